@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/step_timer.h"
+
+// The points where the simulation reaches the window, bound by the shell at
+// start-up so that the core needs to know nothing of the window itself.
+struct TShellHooks {
+  // The main window's step timer, whose interval the speed-up sets.
+  platform::StepTimer* StepTimer = nullptr;
+  // Called at every full game hour before the end time while AutoSave is on.
+  std::function<void()> AutoSave;
+};
+
+inline TShellHooks ShellHooks;

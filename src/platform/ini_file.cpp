@@ -1,0 +1,113 @@
+#include "platform/ini_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+std::string Trim(const std::string& s) {
+  size_t b = 0;
+  size_t e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  return s.substr(b, e - b);
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) return;
+  std::string raw;
+  std::string section;
+  while (std::getline(in, raw)) {
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    Line line{raw, section, "", false};
+    const std::string t = Trim(raw);
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+      section = Trim(t.substr(1, t.size() - 2));
+      line.section = section;
+      line.header = true;
+    } else if (!t.empty() && t.front() != ';') {
+      const size_t eq = t.find('=');
+      if (eq != std::string::npos) line.key = Trim(t.substr(0, eq));
+    }
+    lines_.push_back(std::move(line));
+  }
+}
+
+const IniFile::Line* IniFile::Find(const std::string& section, const std::string& key) const {
+  for (const Line& line : lines_) {
+    if (!line.header && !line.key.empty() && SameText(line.section, section) && SameText(line.key, key)) {
+      return &line;
+    }
+  }
+  return nullptr;
+}
+
+int IniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const {
+  const Line* line = Find(section, key);
+  if (line == nullptr) return defaultValue;
+  const std::string value = Trim(line->text.substr(line->text.find('=') + 1));
+  int result = 0;
+  const char* first = value.data();
+  const char* last = value.data() + value.size();
+  if (first != last && *first == '+') ++first;
+  const auto [end, error] = std::from_chars(first, last, result);
+  if (error != std::errc() || end != last || first == last) return defaultValue;
+  return result;
+}
+
+bool IniFile::ReadBool(const std::string& section, const std::string& key, bool defaultValue) const {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+  const std::string text = key + "=" + std::to_string(value);
+  for (Line& line : lines_) {
+    if (!line.header && !line.key.empty() && SameText(line.section, section) && SameText(line.key, key)) {
+      line.text = line.key + "=" + std::to_string(value);
+      return;
+    }
+  }
+  // A new key goes after the last line of its section, or into a new section
+  // at the end of the file.
+  auto lastOfSection = lines_.end();
+  for (auto it = lines_.begin(); it != lines_.end(); ++it) {
+    if (SameText(it->section, section) && (it->header || !Trim(it->text).empty())) lastOfSection = it;
+  }
+  if (lastOfSection == lines_.end()) {
+    if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(Line{"", lines_.back().section, "", false});
+    lines_.push_back(Line{"[" + section + "]", section, "", true});
+    lines_.push_back(Line{text, section, key, false});
+    return;
+  }
+  lines_.insert(lastOfSection + 1, Line{text, section, key, false});
+}
+
+void IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+  WriteInteger(section, key, value ? 1 : 0);
+}
+
+bool IniFile::UpdateFile() const {
+  std::ostringstream out;
+  for (const Line& line : lines_) out << line.text << "\r\n";
+  std::ofstream file(path_, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  const std::string data = out.str();
+  file.write(data.data(), static_cast<std::streamsize>(data.size()));
+  file.close();
+  return !file.fail();
+}
+
+}  // namespace platform

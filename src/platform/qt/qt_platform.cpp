@@ -1,0 +1,13 @@
+#include "platform/qt/qt_platform.h"
+
+#include "platform/platform.h"
+
+namespace platform::qt {
+
+QtPlatform::QtPlatform() : help(application.ProgramDir() + "help/") {
+  Install(Services{&application, &dialogs, &sound, &fonts, &help});
+}
+
+QtPlatform::~QtPlatform() { Install(Services{}); }
+
+}  // namespace platform::qt
