@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The player's settings, kept in the settings file between runs.
@@ -17,3 +18,28 @@ struct TSettings {
 };
 
 inline TSettings Settings;
+
+inline constexpr int32_t kSlowestSpeed = 8;
+inline constexpr int32_t kFastestSpeed = 1;
+
+// Seconds of real time per simulation step for Speed 1..8 (entry 0 unused).
+inline constexpr std::array<int32_t, 9> StepSeconds = {0, 1, 2, 3, 4, 5, 7, 10, 20};
+
+// The file the settings are kept in, in the program directory.
+inline constexpr const char* kSettingsFileName = "VORT.INI";
+
+// A speed brought into 1..8. Every Speed that comes from outside the program
+// (the settings file, a saved game) passes through it before it indexes
+// StepSeconds.
+int32_t ClampSpeed(int32_t speed);
+
+// Reads the eight settings from section SimCode of the settings file in the
+// program directory; a missing file, key or unreadable value gives the
+// default, and the font size defaults to the one in use.
+void ReadSettings();
+
+// Writes the eight settings to the same section, the font size in use as
+// Font, keeping every other section and key of the file. False when the file
+// could not be written (an installation directory may be read-only); the
+// game goes on either way.
+bool WriteSettings();

@@ -1,0 +1,36 @@
+#include "core/system.h"
+
+#include "core/game_state.h"
+#include "core/input_state.h"
+#include "core/settings.h"
+#include "core/text_screen.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+
+void InitSystem(const std::string& code, platform::Window& window) {
+  TextScreen.ScreenForm = &window;
+  TextScreen.ScreenCanvas = &window.ClientCanvas();
+  SystemInfo.SimCode = code;
+  SystemInfo.DefaultSaveName = code + ".sav";
+  SystemInfo.SaveFileName = SystemInfo.DefaultSaveName;
+  ReadProgramDateAndDir();
+  ReadSettings();
+  SetUpScreenFont();
+  TextScreen.RedrawingMessages = false;
+  Loop.QuitConfirmed = false;
+  Input.InputEnabled = false;
+  Scoring.LogLineCount = 0;
+}
+
+void ReadProgramDateAndDir() {
+  const platform::Application& app = platform::App();
+  SystemInfo.ProgramDate = app.ProgramFileDate();
+  SystemInfo.ProgramDir = app.ProgramDir();
+  SystemInfo.SaveDir = SystemInfo.ProgramDir;
+}
+
+void ShutDownSystem() {
+  // Nothing to do about a settings file that cannot be written at the very
+  // end of the run: the player's settings are simply not kept.
+  WriteSettings();
+}

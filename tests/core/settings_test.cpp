@@ -1,0 +1,143 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/system.h"
+#include "core/temp_directory.h"
+#include "core/text_screen.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  SettingsTest() {
+    ResetWholeState();
+    platform.app.SetProgramDir(temp.Dir());
+    ReadProgramDateAndDir();
+    SystemInfo.SimCode = "GV47";
+    TextScreen.FontSize = 14;
+  }
+  ~SettingsTest() override { ResetWholeState(); }
+
+  std::filesystem::path IniPath() const { return temp.File("VORT.INI"); }
+  void WriteIni(const std::string& text) const { WriteWholeFile(IniPath(), text); }
+
+  platform::headless::HeadlessPlatform platform;
+  TempDirectory temp;
+};
+
+TEST_F(SettingsTest, AMissingFileGivesTheDefaults) {
+  Settings.Speed = 2;
+  Settings.SoundOn = false;
+  Settings.ClockRunning = false;
+  Settings.LogOn = true;
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 5);
+  EXPECT_EQ(Settings.FontSizeSetting, 14);  // the size in use
+  EXPECT_FALSE(Settings.LogOn);
+  EXPECT_TRUE(Settings.SoundOn);
+  EXPECT_FALSE(Settings.WaitOnError);
+  EXPECT_TRUE(Settings.ClockRunning);
+  EXPECT_FALSE(Settings.AutoSaveOn);
+  EXPECT_FALSE(Settings.HideLocoData);
+}
+
+TEST_F(SettingsTest, ReadsTheEightKeysOfItsOwnSectionWhateverTheirCase) {
+  WriteIni(
+      "[Other]\r\nSpeed=2\r\nLog=0\r\n"
+      "[gv47]\r\nspeed=3\r\nFONT=12\r\nLog=1\r\nSound=0\r\nWait=7\r\nClock=0\r\nAutoSave=1\r\nHideLoco=-1\r\n");
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 3);
+  EXPECT_EQ(Settings.FontSizeSetting, 12);
+  EXPECT_TRUE(Settings.LogOn);
+  EXPECT_FALSE(Settings.SoundOn);
+  EXPECT_TRUE(Settings.WaitOnError);  // any integer but 0 is true
+  EXPECT_FALSE(Settings.ClockRunning);
+  EXPECT_TRUE(Settings.AutoSaveOn);
+  EXPECT_TRUE(Settings.HideLocoData);
+}
+
+TEST_F(SettingsTest, AMissingOrUnreadableKeyGivesItsDefault) {
+  WriteIni("[GV47]\r\nSpeed=fast\r\nFont=\r\nSound=yes\r\n");
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 5);
+  EXPECT_EQ(Settings.FontSizeSetting, 14);
+  EXPECT_TRUE(Settings.SoundOn);
+  EXPECT_TRUE(Settings.ClockRunning);
+}
+
+TEST_F(SettingsTest, ASpeedOutsideOneToEightIsBroughtIntoRange) {
+  struct Case {
+    const char* value;
+    int32_t speed;
+  };
+  for (const Case& c : {Case{"0", 1}, Case{"-4", 1}, Case{"1", 1}, Case{"8", 8}, Case{"9", 8}, Case{"2147483647", 8}}) {
+    SCOPED_TRACE(c.value);
+    WriteIni(std::string("[GV47]\r\nSpeed=") + c.value + "\r\n");
+    ReadSettings();
+    EXPECT_EQ(Settings.Speed, c.speed);
+    EXPECT_GT(StepSeconds[Settings.Speed], 0);
+  }
+}
+
+TEST_F(SettingsTest, ClampSpeed) {
+  EXPECT_EQ(ClampSpeed(-100), 1);
+  EXPECT_EQ(ClampSpeed(0), 1);
+  EXPECT_EQ(ClampSpeed(4), 4);
+  EXPECT_EQ(ClampSpeed(9), 8);
+}
+
+TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {
+  Settings = TSettings{3, 99, true, false, true, false, true, true};
+  TextScreen.FontSize = 11;
+  ASSERT_TRUE(WriteSettings());
+  Settings = TSettings{};
+  TextScreen.FontSize = 20;
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 3);
+  // The size in use is what is kept, not the setting.
+  EXPECT_EQ(Settings.FontSizeSetting, 11);
+  EXPECT_TRUE(Settings.LogOn);
+  EXPECT_FALSE(Settings.SoundOn);
+  EXPECT_TRUE(Settings.WaitOnError);
+  EXPECT_FALSE(Settings.ClockRunning);
+  EXPECT_TRUE(Settings.AutoSaveOn);
+  EXPECT_TRUE(Settings.HideLocoData);
+  EXPECT_EQ(ReadWholeFile(IniPath()),
+            "[GV47]\r\nSpeed=3\r\nFont=11\r\nLog=1\r\nSound=0\r\nWait=1\r\nClock=0\r\nAutoSave=1\r\nHideLoco=1\r\n");
+}
+
+TEST_F(SettingsTest, WritingKeepsOtherSectionsAndKeys) {
+  WriteIni("; the player's own note\r\n[Window]\r\nLeft=10\r\n\r\n[GV47]\r\nSpeed=7\r\nExtra=yes\r\n");
+  Settings.Speed = 2;
+  ASSERT_TRUE(WriteSettings());
+  const std::string text = ReadWholeFile(IniPath());
+  EXPECT_EQ(text.find("; the player's own note\r\n[Window]\r\nLeft=10\r\n"), 0u) << text;
+  EXPECT_NE(text.find("Speed=2\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Speed=7"), std::string::npos) << text;
+  EXPECT_NE(text.find("Extra=yes\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("HideLoco=0\r\n"), std::string::npos) << text;
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeWrittenIsNoFailureOfTheGame) {
+  platform.app.SetProgramDir(temp.Dir() + "no/such/directory/");
+  ReadProgramDateAndDir();
+  EXPECT_FALSE(WriteSettings());
+  std::filesystem::create_directory(IniPath());
+  platform.app.SetProgramDir(temp.Dir());
+  ReadProgramDateAndDir();
+  EXPECT_FALSE(WriteSettings());
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 5);
+}
+
+TEST(StepSecondsTest, SecondsPerStepBySpeed) {
+  EXPECT_EQ(StepSeconds, (std::array<int32_t, 9>{0, 1, 2, 3, 4, 5, 7, 10, 20}));
+}
+
+}  // namespace
