@@ -69,6 +69,7 @@ void ResetWholeState() {
   Alerts = TAlerts{};
   Loop = TLoopFlags{};
   MoveCommand = TMoveCommand{};
+  MoveFlags = TMoveFlags{};
 
   SystemInfo = TSystemInfo{};
   Settings = TSettings{};

@@ -522,6 +522,23 @@ struct TMoveCommand {
   bool IsThroughTrain = false;
 };
 
+// What move validation found out about the command in hand, read by
+// StartMove and by the staff test of the colliery branch. Not saved.
+struct TMoveFlags {
+  // Not the booked working of a train: a shunt needs no single-line staff.
+  bool IsShuntMove = false;
+  // The origin road's number is below the destination's.
+  bool MovingUp = false;
+  bool ReversingMove = false;
+  // Head portion of the moving chain that joins stock at the destination; 0 = no join.
+  int32_t JoinTarget = 0;
+  bool JoinIntoDeparture = false;
+  // A joining arrival forms no departure: its portions are taken in as arrived.
+  bool JoinIntoArrivalLoco = false;
+  // Steps before a move out of an entry road starts.
+  int32_t ArrivalStartDelay = 0;
+};
+
 inline TArrivals Arrivals;
 inline TDepartures Departures;
 inline TTrafficGroups TrafficGroups;
@@ -540,6 +557,7 @@ inline TScoring Scoring;
 inline TAlerts Alerts;
 inline TLoopFlags Loop;
 inline TMoveCommand MoveCommand;
+inline TMoveFlags MoveFlags;
 
 // Puts the state into its start-of-program form for a game: seeds the random
 // generator, clears the alerts and the message history, selects the Middle

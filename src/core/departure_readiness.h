@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+// Whether a departure may leave from the road it stands on, which end of the
+// road its loco must be at, and the readiness test of a standing departure.
+
+// Whether departure d may leave from road: the Station's platform roads that
+// lead only one way, and for passenger and parcels trains a platform (or a
+// parcels road), unless the train runs straight through. True for a d that is
+// not a departure. For passenger and parcels trains at their own place it
+// also sets MoveCommand.IsThroughTrain to whether d is wholly formed by an
+// arrival booked at d's own minute: only move validation, which works on the
+// command in hand, calls this one.
+bool DepartureCanLeaveRoad(int32_t road, int32_t d);
+
+// The same answer with no effect on the command in hand, for everything that
+// only asks: the road cells (painted while a question of the move is up, when
+// setting the flag would change the move under way), the alert scan and the
+// readiness test.
+bool DepartureCanLeaveRoadPure(int32_t road, int32_t d);
+
+// The end of the road at which d's loco must be coupled: 1 towards the
+// lower-numbered places (also for a d that is not a departure), else 2.
+int32_t DepartureDirection(int32_t d);
+
+// Marks departure d, standing on road, ready to leave (dsReady) when it is
+// the road's departure at its end, stands at its own place, may leave from
+// the road, is within its time window and its loco is coupled at the right
+// end. A light engine is ready at once. Otherwise nothing changes.
+void CheckDepartureReady(int32_t d, int32_t road);
