@@ -177,7 +177,7 @@ void AddArrival(int32_t fromPlace, int32_t hour, int32_t minute, int32_t atPlace
   }
   Arrivals.ArrPilot[a] = 0;
   Arrivals.ArrCoaches[a] = coaches;
-  Arrivals.ArrLocoCond[a] = static_cast<uint8_t>(locoCond);
+  Arrivals.ArrLocoCond[a] = locoCond;
   Arrivals.ArrType[a] = type;
   Arrivals.ArrFirstPortion[a] = 0;
 

@@ -206,7 +206,7 @@ struct TArrivals {
   // Second loco (pilot, returning banker, loco booked back); 0 = none.
   std::array<int32_t, kArrivalCapacity + 1> ArrPilot{};
   // TArrLocoCond.
-  std::array<uint8_t, kArrivalCapacity + 1> ArrLocoCond{};
+  std::array<int32_t, kArrivalCapacity + 1> ArrLocoCond{};
   // Origin place 1..31: the group the arrival belongs to.
   std::array<int32_t, kArrivalCapacity + 1> ArrFromPlace{};
   // Place in the layout where the train is received.

@@ -72,7 +72,7 @@ void FinishWatering(int32_t loco) {
     CheckDepartureReady(Roads.RoadOccupant[where], where);
   }
   if (Roads.RoadState[where] == rsArrival) {
-    uint8_t& cond = Arrivals.ArrLocoCond[Roads.RoadOccupant[where]];
+    int32_t& cond = Arrivals.ArrLocoCond[Roads.RoadOccupant[where]];
     if (cond == kNeedsWaterCond) cond = kWateredCond;
   }
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "movement/track_plan.h"
+
+// The track plans of the areas whose route tables are derived from them.
+const TAreaPlan& SouthPlan();
+const TAreaPlan& JunctionPlan();
+const TAreaPlan& CollieriesPlan();
