@@ -1,0 +1,183 @@
+#include "core/road_states.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_state.h"
+#include "core/sim_step.h"
+#include "rules_fixture.h"
+
+namespace {
+
+class RoadStatesTest : public RulesTest {
+ protected:
+  // Road r's timer runs out in the next step.
+  static void EndsNextStep(int32_t r, TRoadState state) {
+    Roads.RoadState[r] = state;
+    Roads.RoadTimer[r] = 1;
+  }
+  static bool Shown(const std::vector<std::string>& texts, const std::string& text) {
+    for (const auto& t : texts) {
+      if (t.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(RoadStatesTest, LightEngineArrivingOnAShedRoadJoinsTheQueue) {
+  const int32_t loco = Loco(5);
+  Roads.RoadLocoSlots[ApproachEntryOf(39)][2] = loco;
+  Locos.LocoLocation[loco] = ApproachEntryOf(39);
+  EndsNextStep(39, rsLocoArriving);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadLocoSlots[39][1], loco);
+  EXPECT_EQ(Locos.LocoLocation[loco], 39);
+  EXPECT_EQ(Roads.RoadState[39], rsEmpty);
+  EXPECT_EQ(Roads.RoadLocoSlots[ApproachEntryOf(39)][2], 0);
+}
+
+TEST_F(RoadStatesTest, LocoNeedingCoalOnTheCoalingSpotStartsCoaling) {
+  const int32_t loco = Loco(5);
+  Locos.LocoCondition[loco] = lcNeedsCoal;
+  Roads.RoadLocoSlots[ApproachEntryOf(118)][1] = loco;
+  EndsNextStep(118, rsApproaching);
+  TakeShown();
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadLocoSlots[118][1], loco);
+  EXPECT_EQ(Locos.LocoLocation[loco], 118);
+  EXPECT_GE(Locos.LocoServiceTimer[loco], 32);  // 33..42, one step already run
+  EXPECT_LE(Locos.LocoServiceTimer[loco], 42);
+  EXPECT_TRUE(Shown(TakeShown(), "No loco coal available in BLC"));
+}
+
+TEST_F(RoadStatesTest, TurningOnATurntableFlipsTheFacing) {
+  const int32_t loco = Loco(5);
+  Roads.RoadLocoSlots[25][1] = loco;
+  Locos.LocoLocation[loco] = 25;
+  const bool facing = Locos.LocoFacing[loco];
+  EndsNextStep(25, rsTurning);
+  SimulationStep();
+  EXPECT_NE(Locos.LocoFacing[loco], facing);
+  EXPECT_EQ(Roads.RoadState[25], rsEmpty);
+}
+
+TEST_F(RoadStatesTest, CollieryLoadCompletes) {
+  const int32_t p = Portion(0, 0, 0, psBeingWorked, 4);
+  Roads.RoadOccupant[207] = p;
+  EndsNextStep(207, rsCollieryLoading);
+  TakeShown();
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[207], rsStock);
+  EXPECT_EQ(Portions.PortionState[p], psReady);
+  EXPECT_TRUE(Shown(TakeShown(), "Coal traffic now ready in FL1"));
+}
+
+TEST_F(RoadStatesTest, DepartureRunningOffByAnExitIsGoneAndJudged) {
+  const int32_t loco = Loco(5);
+  const int32_t d = Departure(1, 570, 14, 2);  // due at 09:30, leaving half an hour late
+  Departures.DepState[d] = dsLeaving;
+  const int32_t a = ApproachEntryOf(2);
+  Roads.RoadOccupant[a] = d;
+  Roads.RoadLocoSlots[a][2] = loco;
+  Locos.LocoLocation[loco] = a;
+  EndsNextStep(2, rsApproaching);
+  const int32_t score = Scoring.Score;
+  SimulationStep();
+  EXPECT_EQ(Locos.LocoLocation[loco], GoneWithDepartureLocation(d));
+  EXPECT_EQ(Roads.RoadState[2], rsEmpty);
+  EXPECT_EQ(Roads.RoadOccupant[a], 0);
+  EXPECT_LT(Scoring.Score, score);
+  EXPECT_EQ(Locos.LocoLocation[0], 0);
+}
+
+TEST_F(RoadStatesTest, LightEngineInAnOuterSlotRunningOffIsGoneToo) {
+  // Mended: the gone location went only to the lead slot's loco.
+  const int32_t loco = Loco(5);
+  const int32_t a = ApproachEntryOf(2);
+  Roads.RoadLocoSlots[a][1] = loco;
+  Locos.LocoLocation[loco] = a;
+  EndsNextStep(2, rsApproaching);
+  SimulationStep();
+  EXPECT_EQ(Locos.LocoLocation[loco], GoneWithDepartureLocation(0));
+  EXPECT_EQ(Locos.LocoLocation[0], 0);
+}
+
+TEST_F(RoadStatesTest, LightEngineDepartureLandingIsReadyAtOnce) {
+  // Decided: the occupant is set before the readiness test; set after, a
+  // departure leaving by end 1 was never found ready at its landing.
+  const int32_t loco = Loco(5);
+  const int32_t d = Departure(1, 620, 14, 8);
+  Departures.DepState[d] = dsFormed;
+  const int32_t a = ApproachEntryOf(72);
+  Roads.RoadState[a] = rsDeparture;
+  Roads.RoadOccupant[a] = d;
+  Roads.RoadLocoSlots[a][2] = loco;
+  Roads.RoadEndCoupled[a][1] = true;
+  EndsNextStep(72, rsApproaching);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[72], d);
+  EXPECT_EQ(Departures.DepState[d], dsReady);
+  EXPECT_EQ(Locos.LocoLocation[loco], 72);
+}
+
+TEST_F(RoadStatesTest, StockAsSecondOccupantIsNeverTakenForADeparture) {
+  // Decided: the second occupant is a departure only in state 3 or 12.
+  const int32_t d = Departure(1, 620, 14, 9);
+  Departures.DepState[d] = dsFormed;
+  const int32_t other = Departure(1, 700, 14, 9, "Perth", 0, "101A");
+  Departures.DepRoad[other] = 5;
+  Departures.DepState[other] = dsFormed;
+  const int32_t a = ApproachEntryOf(72);
+  Roads.RoadState[a] = rsDeparture;
+  Roads.RoadOccupant[a] = d;
+  Roads.RoadState2[a] = rsStock;
+  Roads.RoadOccupant2[a] = other;  // a portion number that happens to be a departure's
+  EndsNextStep(72, rsApproaching);
+  SimulationStep();
+  EXPECT_EQ(Departures.DepRoad[other], 5);
+  EXPECT_EQ(Departures.DepState[other], dsFormed);
+  EXPECT_EQ(Departures.DepRoad[d], 72);
+}
+
+TEST_F(RoadStatesTest, LocoEnteringAnEmptyPlatformStopsBesideTheLocoAtTheFarEnd) {
+  const int32_t standing = Loco(5);
+  const int32_t coming = Loco(5);
+  Roads.RoadLocoSlots[72][3] = standing;
+  Locos.LocoLocation[standing] = 72;
+  const int32_t a = ApproachEntryOf(72);
+  Roads.RoadLocoSlots[a][2] = coming;
+  EndsNextStep(72, rsLocoArriving);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadLocoSlots[72][3], coming);
+  EXPECT_EQ(Roads.RoadLocoSlots[72][4], standing);
+  EXPECT_EQ(Locos.LocoLocation[coming], 72);
+}
+
+TEST_F(RoadStatesTest, ArrivalLeavingARoadOutsideItsPlaceEmptiesItSilently) {
+  const int32_t A = Arrival(1, 600, 14, 2);
+  Roads.RoadOccupant[12] = A;
+  EndsNextStep(12, rsArrival);
+  TakeShown();
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[12], rsEmpty);
+  EXPECT_EQ(Roads.RoadOccupant[12], 0);
+  EXPECT_FALSE(Shown(TakeShown(), "A train has arrived"));
+}
+
+TEST_F(RoadStatesTest, LightEngineArrivalAtItsPlaceFormsNothingAndKeepsItsLoco) {
+  const int32_t loco = Loco(5);
+  const int32_t A = Arrival(1, 600, 14, 8);
+  Roads.RoadOccupant[72] = A;
+  Roads.RoadLocoSlots[72][2] = loco;
+  Locos.LocoLocation[loco] = 72;
+  EndsNextStep(72, rsArrival);
+  TakeShown();
+  SimulationStep();
+  const auto shown = TakeShown();
+  EXPECT_TRUE(Shown(shown, "A train has arrived at "));
+  EXPECT_FALSE(Shown(shown, "Missing disposal"));
+  EXPECT_EQ(Roads.RoadState[72], rsEmpty);
+  EXPECT_EQ(Roads.RoadLocoSlots[72][2], loco);
+}
+
+}  // namespace
