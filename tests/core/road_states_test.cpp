@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/constant_tables.h"
 #include "core/game_state.h"
 #include "core/sim_step.h"
 #include "rules_fixture.h"
@@ -178,6 +179,92 @@ TEST_F(RoadStatesTest, LightEngineArrivalAtItsPlaceFormsNothingAndKeepsItsLoco) 
   EXPECT_FALSE(Shown(shown, "Missing disposal"));
   EXPECT_EQ(Roads.RoadState[72], rsEmpty);
   EXPECT_EQ(Roads.RoadLocoSlots[72][2], loco);
+}
+
+TEST_F(RoadStatesTest, LateArrivalLandingOnAPlatformIsPenalisedThenArrivesAsStock) {
+  const int32_t A = Arrival(1, 590, 14, 2);  // ten minutes late
+  const int32_t p = Portion(A, 0, 0, psNotArrived);
+  const int32_t a = ApproachEntryOf(72);
+  Roads.RoadState[a] = rsArrival;
+  Roads.RoadOccupant[a] = A;
+  EndsNextStep(72, rsApproaching);
+  const int32_t score = Scoring.Score;
+  TakeShown();
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsArrival);
+  EXPECT_EQ(Roads.RoadOccupant[72], A);
+  EXPECT_EQ(Roads.RoadTimer[72], 1);
+  EXPECT_LT(Scoring.Score, score);
+  EXPECT_FALSE(Shown(TakeShown(), "A train has arrived"));
+  SimulationStep();
+  EXPECT_TRUE(Shown(TakeShown(), "A train has arrived at " + std::string(PlaceNames[14])));
+  EXPECT_EQ(Roads.RoadState[72], rsStock);
+  EXPECT_EQ(Roads.RoadOccupant[72], p);
+  EXPECT_EQ(Portions.PortionRoad[p], 72);
+  EXPECT_GE(Portions.PortionState[p], psReady);
+}
+
+TEST_F(RoadStatesTest, DepartureLeavingAPlatformTakesItsLocoAndLeavesTheRoadEmpty) {
+  const int32_t loco = Loco(5);
+  const int32_t d = Departure(12, 600, 14, 2);  // to a local place
+  Departures.DepState[d] = dsLeaving;
+  Departures.DepRoad[d] = 72;
+  Roads.RoadOccupant[72] = d;
+  Roads.RoadLocoSlots[72][2] = loco;
+  Roads.RoadEndCoupled[72][1] = true;
+  Locos.LocoLocation[loco] = 72;
+  const int32_t a = ApproachEntryOf(72);
+  Roads.RoadLocoSlots[a][2] = loco;  // the loco that left, nothing stays behind
+  Roads.RoadEndCoupled[a][1] = true;
+  EndsNextStep(72, rsDeparture);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsEmpty);
+  EXPECT_EQ(Roads.RoadOccupant[72], 0);
+  EXPECT_EQ(Roads.RoadLocoSlots[72][2], 0);
+  EXPECT_FALSE(Roads.RoadEndCoupled[72][1]);
+  EXPECT_EQ(Departures.DepRoad[d], 0);
+  EXPECT_EQ(Roads.RoadLocoSlots[a][2], 0);
+}
+
+TEST_F(RoadStatesTest, JoiningEngineLeavingHandsTheTrainToItsOwnLoco) {
+  const int32_t joining = Loco(5);
+  const int32_t own = Loco(5);
+  const int32_t d = Departure(1, 620, 14, 2);
+  Departures.DepState[d] = dsFormed;
+  Roads.RoadOccupant[72] = d;
+  Roads.RoadLocoSlots[72][2] = joining;
+  Roads.RoadLocoSlots[72][3] = own;
+  Roads.RoadEndCoupled[72][1] = true;
+  Roads.RoadEndCoupled[72][2] = true;
+  Locos.LocoLocation[joining] = 72;
+  Locos.LocoLocation[own] = 72;
+  const int32_t a = ApproachEntryOf(72);
+  Roads.RoadLocoSlots[a][2] = joining;  // left by end 1
+  Roads.RoadState[a] = rsJoinedDeparture;
+  Roads.RoadOccupant[a] = d;
+  EndsNextStep(72, rsJoinedDeparture);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[72], d);
+  EXPECT_EQ(Roads.RoadLocoSlots[72][2], own);
+  EXPECT_EQ(Roads.RoadLocoSlots[72][3], 0);
+  EXPECT_TRUE(Roads.RoadEndCoupled[72][1]);
+  EXPECT_FALSE(Roads.RoadEndCoupled[72][2]);
+  EXPECT_EQ(Departures.DepRoad[d], 72);
+}
+
+TEST_F(RoadStatesTest, LocoChangingEndsTakesTheSlotsRecordedOnTheApproach) {
+  const int32_t loco = Loco(5);
+  Roads.RoadLocoSlots[72][2] = loco;
+  Locos.LocoLocation[loco] = 72;
+  const int32_t a = ApproachEntryOf(72);
+  Roads.RoadLocoSlots[a][3] = loco;
+  EndsNextStep(72, rsLocoChangingEnds);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsEmpty);
+  EXPECT_EQ(Roads.RoadLocoSlots[72][2], 0);
+  EXPECT_EQ(Roads.RoadLocoSlots[72][3], loco);
+  EXPECT_EQ(Roads.RoadLocoSlots[a][3], 0);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/constant_tables.h"
 #include "core/game_state.h"
+#include "core/roads.h"
 #include "core/settings.h"
 #include "core/shell_hooks.h"
 #include "core/speed_up.h"
@@ -134,6 +136,108 @@ TEST_F(SimStepTest, LocoNeedEventAppliesAtItsMinuteToALocoInItsPlace) {
   EXPECT_EQ(Locos.LocoCondition[away], lcFit);
   const auto shown = TakeShown();
   EXPECT_TRUE(Shown(shown, "Engine " + Locos.LocoNumber[inShed] + " at SL2 needs coal"));
+}
+
+TEST_F(SimStepTest, TrafficWorkCountsDownOnlyWhileWorkableAndThenStandsReady) {
+  // Shore Road (12): SG2 (51) is a goods road; the empties roads of Fallin (31): FE2 (214).
+  struct Case {
+    const char* what;
+    int32_t place, road;
+    uint8_t type;
+    TDayKind day;
+    bool completes;
+  } cases[] = {{"general goods on a weekday", 12, 51, 3, dkWeekday, true},
+               {"general goods on a Sunday", 12, 51, 3, dkSunday, false},
+               {"coal empties used up", 31, 214, 13, dkWeekday, true}};
+  AddTraffic(12, "Tr0", "    ", 3, 0);  // traffic 1 is never worked: the real ones start at 2
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session.DayKind = c.day;
+    AddTraffic(c.place, "Tr1", "    ", c.type, 0);
+    const int32_t t = TrafficGroups.TrafficCount;
+    const int32_t p = Portion(0, t, 0, psAwaitingWork);
+    ClearRoad(c.road);
+    Roads.RoadState[c.road] = rsTrafficWork;
+    Roads.RoadOccupant[c.road] = t;
+    TrafficGroups.TrafficWorkTimer[t] = 2;
+    TakeShown();
+    SimulationStep();
+    EXPECT_EQ(Roads.RoadState[c.road], rsTrafficWork);
+    SimulationStep();
+    const std::string done = "Work now complete in " + Roads.RoadCode[c.road] + " on " +
+                             std::string(ScreenNames[Roads.RoadArea[c.road]]) + " screen";
+    const auto shown = TakeShown();
+    if (!c.completes) {
+      EXPECT_EQ(TrafficGroups.TrafficWorkTimer[t], 2);
+      EXPECT_EQ(Roads.RoadState[c.road], rsTrafficWork);
+      EXPECT_FALSE(Shown(shown, done));
+    } else if (c.type == 13) {
+      EXPECT_EQ(Roads.RoadState[c.road], rsEmpty);
+      EXPECT_EQ(Roads.RoadOccupant[c.road], 0);
+      EXPECT_FALSE(Shown(shown, done));
+    } else {
+      EXPECT_EQ(Roads.RoadState[c.road], rsStock);
+      EXPECT_EQ(Roads.RoadOccupant[c.road], p);
+      EXPECT_EQ(Portions.PortionState[p], psReady);
+      EXPECT_TRUE(Shown(shown, done));
+    }
+  }
+}
+
+TEST_F(SimStepTest, FinishedTrafficFormsItsDepartureWhenDueWithinTenMinutes) {
+  struct Case {
+    int32_t depTime;
+    bool formed;
+  } cases[] = {{609, true}, {611, false}};
+  AddTraffic(12, "Tr0", "    ", 3, 0);  // traffic 1 is never worked: the real ones start at 2
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depTime);
+    const int32_t d = Departure(1, c.depTime, 12, 2);
+    AddTraffic(12, "Tr1", "    ", 3, 0);  // general goods
+    const int32_t t = TrafficGroups.TrafficCount;
+    const int32_t p = Portion(0, t, d, psAwaitingWork);
+    ClearRoad(51);
+    Roads.RoadState[51] = rsTrafficWork;
+    Roads.RoadOccupant[51] = t;
+    TrafficGroups.TrafficWorkTimer[t] = 1;
+    SimulationStep();
+    EXPECT_EQ(Roads.RoadState[51], c.formed ? rsDeparture : rsStock);
+    EXPECT_EQ(Roads.RoadOccupant[51], c.formed ? d : p);
+    EXPECT_EQ(Portions.PortionState[p], c.formed ? psInTrain : psReady);
+    if (c.formed) {
+      EXPECT_EQ(Departures.DepRoad[d], 51);
+      EXPECT_GE(Departures.DepState[d], dsFormed);
+    }
+  }
+}
+
+TEST_F(SimStepTest, StandingStockIsFormedIntoItsDepartureFiveMinutesBefore) {
+  struct Case {
+    const char* what;
+    int32_t depTime;
+    uint8_t type;
+    bool coupled;
+    bool formed;
+  } cases[] = {{"due in five minutes", 605, 2, true, true},
+               {"due in six minutes", 606, 2, true, false},
+               {"a goods train", 605, 9, true, false},
+               {"not all coupled", 605, 2, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t d = Departure(1, c.depTime, 14, c.type);
+    const int32_t p1 = Portion(0, 0, d, psReady);
+    const int32_t p2 = Portion(0, 0, d, psReady);
+    ClearRoad(72);
+    Stock(72, {p1, p2}, c.coupled ? std::initializer_list<int32_t>{} : std::initializer_list<int32_t>{p1});
+    SimulationStep();
+    EXPECT_EQ(Roads.RoadState[72], c.formed ? rsDeparture : rsStock);
+    EXPECT_EQ(Roads.RoadOccupant[72], c.formed ? d : p1);
+    if (c.formed) {
+      EXPECT_EQ(Departures.DepRoad[d], 72);
+      EXPECT_EQ(Portions.PortionState[p1], psInTrain);
+      EXPECT_EQ(Portions.PortionState[p2], psInTrain);
+    }
+  }
 }
 
 }  // namespace
