@@ -43,21 +43,6 @@ int32_t NewStandingPortion(int32_t road, int32_t traffic, int32_t departure, int
   return p;
 }
 
-// p joins the tail of the stock standing on road, coupled to it or not; on
-// a road without stock it heads the road's chain. The road holds stock.
-void StandAsStock(int32_t road, int32_t p, bool coupled) {
-  // Only stock has a portion for its occupant.
-  const int32_t tail = Roads.RoadState[road] == rsStock ? PortionChainTail(Roads.RoadOccupant[road]) : 0;
-  Roads.RoadState[road] = rsStock;
-  if (tail == 0) {
-    Roads.RoadOccupant[road] = p;
-    return;
-  }
-  Portions.PortionNextInChain[tail] = p;
-  Portions.PortionPrevInChain[p] = tail;
-  if (coupled) Portions.PortionCoupled[tail] = true;
-}
-
 // Work time in minutes still to do on traffic t, under work when the day
 // begins, so that it is ready in time for its booked departure.
 int32_t StartOfDayWorkMinutes(int32_t t) {
@@ -152,7 +137,7 @@ void PutStandingTraffic(int32_t road, const std::string& trafficCode) {
   const int32_t d = TrafficGroups.TrafficDeparture[t];
   WarnWronglyPlaced(road, d);
   const int32_t p = NewStandingPortion(road, t, d, TrafficGroups.TrafficVehicles[t], psAwaitingWork);
-  StandAsStock(road, p, true);
+  AppendPortionToRoadChain(road, p, true);
 }
 
 void PutDepartureStock(int32_t road, const std::string& depCode, int32_t vehicles) {
@@ -160,7 +145,7 @@ void PutDepartureStock(int32_t road, const std::string& depCode, int32_t vehicle
   if (d == 0) return;
   WarnWronglyPlaced(road, d);
   const int32_t p = NewStandingPortion(road, 0, d, vehicles, psReady);
-  StandAsStock(road, p, false);
+  AppendPortionToRoadChain(road, p, false);
   Departures.DepState[d] = dsGathering;
 }
 

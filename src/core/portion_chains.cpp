@@ -186,3 +186,17 @@ int32_t ReversePortionChain(int32_t p) {
   });
   return newHead;
 }
+
+void AppendPortionToRoadChain(int32_t road, int32_t p, bool coupled) {
+  // Only stock has a portion for its occupant.
+  const int32_t tail = Roads.RoadState[road] == rsStock ? PortionChainTail(Roads.RoadOccupant[road]) : 0;
+  Roads.RoadState[road] = rsStock;
+  Portions.PortionRoad[p] = road;
+  if (tail == 0) {
+    Roads.RoadOccupant[road] = p;
+    return;
+  }
+  Portions.PortionNextInChain[tail] = p;
+  Portions.PortionPrevInChain[p] = tail;
+  if (coupled) Portions.PortionCoupled[tail] = true;
+}

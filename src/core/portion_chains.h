@@ -44,6 +44,11 @@ int32_t PortionChainCount(int32_t p);
 // The last portion of p's chain; 0 for p = 0.
 int32_t PortionChainTail(int32_t p);
 
+// Stands portion p, already cut loose, at the tail of the stock on road (as
+// its head when the road holds no stock), coupled to the former tail when
+// coupled is set; the road then holds stock and p stands on it.
+void AppendPortionToRoadChain(int32_t road, int32_t p, bool coupled);
+
 // The first portion of the rear coupled group of p's chain: from the tail
 // back while the portion before is coupled to the next. 0 for p = 0.
 int32_t RearCoupledGroupHead(int32_t p);

@@ -36,21 +36,6 @@ bool CanTakeReturnedTraffic(int32_t road) {
   return Roads.RoadState[road] == rsStock;
 }
 
-// p, already cut loose, goes to the end of the chain on road.
-void AppendToRoadChain(int32_t p, int32_t road) {
-  const int32_t tail = PortionChainTail(Roads.RoadOccupant[road]);
-  if (tail == 0) {
-    Roads.RoadOccupant[road] = p;
-  } else {
-    Portions.PortionNextInChain[tail] = p;
-    Portions.PortionCoupled[tail] = true;
-    Portions.PortionPrevInChain[p] = tail;
-  }
-  Roads.RoadState[road] = rsStock;
-  // Where the wagons now stand, so that commands on them find the right road.
-  Portions.PortionRoad[p] = road;
-}
-
 void TakeInPlacedTraffic(int32_t R, int32_t P) {
   const int32_t exchange = R - 1;
   bool anyWrong = false;
@@ -73,7 +58,7 @@ void TakeInPlacedTraffic(int32_t R, int32_t P) {
       const uint8_t type = TrafficGroups.TrafficType[Portions.PortionTraffic[q]];
       GainPoints(1, "shunting " + std::string(TrafficTypeNames[type]) + " traffic to " + NameOf(P));
     } else {
-      AppendToRoadChain(q, exchange);
+      AppendPortionToRoadChain(exchange, q, true);
       LosePoints(1, "sending inappropriate traffic to " + NameOf(P) + "; returned in " + Roads.RoadCode[exchange]);
     }
     return true;
