@@ -262,12 +262,11 @@ void AttachPortionToDeparture(int32_t p, int32_t d) {
   if (Departures.DepTime[d] == kPseudoDepartureTime) return;
   Departures.DepPortionCount[d] += 1;
   if (Departures.DepPortionCount[d] > 1) Departures.DepState[d] = dsGathering;
-  int32_t tail = Departures.DepFirstPortion[d];
-  for (int32_t walked = 1; tail != 0 && walked < kPortionCapacity; ++walked) {
-    const int32_t next = Portions.PortionNextOfDeparture[tail];
-    if (next == 0) break;
-    tail = next;
-  }
+  int32_t tail = 0;
+  ForEachPortionOfDeparture(d, [&](int32_t q) {
+    tail = q;
+    return true;
+  });
   if (tail == 0) {
     Departures.DepFirstPortion[d] = p;
   } else {
