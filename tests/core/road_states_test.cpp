@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/arrivals.h"
 #include "core/constant_tables.h"
 #include "core/game_state.h"
+#include "core/roads.h"
 #include "core/sim_step.h"
 #include "rules_fixture.h"
 
@@ -265,6 +267,116 @@ TEST_F(RoadStatesTest, LocoChangingEndsTakesTheSlotsRecordedOnTheApproach) {
   EXPECT_EQ(Roads.RoadLocoSlots[72][2], 0);
   EXPECT_EQ(Roads.RoadLocoSlots[72][3], loco);
   EXPECT_EQ(Roads.RoadLocoSlots[a][3], 0);
+}
+
+TEST_F(RoadStatesTest, FreightLandingOnAPlatformIsReadyWhenItCanLeaveFromThere) {
+  // A freight is ready as it lands when coupled at its leading end, due
+  // within the hour and on a road that leads its way: PL3 leads only to the
+  // south end, PL2 only to the north.
+  struct Case {
+    int32_t road;
+    int32_t to;
+    int32_t time;
+    TDepState expected;
+  };
+  const Case cases[] = {
+      {72, 27, 640, dsReady},   // south, due in 40 minutes
+      {72, 27, 665, dsFormed},  // not due for over an hour
+      {72, 1, 640, dsFormed},   // north: not from this road
+      {73, 1, 640, dsReady},    // north, leaving by end 1
+      {73, 27, 640, dsFormed},  // south: not from this road
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "road " << c.road << " to " << c.to << " at " << c.time);
+    const int32_t loco = Loco(5);
+    const int32_t d = Departure(c.to, c.time, 14, 9);
+    Departures.DepState[d] = dsFormed;
+    const int32_t a = ApproachEntryOf(c.road);
+    const int32_t lead = c.to > 14 ? 3 : 2;
+    Roads.RoadState[a] = rsDeparture;
+    Roads.RoadOccupant[a] = d;
+    Roads.RoadLocoSlots[a][lead] = loco;
+    Roads.RoadEndCoupled[a][lead == 2 ? 1 : 2] = true;
+    EndsNextStep(c.road, rsApproaching);
+    SimulationStep();
+    EXPECT_EQ(Roads.RoadState[c.road], rsDeparture);
+    EXPECT_EQ(Roads.RoadOccupant[c.road], d);
+    EXPECT_EQ(Departures.DepRoad[d], c.road);
+    EXPECT_EQ(Departures.DepState[d], c.expected);
+    ClearRoad(c.road);
+  }
+}
+
+// ------------------------------------------------------------ entry roads
+
+class EntryRoadTest : public RoadStatesTest {
+ protected:
+  static constexpr int32_t kPerth = 4;
+  EntryRoadTest() {
+    InitAllPlaceArrivals();
+    Arrival(7, 0, 14, 8);  // the day's placeholder, never queued
+  }
+  // An arrival from Perth hauled by a loco of its own.
+  static int32_t PerthArrival(int32_t time, uint8_t type, int32_t& loco) {
+    loco = Loco(5);
+    return Arrival(kPerth, time, 14, type, Locos.LocoDiagram[loco]);
+  }
+  static void EndBlock() {
+    Places.PlaceLastArrival[kPerth] = Arrivals.ArrivalCount;
+    AdvancePlacePassengerArrival(kPerth);
+    AdvancePlaceFreightArrival(kPerth);
+  }
+};
+
+TEST_F(EntryRoadTest, AnArrivalStartingInLetsTheNextOneOfItsPlaceUp) {
+  int32_t firstLoco = 0;
+  int32_t nextLoco = 0;
+  const int32_t first = PerthArrival(620, 0, firstLoco);
+  const int32_t next = PerthArrival(700, 0, nextLoco);
+  EndBlock();
+  AdmitNextArrival(kPerth);
+  ASSERT_EQ(Roads.RoadOccupant[1], first);
+  Arrivals.ArrDelay[first] = 7;
+  Places.PlaceHoldCount[kPerth] = 2;
+  Roads.RoadTimer[1] = 1;  // the first leg of its move into the layout has begun
+  TakeShown();
+  SimulationStep();
+  EXPECT_EQ(Places.PlaceNextPassArrival[kPerth], next);
+  EXPECT_EQ(Roads.RoadState[1], rsArrival);
+  EXPECT_EQ(Roads.RoadOccupant[1], next);
+  EXPECT_EQ(Locos.LocoLocation[nextLoco], 1);
+  EXPECT_EQ(Locos.LocoArrivalDelay[firstLoco], 7);
+  EXPECT_EQ(Places.PlaceHoldCount[kPerth], 0);
+  EXPECT_FALSE(Shown(TakeShown(), "Duplicate arrival"));
+}
+
+TEST_F(EntryRoadTest, TheLastArrivalOfAPlaceLeavesItsEntryRoadEmpty) {
+  int32_t loco = 0;
+  const int32_t only = PerthArrival(620, 10, loco);  // a freight
+  EndBlock();
+  AdmitNextArrival(kPerth);
+  ASSERT_EQ(Roads.RoadOccupant[1], only);
+  Roads.RoadTimer[1] = 1;
+  SimulationStep();
+  EXPECT_EQ(Places.PlaceNextFreightArrival[kPerth], 0);
+  EXPECT_EQ(Roads.RoadState[1], rsEmpty);
+  EXPECT_EQ(Roads.RoadOccupant[1], 0);
+}
+
+TEST_F(EntryRoadTest, TheSameArrivalComingUpAgainIsReported) {
+  // The returning light engine is never moved past in its queue; should the
+  // queue still name it, it comes up again and the game says so.
+  int32_t loco = 0;
+  const int32_t light = PerthArrival(620, 8, loco);
+  EndBlock();
+  ReturningLocos.ReturningLocoArrival = light;
+  AdmitNextArrival(kPerth);
+  ASSERT_EQ(Roads.RoadOccupant[1], light);
+  Roads.RoadTimer[1] = 1;
+  TakeShown();
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadOccupant[1], light);
+  EXPECT_TRUE(Shown(TakeShown(), "Duplicate arrival"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/shell_hooks.h"
 #include "core/speed_up.h"
+#include "core/time_texts.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -238,6 +239,81 @@ TEST_F(SimStepTest, StandingStockIsFormedIntoItsDepartureFiveMinutesBefore) {
       EXPECT_EQ(Portions.PortionState[p2], psInTrain);
     }
   }
+}
+
+// ---------------------------------------------------- light-engine reminders
+
+class LightEngineReminderTest : public SimStepTest {
+ protected:
+  // A booked light engine from the Station at minute time to place to, on
+  // the reminder list.
+  static int32_t Remind(int32_t to, int32_t time, const std::string& code = "556C") {
+    const int32_t loco = Loco(5, "65B");
+    const int32_t d = Departure(to, time, 14, 8, to > 11 && to < 27 ? "Cowpark" : "Perth", Locos.LocoDiagram[loco], code);
+    const int32_t i = ++LightEngineDeps.LightEngineDepCount;
+    LightEngineDeps.LightEngineDep[i] = d;
+    LightEngineDeps.LightEngineDepTime[i] = time;
+    return d;
+  }
+  // The reminders given at the ten-minute mark at minute now.
+  std::vector<std::string> RemindersAt(int32_t now) {
+    Clock.GameTime = now - 1;
+    Clock.StepsLeftInMinute = 1;
+    TakeShown();
+    SimulationStep();
+    std::vector<std::string> reminders;
+    for (const std::string& text : TakeShown()) {
+      if (text.find("light engine departure") != std::string::npos ||
+          text.find("Light engine departure") != std::string::npos) {
+        reminders.push_back(text);
+      }
+    }
+    return reminders;
+  }
+  size_t SoundsPlayed(const std::string& file) {
+    size_t n = 0;
+    for (const auto& sound : platform.sound.Played()) n += sound.path.ends_with(file);
+    return n;
+  }
+};
+
+TEST_F(LightEngineReminderTest, LocalOnesAreRemindedFromFifteenMinutesBeforeAndDroppedWhenLongOverdue) {
+  Settings.SoundOn = true;
+  const int32_t d = Remind(13, 625);  // Cowpark at 10.25
+  const std::string where = std::string(PlaceNames[14]) + " " + FormatTimetableTime(625, 5) + " to Cowpark";
+  const std::string engine = Locos.LocoShed[Departures.DepLoco[d]] + " " +
+                             std::string(LocoClassNames[Locos.LocoClass[Departures.DepLoco[d]]]);
+  EXPECT_TRUE(RemindersAt(610).empty());  // 15 minutes before: not yet
+  EXPECT_EQ(RemindersAt(620), std::vector<std::string>{"Local light engine departure " + where + " due soon: " + engine});
+  EXPECT_EQ(SoundsPlayed("sndnormal.wav"), 1U);
+  EXPECT_EQ(RemindersAt(630), std::vector<std::string>{"Local light engine departure " + where + " overdue: " + engine});
+  EXPECT_EQ(RemindersAt(640).size(), 1U);  // exactly 15 minutes overdue: kept
+  EXPECT_EQ(Departures.DepState[d], dsScheduled);
+  EXPECT_EQ(RemindersAt(650).size(), 1U);  // reported once more, then dropped
+  EXPECT_EQ(Departures.DepState[d], dsGone);
+  EXPECT_TRUE(RemindersAt(660).empty());
+}
+
+TEST_F(LightEngineReminderTest, OutsideOnesAreRepeatedWhileOverdue) {
+  Settings.SoundOn = true;
+  const int32_t d = Remind(4, 625);  // Perth at 10.25
+  const std::string where = std::string(PlaceNames[14]) + " " + FormatTimetableTime(625, 5);
+  EXPECT_EQ(RemindersAt(620),
+            std::vector<std::string>{"Light engine departure " + (where + " Perth due soon").substr(0, 40)});
+  for (int32_t now : {630, 700, 800}) {
+    SCOPED_TRACE(now);
+    EXPECT_EQ(RemindersAt(now),
+              std::vector<std::string>{"Light engine departure " + (where + " to Perth").substr(0, 40) + " overdue"});
+  }
+  EXPECT_EQ(SoundsPlayed("sndurgent.wav"), 3U);
+  EXPECT_EQ(Departures.DepState[d], dsScheduled);
+}
+
+TEST_F(LightEngineReminderTest, LeavingTrainsAndPilotDutiesAreNotReminded) {
+  const int32_t leaving = Remind(4, 625);
+  Departures.DepState[leaving] = dsLeaving;
+  Remind(13, 625, "503$");
+  EXPECT_TRUE(RemindersAt(630).empty());
 }
 
 }  // namespace
