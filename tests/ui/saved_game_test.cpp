@@ -1,0 +1,864 @@
+#include "ui/saved_game.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/messages.h"
+#include "core/named_trains.h"
+#include "core/random.h"
+#include "core/settings.h"
+#include "core/shell_hooks.h"
+#include "core/sim_step.h"
+#include "core/speed_up.h"
+#include "core/system.h"
+#include "core/temp_directory.h"
+#include "core/text_screen.h"
+#include "daydata/day_fixture.h"
+#include "daydata/loco_roster.h"
+#include "daydata/start_state.h"
+
+namespace {
+
+const std::string kUnableToWrite = "Unable to write file";
+const std::string kNotFound = "Saved file not found";
+const std::string kNotInFormat = "Saved file not in correct format";
+const std::string kOtherSimulation = "Can't continue - saved position not for this simulation";
+
+// ------------------------------------------------------ whole-state copies
+
+// Every table and single variable the file carries, copied from the running game.
+struct TGameSnapshot {
+  TScoring Scoring = ::Scoring;
+  TClock Clock = ::Clock;
+  TSession Session = ::Session;
+  TSettings Settings = ::Settings;
+  TArrivals Arrivals = ::Arrivals;
+  TDepartures Departures = ::Departures;
+  TTrafficGroups TrafficGroups = ::TrafficGroups;
+  TPortions Portions = ::Portions;
+  TRoads Roads = ::Roads;
+  TRouteElements RouteElements = ::RouteElements;
+  TLocos Locos = ::Locos;
+  TPlaces Places = ::Places;
+  TLocoNeedEvents LocoNeeds = ::LocoNeeds;
+  TLightEngineDeps LightEngineDeps = ::LightEngineDeps;
+  TReturningLocos ReturningLocos = ::ReturningLocos;
+};
+
+std::unique_ptr<TGameSnapshot> Snapshot() { return std::make_unique<TGameSnapshot>(); }
+
+// Entries first..last of one field array, the first few differences named.
+template <class Array>
+void ExpectSameEntries(const char* name, const Array& want, const Array& got, int32_t first, int32_t last) {
+  int32_t differing = 0;
+  for (int32_t i = first; i <= last; ++i) {
+    if (want[i] == got[i]) continue;
+    if (++differing <= 3) {
+      ADD_FAILURE() << name << "[" << i << "]: " << ::testing::PrintToString(want[i]) << " expected, "
+                    << ::testing::PrintToString(got[i]) << " found";
+    }
+  }
+  EXPECT_EQ(differing, 0) << name;
+}
+
+#define SAME(var) EXPECT_EQ(want.var, var) << #var
+#define SAME_ENTRIES(table, field, last) ExpectSameEntries(#table "." #field, want.table.field, table.field, 1, last)
+
+// Every field of the saved-game file, and the train names given after a
+// load, compared between want and the running game; LogOn is not among them.
+void ExpectSameGame(const TGameSnapshot& want) {
+  SAME(Scoring.Score);
+  SAME(Scoring.PointsTarget);
+  SAME(Scoring.LogLineCount);
+  SAME(Clock.GameTime);
+  SAME(Clock.StepsLeftInMinute);
+  SAME(Clock.SessionStartTime);
+  SAME(Clock.SessionEndTime);
+  SAME(Session.DifficultyLevel);
+  SAME(Session.DayKind);
+  SAME(Session.GameName);
+  SAME(Settings.Speed);
+  SAME(Settings.AutoSaveOn);
+
+  SAME(LocoNeeds.LocoNeedCount);
+  const int32_t needs = want.LocoNeeds.LocoNeedCount;
+  SAME_ENTRIES(LocoNeeds, LocoNeedTime, needs);
+  SAME_ENTRIES(LocoNeeds, LocoNeedPlace, needs);
+  SAME_ENTRIES(LocoNeeds, LocoNeedLoco, needs);
+  SAME_ENTRIES(LocoNeeds, LocoNeedLevel, needs);
+
+  SAME_ENTRIES(Places, PlaceHoldCount, kLastPlace);
+  SAME_ENTRIES(Places, PlaceApproachingArrival, kLastPlace);
+  SAME_ENTRIES(Places, PlaceNextPassArrival, kLastPlace);
+  SAME_ENTRIES(Places, PlaceNextFreightArrival, kLastPlace);
+  SAME_ENTRIES(Places, PlaceLastArrival, kLastPlace);
+
+  SAME(Arrivals.ArrivalCount);
+  const int32_t arrivals = want.Arrivals.ArrivalCount;
+  SAME_ENTRIES(Arrivals, ArrCode, arrivals);
+  SAME_ENTRIES(Arrivals, ArrTime, arrivals);
+  SAME_ENTRIES(Arrivals, ArrDelay, arrivals);
+  SAME_ENTRIES(Arrivals, ArrLoco, arrivals);
+  SAME_ENTRIES(Arrivals, ArrPilot, arrivals);
+  SAME_ENTRIES(Arrivals, ArrLocoCond, arrivals);
+  SAME_ENTRIES(Arrivals, ArrFromPlace, arrivals);
+  SAME_ENTRIES(Arrivals, ArrAtPlace, arrivals);
+  SAME_ENTRIES(Arrivals, ArrCoaches, arrivals);
+  SAME_ENTRIES(Arrivals, ArrType, arrivals);
+  SAME_ENTRIES(Arrivals, ArrFirstPortion, arrivals);
+  SAME_ENTRIES(Arrivals, ArrFromName, arrivals);
+  SAME_ENTRIES(Arrivals, ArrTrainName, arrivals);
+
+  SAME(Departures.DepartureCount);
+  const int32_t departures = want.Departures.DepartureCount;
+  SAME_ENTRIES(Departures, DepCode, departures);
+  SAME_ENTRIES(Departures, DepTime, departures);
+  SAME_ENTRIES(Departures, DepFromPlace, departures);
+  SAME_ENTRIES(Departures, DepToPlace, departures);
+  SAME_ENTRIES(Departures, DepState, departures);
+  SAME_ENTRIES(Departures, DepRoad, departures);
+  SAME_ENTRIES(Departures, DepLoad, departures);
+  SAME_ENTRIES(Departures, DepLoco, departures);
+  SAME_ENTRIES(Departures, DepPilot, departures);
+  SAME_ENTRIES(Departures, DepPortionCount, departures);
+  SAME_ENTRIES(Departures, DepLateAllowance, departures);
+  SAME_ENTRIES(Departures, DepReturnArrival, departures);
+  SAME_ENTRIES(Departures, DepReturnArrival2, departures);
+  SAME_ENTRIES(Departures, DepFirstPortion, departures);
+  SAME_ENTRIES(Departures, DepType, departures);
+  SAME_ENTRIES(Departures, DepDestName, departures);
+  SAME_ENTRIES(Departures, DepSpareCode, departures);
+  SAME_ENTRIES(Departures, DepTrainName, departures);
+
+  SAME(TrafficGroups.TrafficCount);
+  const int32_t traffic = want.TrafficGroups.TrafficCount;
+  SAME_ENTRIES(TrafficGroups, TrafficPlace, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficDeparture, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficPortion, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficWorkTimer, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficVehicles, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficType, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficCode, traffic);
+
+  SAME(Portions.PortionCount);
+  const int32_t portions = want.Portions.PortionCount;
+  SAME_ENTRIES(Portions, PortionArrival, portions);
+  SAME_ENTRIES(Portions, PortionTraffic, portions);
+  SAME_ENTRIES(Portions, PortionDeparture, portions);
+  SAME_ENTRIES(Portions, PortionRoad, portions);
+  SAME_ENTRIES(Portions, PortionLength, portions);
+  SAME_ENTRIES(Portions, PortionNextInChain, portions);
+  SAME_ENTRIES(Portions, PortionPrevInChain, portions);
+  SAME_ENTRIES(Portions, PortionNextOfDeparture, portions);
+  SAME_ENTRIES(Portions, PortionPrevOfDeparture, portions);
+  SAME_ENTRIES(Portions, PortionState, portions);
+  SAME_ENTRIES(Portions, PortionCoupled, portions);
+
+  SAME_ENTRIES(Roads, RoadEndCoupleTimer, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadEndCoupled, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadEndOuterCoupleTimer, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadEndOuterCoupled, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadLocoSlots, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadOccupant, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadOccupant2, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadTimer, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadLength, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadState, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadState2, kRoadEntryCount);
+
+  SAME_ENTRIES(RouteElements, ElementTimer, kRouteElementCount);
+  SAME_ENTRIES(RouteElements, StaffTimer, 1);
+
+  SAME(LightEngineDeps.LightEngineDepCount);
+  const int32_t lightEngines = want.LightEngineDeps.LightEngineDepCount;
+  SAME_ENTRIES(LightEngineDeps, LightEngineDep, lightEngines);
+  SAME_ENTRIES(LightEngineDeps, LightEngineDepTime, lightEngines);
+
+  SAME(ReturningLocos.ReturningLocoCount);
+  SAME(ReturningLocos.ReturningLocoArrival);
+  SAME_ENTRIES(ReturningLocos, ReturningLoco, kReturningLocoCapacity);
+  SAME_ENTRIES(ReturningLocos, ReturningLocoTime, kReturningLocoCapacity);
+
+  SAME(Locos.LocoCount);
+  const int32_t locos = want.Locos.LocoCount;
+  SAME_ENTRIES(Locos, LocoDiagram, locos);
+  SAME_ENTRIES(Locos, LocoCondition, locos);
+  SAME_ENTRIES(Locos, LocoLocation, locos);
+  SAME_ENTRIES(Locos, LocoClass, locos);
+  SAME_ENTRIES(Locos, LocoArrivalDelay, locos);
+  SAME_ENTRIES(Locos, LocoServiceTimer, locos);
+  SAME_ENTRIES(Locos, LocoFacing, locos);
+  SAME_ENTRIES(Locos, LocoWatering, locos);
+  SAME_ENTRIES(Locos, LocoNumber, locos);
+  SAME_ENTRIES(Locos, LocoShed, locos);
+}
+
+#undef SAME
+#undef SAME_ENTRIES
+
+// ------------------------------------------------------------ file texts
+
+// The lines of a file; each must end with CR LF.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "the last line has no CR LF";
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  for (const std::string& line : lines) EXPECT_EQ(line.find('\n'), std::string::npos) << "a bare LF in: " << line;
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The line with field index (from 0; fields are separated by blanks) set to value.
+std::string WithField(const std::string& line, int index, const std::string& value) {
+  size_t pos = 0;
+  for (int i = 0;; ++i) {
+    pos = line.find_first_not_of(' ', pos);
+    if (pos == std::string::npos) {
+      ADD_FAILURE() << "no field " << index << " in: " << line;
+      return line;
+    }
+    const size_t end = std::min(line.find(' ', pos), line.size());
+    if (i == index) return line.substr(0, pos) + value + line.substr(end);
+    pos = end;
+  }
+}
+
+// Writes past bytes fail for as long as the object lives, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = SIG_DFL;
+};
+
+// ---------------------------------------------------------------- fixture
+
+class SavedGameTest : public DayFixture {
+ protected:
+  SavedGameTest() { SetUpSystem(); }
+
+  void SetUpSystem() {
+    SystemInfo.SimCode = "GV47";
+    SystemInfo.ProgramDate = "15/12/2026";
+    SystemInfo.SaveDir = dir.Dir();
+    SystemInfo.SaveFileName = SavePath();
+  }
+
+  std::string SavePath() const { return dir.File("game.sav").string(); }
+
+  // The program ends and starts again: every global back to its first form,
+  // then what the program builds once per run before any game.
+  void StartProgramAgain() {
+    ResetWholeState();
+    TextScreen.ScreenCanvas = &platform.window.ClientCanvas();
+    TextScreen.ScreenForm = &platform.window;
+    SetScreenSize(32, 100);
+    TextScreen.FontSize = 10;
+    SetUpScreenFont();
+    ClearScreen();
+    InitGameState();
+    SeedRandom(7);
+    Settings.WaitOnError = true;
+    BuildRoadTable();
+    InitAllPlaceArrivals();
+    SetUpSystem();
+    platform.dialogs.ClearCalls();
+  }
+
+  // A weekday at level 15, built as a new game builds it and played
+  // unattended for steps steps from its start.
+  static void PlayWeekday(int32_t steps) {
+    Session.DifficultyLevel = 15;
+    Session.DayKind = dkWeekday;
+    Session.GameName = "Weekday";
+    Clock.GameTime = Clock.SessionStartTime;
+    BuildDay(dkWeekday);
+    PutWeekdayLocos();
+    SetUpWeekdayStartState();
+    AssignTrainNames();
+    Clock.GameTime = Clock.SessionStartTime;
+    Clock.StepsLeftInMinute = 3;
+    for (int32_t i = 0; i < steps; ++i) SimulationStep();
+  }
+
+  // A game small enough to write out by hand: one of each record, and two
+  // departures (the second a traffic pseudo-departure marked "spare").
+  static void SetUpSmallGame() {
+    Scoring.Score = -25;
+    Scoring.PointsTarget = 290;
+    Scoring.LogLineCount = 12;
+    Settings.Speed = 3;
+    Settings.LogOn = true;
+    Settings.AutoSaveOn = true;
+    Clock.GameTime = 605;
+    Clock.StepsLeftInMinute = 2;
+    Clock.SessionStartTime = 1;
+    Clock.SessionEndTime = 1440;
+    Session.DifficultyLevel = 15;
+    Session.DayKind = dkWeekday;
+    Session.GameName = "Weekday";
+
+    LocoNeeds.LocoNeedCount = 1;
+    LocoNeeds.LocoNeedTime[1] = 630;
+    LocoNeeds.LocoNeedPlace[1] = 14;
+    LocoNeeds.LocoNeedLoco[1] = 1;
+    LocoNeeds.LocoNeedLevel[1] = 2;
+
+    Places.PlaceLastArrival[1] = 1;
+
+    Arrivals.ArrivalCount = 1;
+    Arrivals.ArrCode[1] = "213A";
+    Arrivals.ArrTime[1] = 612;
+    Arrivals.ArrDelay[1] = -3;
+    Arrivals.ArrLoco[1] = 1;
+    Arrivals.ArrLocoCond[1] = 97;
+    Arrivals.ArrFromPlace[1] = 1;
+    Arrivals.ArrAtPlace[1] = 14;
+    Arrivals.ArrCoaches[1] = 6;
+    Arrivals.ArrType[1] = 4;
+    Arrivals.ArrFirstPortion[1] = 1;
+    Arrivals.ArrFromName[1] = "Dunblane";
+
+    Departures.DepartureCount = 2;
+    Departures.DepCode[1] = "941B";
+    Departures.DepTime[1] = 700;
+    Departures.DepFromPlace[1] = 14;
+    Departures.DepToPlace[1] = 5;
+    Departures.DepState[1] = dsFormed;
+    Departures.DepRoad[1] = 73;
+    Departures.DepLoad[1] = 6;
+    Departures.DepLoco[1] = 1;
+    Departures.DepPortionCount[1] = 1;
+    Departures.DepReturnArrival[1] = 1;
+    Departures.DepFirstPortion[1] = 1;
+    Departures.DepType[1] = 4;
+    Departures.DepDestName[1] = "Dunblane";
+    Departures.DepCode[2] = "29F#";
+    Departures.DepTime[2] = 2880;
+    Departures.DepFromPlace[2] = 15;
+    Departures.DepToPlace[2] = 29;
+    Departures.DepState[2] = dsScheduled;
+    Departures.DepType[2] = 12;
+    Departures.DepDestName[2] = "spare";
+
+    TrafficGroups.TrafficCount = 1;
+    TrafficGroups.TrafficPlace[1] = 15;
+    TrafficGroups.TrafficDeparture[1] = 2;
+    TrafficGroups.TrafficWorkTimer[1] = -1;
+    TrafficGroups.TrafficType[1] = 3;
+    TrafficGroups.TrafficCode[1] = "UpY1";
+
+    Portions.PortionCount = 1;
+    Portions.PortionArrival[1] = 1;
+    Portions.PortionDeparture[1] = 1;
+    Portions.PortionRoad[1] = 73;
+    Portions.PortionLength[1] = 6;
+    Portions.PortionState[1] = psInTrain;
+
+    Roads.RoadState[73] = rsDeparture;
+    Roads.RoadOccupant[73] = 1;
+    Roads.RoadLocoSlots[73][2] = 1;
+    Roads.RoadEndCoupled[73][1] = true;
+
+    RouteElements.ElementTimer[174] = 11;
+
+    LightEngineDeps.LightEngineDepCount = 1;
+    LightEngineDeps.LightEngineDep[1] = 1;
+    LightEngineDeps.LightEngineDepTime[1] = 700;
+
+    ReturningLocos.ReturningLocoArrival = 1;
+
+    Locos.LocoCount = 1;
+    Locos.LocoDiagram[1] = 940;
+    Locos.LocoLocation[1] = 73;
+    Locos.LocoClass[1] = 12;
+    Locos.LocoArrivalDelay[1] = 999;
+    Locos.LocoFacing[1] = true;
+    Locos.LocoNumber[1] = "60001";
+    Locos.LocoShed[1] = "64B";
+  }
+
+  // The running game a file is loaded over is not the one in the file.
+  static void ChangeRunningGame() {
+    Scoring.Score = 480;
+    Clock.GameTime = 900;
+    Clock.StepsLeftInMinute = 3;
+    Settings.Speed = 6;
+    Settings.LogOn = false;
+    Settings.AutoSaveOn = false;
+    Arrivals.ArrDelay[1] = 14;
+    Departures.DepState[1] = dsReady;
+    Locos.LocoNumber[1] = "61234";
+    Roads.RoadTimer[73] = 5;
+    RouteElements.ElementTimer[174] = 0;
+  }
+
+  std::vector<std::string> TakeReports() {
+    std::vector<std::string> texts = Reports();
+    platform.dialogs.ClearCalls();
+    return texts;
+  }
+
+  // Whether "Position saved in file " was drawn since the canvas record was cleared.
+  bool SavedNoticeDrawn() {
+    for (const auto& draw : canvas().Texts()) {
+      if (draw.text.rfind("Position saved in file ", 0) == 0) return true;
+    }
+    return false;
+  }
+
+  TempDirectory dir;
+};
+
+// ------------------------------------------------------------------ tests
+
+// A morning's play, saved, the program started again and the file loaded,
+// gives back every field of the file; saved again, the file is the same.
+TEST_F(SavedGameTest, APlayedDaySavedAndLoadedIntoAFreshProgramComesBackFieldForField) {
+  PlayWeekday(600);
+  // Fields that a morning's unattended play leaves at their first values.
+  Scoring.Score = -1234;
+  Settings.Speed = 2;
+  Settings.LogOn = true;
+  Settings.AutoSaveOn = true;
+  Departures.DepSpareCode[3] = "X1 ";
+  Departures.DepLateAllowance[4] = 7;
+  Roads.RoadEndCoupleTimer[40][2] = 3;
+  Roads.RoadEndOuterCoupleTimer[41][1] = 2;
+  Roads.RoadEndOuterCoupled[41][1] = true;
+  RouteElements.ElementTimer[kRouteElementCount] = 12;
+  RouteElements.StaffTimer[1] = 1441;
+  ReturningLocos.ReturningLoco[kReturningLocoCapacity] = 5;
+  ReturningLocos.ReturningLocoTime[kReturningLocoCapacity] = 1000;
+  Locos.LocoWatering[3] = true;
+  Locos.LocoServiceTimer[4] = 123456;
+  Locos.LocoArrivalDelay[5] = -12;
+
+  // The day is well under way, so that the tables hold more than their first values.
+  int32_t roadsInUse = 0;
+  for (int32_t r = 1; r <= kRoadEntryCount; ++r) roadsInUse += Roads.RoadState[r] != rsEmpty ? 1 : 0;
+  int32_t departuresMoved = 0;
+  for (int32_t d = 1; d <= Departures.DepartureCount; ++d) departuresMoved += Departures.DepState[d] != dsScheduled;
+  ASSERT_EQ(Clock.GameTime, 201);
+  ASSERT_GT(roadsInUse, 20);
+  ASSERT_GT(departuresMoved, 5);
+  ASSERT_GT(Portions.PortionCount, 100);
+  ASSERT_GT(LocoNeeds.LocoNeedCount, 0);
+
+  const auto saved = Snapshot();
+  Clock.StepRequested = true;
+  ASSERT_TRUE(SaveGame());
+  EXPECT_FALSE(Clock.StepRequested);
+  const std::string firstFile = ReadWholeFile(SavePath());
+
+  StartProgramAgain();
+  Clock.GameTime = -1;
+  Clock.StepRequested = true;
+  ASSERT_TRUE(LoadGame());
+  EXPECT_TRUE(Reports().empty());
+  EXPECT_FALSE(Clock.StepRequested);
+  ExpectSameGame(*saved);
+  // The Log setting is the running program's, not the file's.
+  EXPECT_FALSE(Settings.LogOn);
+
+  Settings.LogOn = true;
+  ASSERT_TRUE(SaveGame());
+  // Compared whole, not printed: the file has over 2000 lines.
+  EXPECT_TRUE(ReadWholeFile(SavePath()) == firstFile);
+}
+
+TEST_F(SavedGameTest, TheFileHasItsFieldsInTheirWidthsOnCrLfLines) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> lines = SplitLines(ReadWholeFile(SavePath()));
+  // 4 + needs + 31 places + 2 per arrival + 3 per departure + traffic +
+  // portions + 508 roads + 570 elements + staff + light engines + 20
+  // returning locos + 2 per loco + trailer.
+  ASSERT_EQ(lines.size(), 4u + 1 + 31 + 2 + 6 + 1 + 1 + 508 + 570 + 1 + 1 + 20 + 2 + 1);
+
+  const std::vector<std::string> head = {
+      "  -25 15/12/2026",
+      "GV47",
+      "  605    3  2  15 290    12  1    1 1440  1  1  0  5 Weekday",
+      "   2   1   1   1    1    1",
+      "  630  14   1  2",
+      "   0   0   1   1   1",  // place 1
+      "   0   0   1   1   0",  // place 2
+  };
+  for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << "line " << i + 1;
+
+  const size_t arrivals = 4 + 1 + 31;
+  EXPECT_EQ(lines[arrivals], "213A");
+  EXPECT_EQ(lines[arrivals + 1], "  612   -3   1   0  97   1  14   6  4    1 Dunblane");
+  const size_t departures = arrivals + 2;
+  EXPECT_EQ(lines[departures], "941B");
+  EXPECT_EQ(lines[departures + 1], "  700  14   5 3   73   6   1   0  1   0      1      0    1  4 Dunblane");
+  EXPECT_EQ(lines[departures + 2], "");
+  EXPECT_EQ(lines[departures + 4], " 2880  15  29 1    0   0   0   0  0   0      0      0    0 12 spare");
+  const size_t traffic = departures + 6;
+  EXPECT_EQ(lines[traffic], " 15    2    0    -1   0  3 UpY1");
+  EXPECT_EQ(lines[traffic + 1], "    1    0    1   73   6    0    0    0    0  4  0");
+  const size_t roads = traffic + 2;
+  EXPECT_EQ(lines[roads], "  0 0  0 0  0 0  0 0   0   0   0   0   0   0   0    0    0     0  14  0  0");
+  EXPECT_EQ(lines[roads + 72], "  0 1  0 0  0 0  0 0   0   1   0   0   0   0   0    1    0     0  14  3  0");
+  const size_t elements = roads + kRoadEntryCount;
+  EXPECT_EQ(lines[elements], "   0");
+  EXPECT_EQ(lines[elements + 173], "  11");
+  const size_t staff = elements + kRouteElementCount;
+  EXPECT_EQ(lines[staff], "    0");
+  EXPECT_EQ(lines[staff + 1], "    1  700");
+  for (size_t i = staff + 2; i < staff + 22; ++i) EXPECT_EQ(lines[i], "    0    0") << "line " << i + 1;
+  EXPECT_EQ(lines[staff + 22], " 940  0   73 12  999      0  1  0 60001");
+  EXPECT_EQ(lines[staff + 23], "64B");
+  EXPECT_EQ(lines[staff + 24], " 1");
+}
+
+TEST_F(SavedGameTest, ALoadTakesTheFilesGameAndKeepsTheLogSetting) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  ChangeRunningGame();
+  Clock.GameTime = -1;
+  ASSERT_TRUE(LoadGame());
+  EXPECT_TRUE(Reports().empty());
+  EXPECT_EQ(Scoring.Score, -25);
+  EXPECT_EQ(Clock.GameTime, 605);
+  EXPECT_EQ(Clock.StepsLeftInMinute, 2);
+  EXPECT_EQ(Settings.Speed, 3);
+  EXPECT_TRUE(Settings.AutoSaveOn);
+  EXPECT_FALSE(Settings.LogOn);
+  EXPECT_EQ(Arrivals.ArrDelay[1], -3);
+  EXPECT_EQ(Locos.LocoNumber[1], "60001");
+  EXPECT_EQ(Departures.DepState[1], dsFormed);
+  // A departure whose destination is "spare" comes back gone.
+  EXPECT_EQ(Departures.DepState[2], dsGone);
+  EXPECT_EQ(Arrivals.ArrTrainName[1], "The Bon Accord");
+}
+
+// A train a file holds on road 91 comes back on road 100 with its locos and
+// inner couplings; with road 91 empty, road 100 is as the file has it.
+TEST_F(SavedGameTest, ATrainSavedOnRoad91ComesBackOnRoad100) {
+  for (const bool onRoad91 : {true, false}) {
+    SCOPED_TRACE(onRoad91 ? "train on road 91" : "train on road 100");
+    StartProgramAgain();
+    SetUpSmallGame();
+    Roads.RoadState[73] = rsEmpty;
+    Roads.RoadOccupant[73] = 0;
+    Roads.RoadLocoSlots[73][2] = 0;
+    Roads.RoadEndCoupled[73][1] = false;
+    const int32_t road = onRoad91 ? 91 : 100;
+    Roads.RoadState[road] = rsStock;
+    Roads.RoadOccupant[road] = 1;
+    Roads.RoadLocoSlots[road][3] = 1;
+    Roads.RoadEndCoupled[road][2] = true;
+    Roads.RoadEndOuterCoupled[road][2] = true;
+    Portions.PortionRoad[1] = road;
+    Locos.LocoLocation[1] = road;
+    ASSERT_TRUE(SaveGame());
+    ASSERT_TRUE(LoadGame());
+
+    EXPECT_EQ(Roads.RoadState[100], rsStock);
+    EXPECT_EQ(Roads.RoadOccupant[100], 1);
+    EXPECT_EQ(Roads.RoadLocoSlots[100][3], 1);
+    EXPECT_TRUE(Roads.RoadEndCoupled[100][2]);
+    EXPECT_EQ(Roads.RoadState[91], rsEmpty);
+    EXPECT_EQ(Roads.RoadOccupant[91], 0);
+    EXPECT_EQ(Roads.RoadLocoSlots[91][3], 0);
+    EXPECT_FALSE(Roads.RoadEndCoupled[91][2]);
+    // Only the train, its locos and the inner couplings move.
+    EXPECT_EQ(Roads.RoadEndOuterCoupled[91][2], onRoad91);
+    EXPECT_EQ(Roads.RoadEndOuterCoupled[100][2], !onRoad91);
+    // The loco's location is put right by the next step.
+    EXPECT_EQ(Locos.LocoLocation[1], road);
+  }
+}
+
+// Whatever is wrong with a file, it is refused with its message and the
+// running game, its score included, stays exactly as it was.
+TEST_F(SavedGameTest, AFaultyFileIsRefusedAndTheRunningGameStaysAsItWas) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> good = SplitLines(ReadWholeFile(SavePath()));
+  const size_t portionLine = 45;
+  const size_t road73Line = 46 + 72;
+  const size_t elementLine = 46 + 508;
+  const size_t locoLine = good.size() - 3;
+
+  using TEdit = std::function<void(std::vector<std::string>&)>;
+  struct Case {
+    const char* name;
+    TEdit edit;
+    const std::string& message;
+  };
+  const Case cases[] = {
+      {"an empty file", [](auto& l) { l.clear(); }, kOtherSimulation},
+      {"another simulation's code", [](auto& l) { l[1] = "GV48"; }, kOtherSimulation},
+      {"the code with a trailing blank", [](auto& l) { l[1] = "GV47 "; }, kOtherSimulation},
+      {"no code line", [](auto& l) { l.resize(1); }, kOtherSimulation},
+      {"a first line that starts with a letter", [](auto& l) { l[0] = "Score -25"; }, kNotInFormat},
+      {"cut short after the portions", [&](auto& l) { l.resize(portionLine + 1); }, kNotInFormat},
+      {"without its last line", [](auto& l) { l.pop_back(); }, kNotInFormat},
+      {"cut short inside a line", [&](auto& l) { l.resize(locoLine + 1); l[locoLine].resize(12); }, kNotInFormat},
+      {"a field too few", [&](auto& l) { l[portionLine].resize(l[portionLine].size() - 3); }, kNotInFormat},
+      {"a field too many", [&](auto& l) { l[portionLine] += "  0"; }, kNotInFormat},
+      {"more loco needs than the table holds", [](auto& l) { l[2] = WithField(l[2], 10, "21"); }, kNotInFormat},
+      {"more portions than the table holds", [](auto& l) { l[3] = WithField(l[3], 4, "2001"); }, kNotInFormat},
+      {"more arrivals than loco locations can name", [](auto& l) { l[3] = WithField(l[3], 3, "500"); },
+       kNotInFormat},
+      {"a negative count", [](auto& l) { l[3] = WithField(l[3], 0, "-1"); }, kNotInFormat},
+      {"a negative portion link", [&](auto& l) { l[portionLine] = WithField(l[portionLine], 5, "-1"); },
+       kNotInFormat},
+      {"a negative loco location", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 2, "-3"); }, kNotInFormat},
+      {"a loco location past the departures", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 2, "5003"); },
+       kNotInFormat},
+      {"an arrival's loco beyond the roster", [](auto& l) { l[37] = WithField(l[37], 2, "2"); }, kNotInFormat},
+      {"a departure occupant beyond the departures",
+       [&](auto& l) { l[road73Line] = WithField(l[road73Line], 15, "3"); }, kNotInFormat},
+      {"a loco in a slot beyond the roster", [&](auto& l) { l[road73Line] = WithField(l[road73Line], 9, "7"); },
+       kNotInFormat},
+      {"a road state that does not exist", [&](auto& l) { l[road73Line] = WithField(l[road73Line], 19, "13"); },
+       kNotInFormat},
+      {"a loco class beyond the classes", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 3, "34"); },
+       kNotInFormat},
+      {"a day kind that does not exist", [](auto& l) { l[2] = WithField(l[2], 12, "8"); }, kNotInFormat},
+      {"a value that is no number", [&](auto& l) { l[elementLine] = "  1x"; }, kNotInFormat},
+      {"a value too large for any field", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 5, "10000000"); },
+       kNotInFormat},
+  };
+
+  ChangeRunningGame();
+  const auto running = Snapshot();
+  const std::string bad = dir.File("bad.sav").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = good;
+    c.edit(lines);
+    WriteWholeFile(bad, JoinLines(lines));
+    SystemInfo.SaveFileName = bad;
+    Clock.StepRequested = true;
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(Clock.StepRequested);
+    ExpectSameGame(*running);
+    EXPECT_EQ(Settings.LogOn, running->Settings.LogOn);
+  }
+
+  SCOPED_TRACE("no such file");
+  SystemInfo.SaveFileName = dir.File("missing.sav").string();
+  EXPECT_FALSE(LoadGame());
+  EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotFound});
+  ExpectSameGame(*running);
+}
+
+// A refused file leaves GameTime as the caller set it, which is how the
+// start screen knows that nothing was loaded.
+TEST_F(SavedGameTest, AfterARefusedFileGameTimeIsStillWhatTheCallerSetIt) {
+  SystemInfo.SaveFileName = dir.File("other.sav").string();
+  WriteWholeFile(SystemInfo.SaveFileName, "  100 15/12/2026\r\nGV12\r\n");
+  Scoring.Score = 55;
+  Clock.GameTime = -1;
+  EXPECT_FALSE(LoadGame());
+  EXPECT_EQ(Clock.GameTime, -1);
+  EXPECT_EQ(Scoring.Score, 55);
+}
+
+TEST_F(SavedGameTest, ASaveShowsItsNoticeForTwoSecondsCancelsTheSpeedUpAndSkipsTheNextStep) {
+  SetUpSmallGame();
+  Clock.SpeededUp = true;
+  Clock.SpeedUpCountdown = 0;
+  Clock.StepRequested = true;
+  canvas().ClearRecord();
+  const int64_t start = platform.app.NowMs();
+
+  ASSERT_TRUE(SaveGame());
+  EXPECT_TRUE(Reports().empty());
+  bool shown = false;
+  for (const auto& draw : canvas().Texts()) {
+    if (draw.text != "Position saved in file " + SavePath()) continue;
+    shown = true;
+    EXPECT_EQ(draw.text_colour, kWhite);
+    EXPECT_EQ(draw.back, kBrown);
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_GE(platform.app.NowMs() - start, 2000);
+  EXPECT_EQ(Row(TextScreen.ScreenRows - 1), "");
+  EXPECT_FALSE(Clock.SpeededUp);
+  EXPECT_EQ(Clock.SpeedUpCountdown, kSpeedUpSteps);
+  EXPECT_TRUE(Clock.SkipNextStep);
+  EXPECT_FALSE(Clock.StepRequested);
+}
+
+// A save that fails, whether at its first line or later, is reported, keeps
+// the file it was to replace and neither skips a step nor cancels the speed-up.
+TEST_F(SavedGameTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
+  SetUpSmallGame();
+  const std::string previous = "the previous save\r\n";
+  struct Case {
+    const char* name;
+    std::string path;
+    bool fullDisk;
+  };
+  const Case cases[] = {
+      {"a folder that does not exist", dir.File("missing").string() + "/game.sav", false},
+      {"a disk that fills up after the first line", SavePath(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.fullDisk) {
+      WriteWholeFile(c.path, previous);
+    } else {
+      ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(c.path).parent_path()));
+    }
+    SystemInfo.SaveFileName = c.path;
+    Clock.SessionOver = true;
+    Clock.SkipNextStep = false;
+    Clock.SpeededUp = true;
+    canvas().ClearRecord();
+    bool saved = true;
+    {
+      std::unique_ptr<FileSizeLimit> limit = c.fullDisk ? std::make_unique<FileSizeLimit>(4096) : nullptr;
+      saved = SaveGame();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{kUnableToWrite});
+    EXPECT_FALSE(Clock.SessionOver);
+    EXPECT_FALSE(Clock.SkipNextStep);
+    EXPECT_TRUE(Clock.SpeededUp);
+    EXPECT_FALSE(SavedNoticeDrawn());
+    if (c.fullDisk) {
+      EXPECT_EQ(ReadWholeFile(c.path), previous);
+    }
+    // Nothing half-written is left beside the target.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+    }
+  }
+}
+
+TEST_F(SavedGameTest, ConfirmQuitSetsQuitConfirmedAndSessionOverToTheAnswer) {
+  struct Case {
+    const char* name;
+    std::optional<platform::BoxAnswer> answer;
+    bool quits;
+  };
+  const Case cases[] = {
+      {"Yes", platform::BoxAnswer::Yes, true},
+      {"No", platform::BoxAnswer::No, false},
+      {"the box closed", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.answer) platform.dialogs.QueueBoxAnswer(*c.answer);
+    Loop.QuitConfirmed = !c.quits;
+    Clock.SessionOver = !c.quits;
+    EXPECT_EQ(ConfirmQuit(), c.quits);
+    EXPECT_EQ(Loop.QuitConfirmed, c.quits);
+    EXPECT_EQ(Clock.SessionOver, c.quits);
+    ASSERT_EQ(platform.dialogs.Calls().size(), 1u);
+    const auto& box = platform.dialogs.Calls()[0];
+    EXPECT_EQ(box.text, "Do you really want to quit?");
+    EXPECT_EQ(box.kind, platform::BoxKind::Confirmation);
+    EXPECT_EQ(box.buttons, platform::BoxButtons::YesNo);
+    platform.dialogs.ClearCalls();
+  }
+}
+
+// Bound by the shell, the hourly autosave writes the game as it stands to its
+// own file in the save folder, quietly, and leaves the player's file alone.
+TEST_F(SavedGameTest, TheHourlyAutosaveWritesItsOwnFileAndNeverThePlayers) {
+  EXPECT_FALSE(ShellHooks.AutoSave);
+  BindAutoSave();
+  ASSERT_TRUE(ShellHooks.AutoSave);
+  EXPECT_EQ(AutoSaveFileName(), dir.File("autosave.sav").string());
+
+  PlayWeekday(3 * 58);
+  ASSERT_EQ(Clock.GameTime, 59);
+  const std::string players = "the player's own save\r\n";
+  WriteWholeFile(SavePath(), players);
+  Settings.AutoSaveOn = true;
+  Clock.SkipNextStep = false;
+  canvas().ClearRecord();
+  const int64_t start = platform.app.NowMs();
+  TakeReports();
+  for (int i = 0; i < 3; ++i) SimulationStep();
+  ASSERT_EQ(Clock.GameTime, 60);
+
+  ASSERT_TRUE(std::filesystem::exists(AutoSaveFileName()));
+  EXPECT_EQ(ReadWholeFile(SavePath()), players);
+  for (const std::string& text : TakeReports()) EXPECT_NE(text, kUnableToWrite);
+  EXPECT_FALSE(SavedNoticeDrawn());
+  EXPECT_FALSE(Clock.SkipNextStep);
+  EXPECT_LT(platform.app.NowMs() - start, 2000);
+
+  // The autosave is the game as it stood: a save made now writes the same file.
+  ASSERT_TRUE(SaveGame());
+  EXPECT_TRUE(ReadWholeFile(SavePath()) == ReadWholeFile(AutoSaveFileName()));
+}
+
+// A failing autosave keeps the previous autosave file and is reported the
+// first time only; binding it again lets the next failure be reported.
+TEST_F(SavedGameTest, AFailingAutosaveIsReportedOnceAndKeepsThePreviousAutosave) {
+  SetUpSmallGame();
+  BindAutoSave();
+  ShellHooks.AutoSave();
+  const std::string previous = ReadWholeFile(AutoSaveFileName());
+  ASSERT_FALSE(previous.empty());
+  EXPECT_TRUE(TakeReports().empty());
+
+  Scoring.Score = 77;
+  Clock.SessionOver = true;
+  {
+    FileSizeLimit limit(4096);
+    ShellHooks.AutoSave();
+    ShellHooks.AutoSave();
+  }
+  EXPECT_EQ(TakeReports(), std::vector<std::string>{kUnableToWrite});
+  EXPECT_EQ(ReadWholeFile(AutoSaveFileName()), previous);
+  EXPECT_TRUE(Clock.SessionOver);
+
+  SystemInfo.SaveDir = dir.File("missing").string();
+  ShellHooks.AutoSave();
+  EXPECT_TRUE(TakeReports().empty());
+  BindAutoSave();
+  ShellHooks.AutoSave();
+  EXPECT_EQ(TakeReports(), std::vector<std::string>{kUnableToWrite});
+}
+
+}  // namespace
