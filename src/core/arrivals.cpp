@@ -147,6 +147,17 @@ void NoteLocoOnEntryRoad(int32_t loco, int32_t road, int32_t delay) {
   Locos.LocoArrivalDelay[loco] = delay;
 }
 
+// The arrival waiting on an entry road that is about to be cleared goes back
+// to being still to come: its locos are off the layout with it again.
+void ReturnLocosOfWaitingArrival(int32_t road) {
+  const int32_t b = Roads.RoadOccupant[road];
+  if (Roads.RoadState[road] != rsArrival || !IsArrival(b)) return;
+  const int32_t L = Arrivals.ArrLoco[b];
+  const int32_t P = Arrivals.ArrPilot[b];
+  if (IsRosterLoco(L) && Locos.LocoLocation[L] == road) Locos.LocoLocation[L] = LocoOfArrivalLocation(b);
+  if (IsRosterLoco(P) && Locos.LocoLocation[P] == road) Locos.LocoLocation[P] = SecondLocoOfArrivalLocation(b);
+}
+
 // The returning light engine waits on the entry road with a loco that is in
 // no queue and no longer on the returning list.
 bool HoldsReturningLightEngine(int32_t road) {
@@ -327,6 +338,8 @@ void AdmitNextArrival(int32_t p) {
     // Mended: a place alone with no arrival left clears its road instead of admitting arrival 0.
     c = p;
   }
+  // Mended: a displaced arrival's locos kept the entry road as their location, though no slot holds them any more.
+  ReturnLocosOfWaitingArrival(entry);
   if (c == 0) {
     ClearRoad(entry);
     return;

@@ -453,6 +453,42 @@ TEST_F(ArrivalsTest, TheEntryRoadIsClearedWhenNoArrivalOfTheGroupIsEligible) {
   EXPECT_EQ(Roads.RoadLocoSlots[1][3], 0);
 }
 
+TEST_F(ArrivalsTest, AnArrivalTakenOffItsEntryRoadHasItsLocosBackOffTheLayout) {
+  // Replaced by an earlier train of the group, or cleared away when the
+  // group has none eligible left: either way its locos stand in no slot.
+  for (const bool replaced : {true, false}) {
+    SCOPED_TRACE(replaced ? "replaced" : "cleared");
+    ClearRoad(1);
+    const int32_t l = Loco();
+    const int32_t pilot = Loco();
+    const int32_t waiting = Arrival(kPerth, 600, l, kExpress);
+    Arrivals.ArrPilot[waiting] = pilot;
+    MakeNext(waiting);
+    Places.PlaceApproachingArrival[kCrieff] = 0;
+    AdmitNextArrival(kPerth);
+    ASSERT_EQ(Roads.RoadOccupant[1], waiting);
+    ASSERT_EQ(Locos.LocoLocation[l], 1);
+    ASSERT_EQ(Locos.LocoLocation[pilot], 1);
+
+    const int32_t other = Loco();
+    if (replaced) {
+      MakeNext(Arrival(kCrieff, 590, other, kExpress));
+      AdmitNextArrival(kCrieff);
+      EXPECT_EQ(Roads.RoadLocoSlots[1][3], other);
+      EXPECT_EQ(Locos.LocoLocation[other], 1);
+    } else {
+      Places.PlaceNextPassArrival[kPerth] = 0;
+      AdmitNextArrival(kPerth);
+      EXPECT_EQ(Roads.RoadState[1], rsEmpty);
+    }
+    EXPECT_NE(Roads.RoadOccupant[1], waiting);
+    EXPECT_EQ(Locos.LocoLocation[l], LocoOfArrivalLocation(waiting));
+    EXPECT_EQ(Locos.LocoLocation[pilot], SecondLocoOfArrivalLocation(waiting));
+    Places.PlaceNextPassArrival[kCrieff] = 0;
+    Places.PlaceApproachingArrival[kCrieff] = 0;
+  }
+}
+
 TEST_F(ArrivalsTest, SlowFreightsCountFiveMinutesLaterInTheChoice) {
   const int32_t slow = Arrival(kDundee, 612, Loco(), kSlowFreight);  // 600 at the boundary
   const int32_t express = Arrival(kPerth, 609, Loco(), kExpress);    // 603
