@@ -50,7 +50,7 @@ void InitGameState() {
   ReturningLocos.ReturningLocoCount = 0;
 }
 
-void ResetWholeState() {
+void ResetDayTables() {
   Arrivals = TArrivals{};
   Departures = TDepartures{};
   TrafficGroups = TTrafficGroups{};
@@ -62,6 +62,10 @@ void ResetWholeState() {
   LocoNeeds = TLocoNeedEvents{};
   LightEngineDeps = TLightEngineDeps{};
   ReturningLocos = TReturningLocos{};
+}
+
+void ResetWholeState() {
+  ResetDayTables();
   NamedTrains = TNamedTrains{};
   Clock = TClock{};
   Session = TSession{};

@@ -571,3 +571,6 @@ void InitGameState();
 // start-of-program form, as at program start. For tests and for nothing else:
 // the game itself starts once.
 void ResetWholeState();
+// The record tables of a day (arrivals to returning locos) empty again, so
+// that a test can build one day after another.
+void ResetDayTables();

@@ -101,17 +101,7 @@ class StartStateTest : public DayFixture {
   // Everything a new game builds before the start state, from a freshly
   // started program, so that one test can build many days.
   void BuildDayUpToStartState(TDayKind day, int32_t level, TGuardDraw draw, bool extraStanding) {
-    Arrivals = TArrivals{};
-    Departures = TDepartures{};
-    TrafficGroups = TTrafficGroups{};
-    Portions = TPortions{};
-    Roads = TRoads{};
-    RouteElements = TRouteElements{};
-    Locos = TLocos{};
-    Places = TPlaces{};
-    LocoNeeds = TLocoNeedEvents{};
-    LightEngineDeps = TLightEngineDeps{};
-    ReturningLocos = TReturningLocos{};
+    ResetDayTables();
     Scoring = TScoring{};
     InitGameState();
     SeedRandom(1947);

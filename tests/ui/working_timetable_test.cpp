@@ -159,17 +159,7 @@ class WorkingTimetableTest : public DayFixture {
   // A new game of that day kind, built as the new-game path builds it, up to
   // the point where the working timetable is offered.
   void NewGame(TDayKind day, TGuardDraw draw = DrawLowest) {
-    Arrivals = TArrivals{};
-    Departures = TDepartures{};
-    TrafficGroups = TTrafficGroups{};
-    Portions = TPortions{};
-    Roads = TRoads{};
-    RouteElements = TRouteElements{};
-    Locos = TLocos{};
-    Places = TPlaces{};
-    LocoNeeds = TLocoNeedEvents{};
-    LightEngineDeps = TLightEngineDeps{};
-    ReturningLocos = TReturningLocos{};
+    ResetDayTables();
     InitGameState();
     SeedRandom(1947);
     BuildRoadTable();
