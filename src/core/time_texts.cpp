@@ -48,7 +48,11 @@ std::string FormatTimetableTime(int32_t t, int32_t maxLen) {
 void WriteTimetableTime(int32_t t) { WriteText(FormatTimetableTime(t, 5)); }
 
 std::string FormatStepsAsMinutes(int32_t steps, int32_t maxLen) {
-  std::string text = std::to_string((steps + 2) / 3);
-  if (text.size() < 2) text.insert(0, 2 - text.size(), ' ');
-  return CutTo(text, maxLen);
+  return CutTo(RightAligned((steps + 2) / 3, 2), maxLen);
+}
+
+std::string RightAligned(int32_t n, size_t width) {
+  std::string text = std::to_string(n);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
 }

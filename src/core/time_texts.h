@@ -15,3 +15,6 @@ void WriteTimetableTime(int32_t t);
 // A countdown in steps as whole minutes, (steps + 2) div 3, right-aligned in
 // two characters (wider when needed), cut to maxLen.
 std::string FormatStepsAsMinutes(int32_t steps, int32_t maxLen);
+
+// n right-aligned in width characters, wider when it needs more.
+std::string RightAligned(int32_t n, size_t width);
