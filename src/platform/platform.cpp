@@ -27,5 +27,6 @@ Dialogs& Dlg() { return Require(gServices.dialogs, "dialogs"); }
 SoundPlayer& Sound() { return Require(gServices.sound, "sound"); }
 PrivateFonts& Fonts() { return Require(gServices.fonts, "fonts"); }
 Help& HelpViewer() { return Require(gServices.help, "help"); }
+FormFactory& Forms() { return Require(gServices.forms, "forms"); }
 
 }  // namespace platform

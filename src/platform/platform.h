@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/help.h"
 #include "platform/private_font.h"
 #include "platform/sound.h"
@@ -16,6 +17,7 @@ struct Services {
   SoundPlayer* sound = nullptr;
   PrivateFonts* fonts = nullptr;
   Help* help = nullptr;
+  FormFactory* forms = nullptr;
 };
 
 // Installs the services; the caller keeps them alive while installed.
@@ -27,5 +29,6 @@ Dialogs& Dlg();
 SoundPlayer& Sound();
 PrivateFonts& Fonts();
 Help& HelpViewer();
+FormFactory& Forms();
 
 }  // namespace platform

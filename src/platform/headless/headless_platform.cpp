@@ -202,7 +202,7 @@ void HeadlessFonts::SetFamilyAvailable(const std::string& family, bool available
 
 HeadlessPlatform::HeadlessPlatform(std::string programDir) : app(std::move(programDir)), previous_(Installed()) {
   app.SetTitle("Glenvarr, Autumn 1947");
-  Install(Services{&app, &dialogs, &sound, &fonts, &help});
+  Install(Services{&app, &dialogs, &sound, &fonts, &help, &forms});
 }
 
 HeadlessPlatform::~HeadlessPlatform() { Install(previous_); }

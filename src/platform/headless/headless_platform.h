@@ -13,17 +13,13 @@
 
 #include "platform/input_sink.h"
 #include "platform/platform.h"
+#include "platform/headless/headless_forms.h"
 #include "platform/headless/recording_canvas.h"
+#include "platform/headless/stalled.h"
 #include "platform/step_timer.h"
 #include "platform/window.h"
 
 namespace platform::headless {
-
-// Thrown when the game waits for input that no script will ever give: a test
-// that forgot a click fails instead of hanging.
-struct Stalled : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 class HeadlessApplication;
 
@@ -245,6 +241,7 @@ class HeadlessPlatform {
   HeadlessSound sound{app};
   HeadlessFonts fonts;
   HeadlessHelp help;
+  HeadlessForms forms;
   HeadlessWindow window;
   HeadlessStepTimer timer{app};
 

@@ -5,7 +5,7 @@
 namespace platform::qt {
 
 QtPlatform::QtPlatform() : help(application.ProgramDir() + "help/") {
-  Install(Services{&application, &dialogs, &sound, &fonts, &help});
+  Install(Services{&application, &dialogs, &sound, &fonts, &help, &forms});
 }
 
 QtPlatform::~QtPlatform() { Install(Services{}); }

@@ -2,6 +2,7 @@
 
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_form.h"
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_private_fonts.h"
 #include "platform/qt/qt_sound.h"
@@ -22,6 +23,7 @@ class QtPlatform {
   QtSound sound;
   QtPrivateFonts fonts;
   QtHelp help;
+  QtForms forms;
 };
 
 }  // namespace platform::qt
