@@ -129,4 +129,37 @@ TEST(RecordingCanvas, RecordsLinesWithPenAndWidth) {
   EXPECT_EQ(canvas.PenPos(), (Point{30, 40}));
 }
 
+TEST(HeadlessModalWindow, ShowsCallsTheHandlersAndIsClosedByThePlayerUnlessItRefuses) {
+  HeadlessModalWindow window;
+  std::vector<std::string> seen;
+  bool allowClose = true;
+  ModalWindowHandlers h;
+  h.show = [&] { seen.push_back("show"); };
+  h.activate = [&] { seen.push_back("activate"); };
+  h.mouseDown = [&](MouseButton, int x, int y) { seen.push_back(std::to_string(x) + "," + std::to_string(y)); };
+  h.closeQuery = [&] {
+    seen.push_back("query");
+    return allowClose;
+  };
+  h.close = [&] { seen.push_back("close"); };
+  h.canResize = [&] { return false; };
+  window.SetHandlers(h);
+  window.SetClientSize(10, 10);
+  EXPECT_EQ(window.ClientWidth(), 0);
+  window.PlayerMouseDown(MouseButton::Left, 1, 1);  // not shown: nothing
+  window.WhileShown([&] {
+    EXPECT_TRUE(window.Visible());
+    window.PlayerMouseDown(MouseButton::Left, 4, 20);
+  });
+  window.ShowModal();
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(seen, (std::vector<std::string>{"show", "activate", "4,20", "query", "close"}));
+  allowClose = false;
+  EXPECT_THROW(window.ShowModal(), Stalled);
+  // Rows start at the top of the client area.
+  window.Recording().SetFont("VORT", 10);
+  window.Recording().TextOut(0, 0, "top");
+  EXPECT_EQ(window.Recording().TrimmedRow(1), "top");
+}
+
 }  // namespace

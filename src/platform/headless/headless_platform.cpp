@@ -198,6 +198,45 @@ void HeadlessFonts::SetFamilyAvailable(const std::string& family, bool available
   }
 }
 
+// --------------------------------------------------------- modal window
+
+HeadlessModalWindow::HeadlessModalWindow(int rows, int cols) : canvas_(rows, cols) { canvas_.SetGridTop(0); }
+
+void HeadlessModalWindow::SetClientSize(int width, int height) {
+  if (handlers_.canResize && !handlers_.canResize()) return;
+  width_ = width;
+  height_ = height;
+}
+
+void HeadlessModalWindow::ShowModal() {
+  ++showings_;
+  if (handlers_.show) handlers_.show();
+  visible_ = true;
+  if (handlers_.activate) handlers_.activate();
+  if (whileShown_) {
+    auto action = std::move(whileShown_);
+    whileShown_ = nullptr;
+    action();
+  }
+  if (visible_) Close();
+  if (visible_) throw Stalled("the modal window is up and refuses to close");
+}
+
+void HeadlessModalWindow::Close() {
+  if (!visible_) return;
+  if (handlers_.closeQuery && !handlers_.closeQuery()) return;
+  if (handlers_.close) handlers_.close();
+  visible_ = false;
+}
+
+void HeadlessModalWindow::PlayerMouseDown(MouseButton button, int x, int y) {
+  if (visible_ && handlers_.mouseDown) handlers_.mouseDown(button, x, y);
+}
+
+void HeadlessModalWindow::PlayerActivate() {
+  if (visible_ && handlers_.activate) handlers_.activate();
+}
+
 // ------------------------------------------------------------- platform
 
 HeadlessPlatform::HeadlessPlatform(std::string programDir) : app(std::move(programDir)), previous_(Installed()) {

@@ -228,6 +228,72 @@ class HeadlessWindow : public Window {
   int top_ = 0;
 };
 
+// A modal window for tests. Its grid of cells starts at the top of the client
+// area (it has no status panel). ShowModal calls the show and activate
+// handlers, runs the action given to WhileShown as the player acting in the
+// window, and then, if the window is still up, closes it as the player
+// pressing its button would.
+class HeadlessModalWindow : public ModalWindow {
+ public:
+  struct Button {
+    std::string caption;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  explicit HeadlessModalWindow(int rows = 30, int cols = 100);
+
+  Canvas& ClientCanvas() override { return canvas_; }
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  void SetClientSize(int width, int height) override;
+  int ClientWidth() const override { return width_; }
+  int ClientHeight() const override { return height_; }
+  void SetPosition(int left, int top) override {
+    left_ = left;
+    top_ = top;
+  }
+  int Left() const override { return left_; }
+  int Top() const override { return top_; }
+  void SetHandlers(ModalWindowHandlers handlers) override { handlers_ = std::move(handlers); }
+  void SetCloseButton(const std::string& caption, int left, int top, int width, int height) override {
+    button_ = Button{caption, left, top, width, height};
+  }
+  void SetHelpContext(int context) override { helpContext_ = context; }
+  // Throws Stalled when the window refuses to close.
+  void ShowModal() override;
+  void Close() override;
+  void Hide() override { visible_ = false; }
+  bool Visible() const override { return visible_; }
+
+  // --- scripting and reading back ---
+  void WhileShown(std::function<void()> action) { whileShown_ = std::move(action); }
+  // The player presses a mouse button in the client area.
+  void PlayerMouseDown(MouseButton button, int x, int y);
+  // The window becomes the active window again.
+  void PlayerActivate();
+  RecordingCanvas& Recording() { return canvas_; }
+  const std::string& Caption() const { return caption_; }
+  const Button& CloseButton() const { return button_; }
+  int HelpContext() const { return helpContext_; }
+  int Showings() const { return showings_; }
+
+ private:
+  RecordingCanvas canvas_;
+  ModalWindowHandlers handlers_;
+  std::function<void()> whileShown_;
+  std::string caption_;
+  Button button_;
+  int helpContext_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  int left_ = 0;
+  int top_ = 0;
+  bool visible_ = false;
+  int showings_ = 0;
+};
+
 // All of the double at once, installed as the platform for as long as it lives.
 class HeadlessPlatform {
  public:
