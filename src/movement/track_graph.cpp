@@ -327,6 +327,56 @@ TRouteLeg LegFromPath(int32_t from, int32_t to, const TTrackPath& path,
   return leg;
 }
 
+namespace {
+
+std::set<int16_t> ElementSet(const std::vector<int16_t>& elements) {
+  return {elements.begin(), elements.end()};
+}
+
+// A leg given with alternative paths: the elements each row locks must be
+// those of one path of the track, and every shortest path must be one of
+// the rows, so that the given paths are the ways the track offers.
+TDerivedLeg DeriveAlternatives(const TAreaPlan& plan, int32_t from, int32_t to,
+                               std::vector<const TRouteLeg*> rows,
+                               const std::vector<TTrackPath>& paths, size_t shortest) {
+  TDerivedLeg derived;
+  std::sort(rows.begin(), rows.end(),
+            [](const TRouteLeg* a, const TRouteLeg* b) { return a->Path < b->Path; });
+  std::vector<std::set<int16_t>> rowElements;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (rows[k]->Path != static_cast<int8_t>(k + 1)) {
+      derived.Fault = "the given paths are not numbered 1 to " + std::to_string(rows.size());
+      return derived;
+    }
+    const std::set<int16_t> locked = ElementSet(LegLockedElements(*rows[k]));
+    auto match = std::find_if(paths.begin(), paths.end(), [&](const TTrackPath& path) {
+      return !path.RepeatsElement && ElementSet(path.Elements) == locked;
+    });
+    if (match == paths.end()) {
+      derived.Fault = "given path " + std::to_string(k + 1) + " is no path of the track";
+      return derived;
+    }
+    if (k == 0) {
+      derived.Path = *match;
+    } else {
+      derived.Alternatives.push_back(*match);
+    }
+    rowElements.push_back(locked);
+  }
+  for (const TTrackPath& path : paths) {
+    if (path.Elements.size() != shortest) continue;
+    if (std::find(rowElements.begin(), rowElements.end(), ElementSet(path.Elements)) ==
+        rowElements.end()) {
+      derived.Fault = "a shortest path is none of the given ones [" + ElementText(path.Elements) + "]";
+      return derived;
+    }
+  }
+  derived.Leg = LegFromPath(from, to, derived.Path, plan.Fouls, derived.Fault);
+  return derived;
+}
+
+}  // namespace
+
 TDerivedLeg DeriveLeg(const TAreaPlan& plan, const TTrackGraph& graph, int32_t from, int32_t to) {
   TDerivedLeg derived;
   std::vector<TTrackPath> paths = graph.Paths(from, to);
@@ -336,6 +386,11 @@ TDerivedLeg DeriveLeg(const TAreaPlan& plan, const TTrackGraph& graph, int32_t f
   }
   size_t shortest = paths.front().Elements.size();
   for (const TTrackPath& path : paths) shortest = std::min(shortest, path.Elements.size());
+  std::vector<const TRouteLeg*> rows;
+  for (const TRouteLeg& leg : plan.GivenLegs) {
+    if (leg.From == from && leg.To == to) rows.push_back(&leg);
+  }
+  if (rows.size() > 1) return DeriveAlternatives(plan, from, to, rows, paths, shortest);
   std::vector<TTrackPath> candidates;
   std::set<std::vector<int16_t>> seen;
   for (TTrackPath& path : paths) {

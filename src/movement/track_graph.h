@@ -104,6 +104,9 @@ class TTrackGraph {
 struct TDerivedLeg {
   TRouteLeg Leg{};
   TTrackPath Path;
+  // A leg given with alternative paths: the paths of its rows 2 and 3, in
+  // order (Path holds that of row 1).
+  std::vector<TTrackPath> Alternatives;
   std::string Fault;  // empty when the derivation found one shortest path
 };
 

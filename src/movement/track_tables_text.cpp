@@ -273,11 +273,17 @@ std::string ScreenDump(const TAreaPlan& plan, std::span<const TRouteLeg> legs) {
   text += "\nLegs (from > to: elements in running order | check | set; * = as given):\n";
   for (const TRouteLeg& leg : legs) {
     const TDerivedLeg derived = DeriveLeg(plan, graph, leg.From, leg.To);
+    // Rows 2 and 3 of a leg with alternatives run over their own paths.
+    const size_t alternative = static_cast<size_t>(std::max(leg.Path - 2, 0));
+    const TTrackPath& legPath = leg.Path > 1 && alternative < derived.Alternatives.size()
+                                    ? derived.Alternatives[alternative]
+                                    : derived.Path;
     std::string path;
-    for (int16_t element : derived.Path.Elements) path += " " + std::to_string(element);
+    for (int16_t element : legPath.Elements) path += " " + std::to_string(element);
     text += "  " + Number(leg.From, 3) + " " + RoadCode(leg.From) + " > " + Number(leg.To, 3) + " " +
-            RoadCode(leg.To) + (IsGiven(plan, leg) ? " *" : "  ") + ":" + path + " | " +
-            LegSummary(leg) + "\n";
+            RoadCode(leg.To) + (IsGiven(plan, leg) ? " *" : "  ") +
+            (leg.Path > 1 ? " path " + std::to_string(leg.Path) : std::string()) + ":" + path +
+            " | " + LegSummary(leg) + "\n";
   }
   return text;
 }

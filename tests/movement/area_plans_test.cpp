@@ -42,27 +42,34 @@ struct TAreaCase {
   int32_t Legs;
   // Given legs that test an element of their path without locking it.
   std::vector<TLegKey> UnlockedGiven;
+  // Given legs that lock an element of their path without testing it.
+  std::vector<TLegKey> UntestedGiven;
 };
 
 void PrintTo(const TAreaCase& area, std::ostream* os) { *os << area.Name; }
 
+std::span<const TRouteLeg> CommittedMiddle() { return MiddleLegs; }
 std::span<const TRouteLeg> CommittedSouth() { return SouthLegs; }
 std::span<const TRouteLeg> CommittedJunction() { return JunctionLegs; }
 std::span<const TRouteLeg> CommittedCollieries() { return CollieriesLegs; }
 
 const TAreaCase AreaCases[] = {
+    {"Middle", MiddlePlan, CommittedMiddle,
+     {.Straights = 122, .UpAndStraights = 16, .DownAndStraights = 20, .Rising = 38, .Falling = 24},
+     0, 0, 0, 51, 478, 233, {},
+     {{105, 100}, {101, 105}, {110, 96}, {110, 97}, {110, 98}, {110, 99}}},
     {"South", SouthPlan, CommittedSouth,
      {.Straights = 66, .UpAndStraights = 4, .DownAndStraights = 6, .Rising = 6, .Falling = 28},
-     0, 0, 0, 28, 90, 73, {}},
+     0, 0, 0, 28, 90, 73, {}, {}},
     // PMB to AL3 alone needs four rising pieces and PD1 to PE2 three more.
     {"Junction", JunctionPlan, CommittedJunction,
      {.Straights = 76, .UpAndStraights = 7, .DownAndStraights = 10, .Rising = 4, .Falling = 9},
-     2, -1, 0, 35, 149, 93, {}},
+     2, -1, 0, 35, 149, 93, {}, {}},
     // The colliery sidings need at least 18 falling pieces of either kind.
     {"Collieries", CollieriesPlan, CommittedCollieries,
      {.Straights = 69, .UpAndStraights = 11, .DownAndStraights = 7, .Rising = 25, .Falling = 9,
       .Verticals = 3},
-     1, 2, -3, 33, 187, 119, {{226, 220}, {227, 220}}},
+     1, 2, -3, 33, 187, 119, {{226, 220}, {227, 220}}, {}},
 };
 
 std::set<int16_t> AsSet(const std::vector<int16_t>& elements) {
@@ -109,6 +116,13 @@ class AreaPlanTest : public ::testing::TestWithParam<TAreaCase> {
     return *built_;
   }
   const TDerivedLeg& Derived(const TRouteLeg& leg) { return Built().Derived.at({leg.From, leg.To}); }
+  // The path a row of the table runs over: rows 2 and 3 of a leg with
+  // alternatives have their own.
+  const TTrackPath& PathOf(const TRouteLeg& leg) {
+    const TDerivedLeg& derived = Derived(leg);
+    if (leg.Path <= 1) return derived.Path;
+    return derived.Alternatives.at(static_cast<size_t>(leg.Path - 2));
+  }
   bool IsGiven(const TRouteLeg& leg) const {
     const auto& given = Plan().GivenLegs;
     return std::find(given.begin(), given.end(), leg) != given.end();
@@ -116,6 +130,11 @@ class AreaPlanTest : public ::testing::TestWithParam<TAreaCase> {
   bool UnlocksGivenElement(const TRouteLeg& leg) const {
     const auto& list = GetParam().UnlockedGiven;
     return std::find(list.begin(), list.end(), TLegKey{leg.From, leg.To}) != list.end();
+  }
+  bool LeavesGivenElementUntested(const TRouteLeg& leg) const {
+    const auto& list = GetParam().UntestedGiven;
+    return IsGiven(leg) &&
+           std::find(list.begin(), list.end(), TLegKey{leg.From, leg.To}) != list.end();
   }
 
  private:
@@ -267,7 +286,7 @@ TEST_P(AreaPlanTest, NothingIsDrawnOverAnythingElse) {
   std::map<std::pair<int32_t, int32_t>, std::string> fixed;
   std::set<std::pair<int32_t, int32_t>> underTrack;
   auto inScreen = [](int32_t col, int32_t row) {
-    return col >= 1 && col <= 100 && row >= 1 && row <= 26;
+    return col >= 1 && col <= 100 && row >= 1 && row <= 27;
   };
   auto claim = [&](int32_t col, int32_t row, const std::string& what) {
     EXPECT_TRUE(inScreen(col, row)) << what;
@@ -354,7 +373,7 @@ TEST_P(AreaPlanTest, EveryLegRunsOverOneConnectedPathInRunningOrder) {
     SCOPED_TRACE(::testing::Message() << "leg " << leg.From << " to " << leg.To);
     const TDerivedLeg& derived = Derived(leg);
     ASSERT_TRUE(derived.Fault.empty()) << derived.Fault;
-    const std::vector<int16_t>& path = derived.Path.Elements;
+    const std::vector<int16_t>& path = PathOf(leg).Elements;
     ASSERT_FALSE(path.empty());
     const std::set<int16_t> locked = AsSet(LegLockedElements(leg));
     if (UnlocksGivenElement(leg)) {
@@ -364,7 +383,7 @@ TEST_P(AreaPlanTest, EveryLegRunsOverOneConnectedPathInRunningOrder) {
       // A derived leg also locks the diagonals it crosses.
       std::set<int16_t> expected = AsSet(path);
       if (!IsGiven(leg)) {
-        for (const auto& crossing : derived.Path.Crossings) expected.insert(crossing.Crossed);
+        for (const auto& crossing : PathOf(leg).Crossings) expected.insert(crossing.Crossed);
       }
       EXPECT_EQ(locked, expected);
     }
@@ -385,7 +404,11 @@ TEST_P(AreaPlanTest, EveryLegRunsOverOneConnectedPathInRunningOrder) {
 TEST_P(AreaPlanTest, ALegListedBothWaysUsesTheSameElements) {
   std::map<TLegKey, std::set<int16_t>> tested;
   for (const TRouteLeg& leg : Built().Legs) {
-    const std::vector<int16_t> elements = LegTestedElements(leg);
+    std::vector<int16_t> elements = LegTestedElements(leg);
+    // What such a given leg leaves untested it still locks.
+    if (LeavesGivenElementUntested(leg)) {
+      for (int16_t element : LegLockedElements(leg)) elements.push_back(element);
+    }
     tested[{leg.From, leg.To}].insert(elements.begin(), elements.end());
   }
   int32_t both = 0;
@@ -399,11 +422,10 @@ TEST_P(AreaPlanTest, ALegListedBothWaysUsesTheSameElements) {
 }
 
 // Whether the paths of two legs cross inside a cell.
-bool Cross(const TDerivedLeg& a, const TDerivedLeg& b) {
-  auto crosses = [](const TDerivedLeg& x, const TDerivedLeg& y) {
-    return std::any_of(x.Path.Crossings.begin(), x.Path.Crossings.end(), [&](const auto& crossing) {
-      return std::find(y.Path.Pieces.begin(), y.Path.Pieces.end(), crossing.Piece) !=
-             y.Path.Pieces.end();
+bool Cross(const TTrackPath& a, const TTrackPath& b) {
+  auto crosses = [](const TTrackPath& x, const TTrackPath& y) {
+    return std::any_of(x.Crossings.begin(), x.Crossings.end(), [&](const auto& crossing) {
+      return std::find(y.Pieces.begin(), y.Pieces.end(), crossing.Piece) != y.Pieces.end();
     });
   };
   return crosses(a, b) || crosses(b, a);
@@ -419,7 +441,7 @@ TEST_P(AreaPlanTest, LegsThatShareOrCrossTrackLockEachOtherOut) {
       const std::vector<int16_t> lockedB = LegLockedElements(legs[j]);
       const std::vector<int16_t> testedB = LegTestedElements(legs[j]);
       const bool share = Meets(lockedA, lockedB) || Meets(testedA, lockedB) || Meets(lockedA, testedB);
-      const bool cross = Cross(Derived(legs[i]), Derived(legs[j]));
+      const bool cross = Cross(PathOf(legs[i]), PathOf(legs[j]));
       if (!share && !cross) continue;
       // Two legs given as they stand may cross unprotected; see the next test.
       if (!share && IsGiven(legs[i]) && IsGiven(legs[j])) continue;
@@ -440,7 +462,7 @@ TEST_P(AreaPlanTest, OnlyTheKnownGivenLegsCrossUnprotected) {
       if (!(std::pair(a.From, a.To) < std::pair(b.From, b.To))) continue;
       const bool share = Meets(AsSet(LegLockedElements(a)), LegTestedElements(b)) ||
                          Meets(AsSet(LegTestedElements(a)), LegLockedElements(b));
-      if (!share && Cross(Derived(a), Derived(b))) found.insert({{a.From, a.To}, {b.From, b.To}});
+      if (!share && Cross(PathOf(a), PathOf(b))) found.insert({{a.From, a.To}, {b.From, b.To}});
     }
   }
   std::set<std::pair<TLegKey, TLegKey>> expected;
@@ -463,15 +485,18 @@ TEST_P(AreaPlanTest, GivenLegsStandAsWrittenAndTheDerivationAgrees) {
     EXPECT_NE(std::find(Built().Legs.begin(), Built().Legs.end(), given), Built().Legs.end());
     const TDerivedLeg& derived = Derived(given);
     ASSERT_TRUE(derived.Fault.empty()) << derived.Fault;
-    const std::set<int16_t> path = AsSet(derived.Path.Elements);
+    const std::set<int16_t> path = AsSet(PathOf(given).Elements);
     if (!UnlocksGivenElement(given)) {
       EXPECT_EQ(AsSet(LegLockedElements(given)), path);
     }
     const std::set<int16_t> tested = AsSet(LegTestedElements(given));
-    if (given.Long) {
-      EXPECT_TRUE(std::includes(path.begin(), path.end(), tested.begin(), tested.end()));
-    } else {
-      EXPECT_EQ(tested, path);
+    // Besides its path a given check may test the lines its path crosses.
+    std::set<int16_t> pathOrCrossed = path;
+    for (const auto& crossing : PathOf(given).Crossings) pathOrCrossed.insert(crossing.Crossed);
+    EXPECT_TRUE(
+        std::includes(pathOrCrossed.begin(), pathOrCrossed.end(), tested.begin(), tested.end()));
+    if (!given.Long && !LeavesGivenElementUntested(given)) {
+      EXPECT_TRUE(std::includes(tested.begin(), tested.end(), path.begin(), path.end()));
     }
   }
 }
