@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = argv[1];
-  const TAreaPlan* plans[] = {&MiddlePlan(), &SouthPlan(), &JunctionPlan(), &CollieriesPlan()};
+  const TAreaPlan* plans[] = {&NorthPlan(), &MiddlePlan(), &SouthPlan(), &JunctionPlan(), &CollieriesPlan()};
   bool sound = true;
   for (const TAreaPlan* plan : plans) {
     const TAreaLegs legs = BuildAreaLegs(*plan);

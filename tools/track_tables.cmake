@@ -13,6 +13,8 @@ set(track_table_sources
     ${CMAKE_SOURCE_DIR}/src/movement/track_graph.cpp
     ${CMAKE_SOURCE_DIR}/src/movement/track_tables_text.cpp
     ${CMAKE_SOURCE_DIR}/src/movement/route_legs.cpp
+    ${CMAKE_SOURCE_DIR}/src/movement/north_plan.cpp
+    ${CMAKE_SOURCE_DIR}/src/movement/north_ways.cpp
     ${CMAKE_SOURCE_DIR}/src/movement/middle_plan.cpp
     ${CMAKE_SOURCE_DIR}/src/movement/middle_ways.cpp
     ${CMAKE_SOURCE_DIR}/src/movement/south_plan.cpp

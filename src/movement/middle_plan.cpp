@@ -404,6 +404,16 @@ constexpr TLegChoice Choices[] = {
     {90, 105, 225},
 };
 
+// At the node (77, 4) CWO's line to UH4..UH2 (305, 181) passes straight
+// through where CWI's line down to UH1 and UL1 (184, 188) crosses it: each
+// tests the other's element there, so the two are never set together.
+constexpr TFoulTest Fouls[] = {
+    {115, 103, 184}, {115, 113, 184}, {115, 114, 184},
+    {103, 115, 184}, {113, 115, 184}, {114, 115, 184},
+    {116, 104, 181}, {116, 105, 181},
+    {104, 116, 181}, {105, 116, 181},
+};
+
 constexpr TRoadElementRule RoadRules[] = {
     // First  Last  Others                Offset  Element
     { 83,  90, {103, 104, 105, 113},      109,   0},  // FMO, FMI and the Up Yard roads' own element
@@ -437,6 +447,6 @@ constexpr TElementChain Chains[] = {
 
 const TAreaPlan& MiddlePlan() {
   static const TAreaPlan plan{1, "Middle", Cells, Texts, Track, {}, MiddleWays, GivenLegs, Choices,
-                              {}, RoadRules, Chains};
+                              Fouls, RoadRules, Chains};
   return plan;
 }

@@ -77,7 +77,8 @@ std::vector<TTrackRoute> PieceRoutes(const TTrackPiece& piece) {
       const int16_t a = e[0], b = e[1], u = e[2], l = e[3], c1 = e[4], c2 = e[5];
       const bool up = piece.Kind == tpJunctionUp;
       TTrackRoute straight = Route(Node(c, r), Node(c + 2, r), 0, 0, {a, b});
-      straight.Pairs.push_back({u, l});
+      // The crossed diagonal's elements from left to right.
+      straight.Pairs.push_back(up ? TElementPair{u, l} : TElementPair{l, u});
       routes.push_back(straight);
       if (!piece.UpperEnd || !piece.LowerEnd) break;
       // JunctionUp: the diagonal falls from the upper left to the lower
@@ -167,20 +168,43 @@ TTrackGraph::TTrackGraph(const TAreaPlan& plan) : area_(plan.Area) {
     incidences_[{route.From.Col, route.From.Row}].push_back({static_cast<int32_t>(i), true});
     incidences_[{route.To.Col, route.To.Row}].push_back({static_cast<int32_t>(i), false});
   }
+  // An exit's marker written right after an entry's label on the same row
+  // ends the same single line: the entry's track runs on through the marker,
+  // so both roads meet it at the marker's outer edge.
+  std::map<int16_t, TNodeKey> throughMarker;  // label's road -> the marker's outer end
+  for (const TRoadCell& label : plan.Cells) {
+    if (label.Form != rcArrivalLabel) continue;
+    const TCellSpan span = RoadCellSpan(label);
+    for (const TRoadCell& marker : plan.Cells) {
+      const TCellSpan markerSpan = RoadCellSpan(marker);
+      if (marker.Form == rcRoadMarker && markerSpan.Row == span.Row && markerSpan.First == span.End) {
+        throughMarker[label.Road] = {markerSpan.End, span.Row};
+      }
+    }
+  }
+  const auto sharedEnd = [&](TNodeKey node) {
+    return std::any_of(throughMarker.begin(), throughMarker.end(),
+                       [&](const auto& entry) { return entry.second == node; });
+  };
   for (const TRoadCell& cell : plan.Cells) {
     if (endsOfRoad_.contains(cell.Road)) {
       faults_.push_back("road " + std::to_string(cell.Road) + " is drawn twice");
       continue;
     }
     const TCellSpan span = RoadCellSpan(cell);
-    const TNodeKey ends[] = {{span.First, span.Row}, {span.End, span.Row}};
+    TNodeKey ends[] = {{span.First, span.Row}, {span.End, span.Row}};
+    if (auto through = throughMarker.find(cell.Road); through != throughMarker.end()) {
+      ends[1] = through->second;
+    }
     const TDirection outward[] = {dirLeft, dirRight};
     for (int32_t end = 0; end < 2; ++end) {
-      auto [it, added] = roadEnds_.insert({ends[end], {cell.Road, outward[end]}});
-      if (!added) {
-        faults_.push_back("roads " + std::to_string(it->second.Road) + " and " +
+      std::vector<TRoadEnd>& here = roadEnds_[ends[end]];
+      const bool shared = sharedEnd(ends[end]) && here.size() == 1 && here[0].Outward == outward[end];
+      if (!here.empty() && !shared) {
+        faults_.push_back("roads " + std::to_string(here[0].Road) + " and " +
                           std::to_string(cell.Road) + " share a cell end");
       }
+      here.push_back({cell.Road, outward[end]});
       endsOfRoad_[cell.Road].push_back(ends[end]);
     }
   }
@@ -195,7 +219,9 @@ std::vector<TTrackPath> TTrackGraph::Paths(int32_t from, int32_t to) const {
   for (const TNodeKey& start : ends->second) {
     std::vector<TNodeKey> visited{start};
     std::vector<std::pair<int32_t, bool>> steps;
-    Search(start, roadEnds_.at(start).Outward, to, visited, steps, found);
+    for (const TRoadEnd& roadEnd : roadEnds_.at(start)) {
+      if (roadEnd.Road == from) Search(start, roadEnd.Outward, to, visited, steps, found);
+    }
   }
   return found;
 }
@@ -222,8 +248,10 @@ void TTrackGraph::Search(TNodeKey node, TDirection arrived, int32_t to,
     if (end != roadEnds_.end()) {
       // A road cell ends the path: the destination when entered inward,
       // otherwise a road the path must not touch.
-      if (end->second.Road == to && CanContinue(arrive, Reverse(end->second.Outward))) {
-        found.push_back(MakePath(steps));
+      for (const TRoadEnd& roadEnd : end->second) {
+        if (roadEnd.Road == to && CanContinue(arrive, Reverse(roadEnd.Outward))) {
+          found.push_back(MakePath(steps));
+        }
       }
     } else {
       visited.push_back(key);
@@ -238,6 +266,8 @@ TTrackPath TTrackGraph::MakePath(const std::vector<std::pair<int32_t, bool>>& st
   TTrackPath path;
   for (const auto& [index, forward] : steps) {
     const TTrackRoute& route = routes_[index];
+    if (path.Nodes.empty()) path.Nodes.push_back(forward ? route.From : route.To);
+    path.Nodes.push_back(forward ? route.To : route.From);
     std::vector<int16_t> elements = route.Elements;
     if (!forward) std::reverse(elements.begin(), elements.end());
     for (int16_t element : elements) {

@@ -58,6 +58,7 @@ struct TTrackPath {
   };
   std::vector<TCrossing> Crossings;
   std::vector<int32_t> Pieces;    // in running order
+  std::vector<TTrackNode> Nodes;  // in running order, from cell end to cell end
   bool RepeatsElement = false;    // an element met again further on
 };
 
@@ -95,7 +96,9 @@ class TTrackGraph {
   uint8_t area_;
   std::vector<TTrackRoute> routes_;
   std::map<TNodeKey, std::vector<TIncidence>> incidences_;
-  std::map<TNodeKey, TRoadEnd> roadEnds_;
+  // Usually one road a node; an entry's label and the exit's marker written
+  // right after it on a single line share their outer end.
+  std::map<TNodeKey, std::vector<TRoadEnd>> roadEnds_;
   std::map<int32_t, std::vector<TNodeKey>> endsOfRoad_;
   std::vector<std::string> faults_;
 };

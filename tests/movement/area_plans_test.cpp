@@ -48,12 +48,19 @@ struct TAreaCase {
 
 void PrintTo(const TAreaCase& area, std::ostream* os) { *os << area.Name; }
 
+std::span<const TRouteLeg> CommittedNorth() { return NorthLegs; }
 std::span<const TRouteLeg> CommittedMiddle() { return MiddleLegs; }
 std::span<const TRouteLeg> CommittedSouth() { return SouthLegs; }
 std::span<const TRouteLeg> CommittedJunction() { return JunctionLegs; }
 std::span<const TRouteLeg> CommittedCollieries() { return CollieriesLegs; }
 
 const TAreaCase AreaCases[] = {
+    // The yard, the running lines and the station need at least 37 pieces
+    // that fall to the right; the routes need fewer rising ones than drawn.
+    {"North", NorthPlan, CommittedNorth,
+     {.Straights = 152, .UpAndStraights = 30, .DownAndStraights = 12, .Rising = 20, .Falling = 24,
+      .ThreeWays = 1, .Junctions = 2},
+     -5, 1, -5, 69, 541, 265, {{68, 23}}, {{23, 81}, {23, 82}}},
     {"Middle", MiddlePlan, CommittedMiddle,
      {.Straights = 122, .UpAndStraights = 16, .DownAndStraights = 20, .Rising = 38, .Falling = 24},
      0, 0, 0, 51, 478, 233, {},
@@ -285,6 +292,8 @@ TEST_P(AreaPlanTest, NothingIsDrawnOverAnythingElse) {
   // texts marked to lie under it.
   std::map<std::pair<int32_t, int32_t>, std::string> fixed;
   std::set<std::pair<int32_t, int32_t>> underTrack;
+  // Row 27 begins with the key legend's "Press:"; the North screen draws
+  // two sidings further along it.
   auto inScreen = [](int32_t col, int32_t row) {
     return col >= 1 && col <= 100 && row >= 1 && row <= 27;
   };
@@ -410,6 +419,11 @@ TEST_P(AreaPlanTest, ALegListedBothWaysUsesTheSameElements) {
       for (int16_t element : LegLockedElements(leg)) elements.push_back(element);
     }
     tested[{leg.From, leg.To}].insert(elements.begin(), elements.end());
+    // A given leg that locks an element of its path without testing it
+    // still runs over it.
+    if (LeavesGivenElementUntested(leg)) {
+      for (int16_t element : Derived(leg).Path.Elements) tested[{leg.From, leg.To}].insert(element);
+    }
   }
   int32_t both = 0;
   for (const auto& [key, elements] : tested) {
@@ -452,6 +466,50 @@ TEST_P(AreaPlanTest, LegsThatShareOrCrossTrackLockEachOtherOut) {
   }
 }
 
+TEST_P(AreaPlanTest, LegsThroughOneNodeOverDifferentTrackLockEachOtherOut) {
+  // Two lines that meet at a node and both run on over track the other
+  // does not use cross there like diagonals in a cell (at a turnout, one
+  // over its straight and one over its branch): without an element in
+  // common nothing would keep the two legs apart.
+  using TSegment = std::pair<std::pair<int8_t, int8_t>, std::pair<int8_t, int8_t>>;
+  const auto segment = [](TTrackNode a, TTrackNode b) {
+    const std::pair<int8_t, int8_t> x{a.Col, a.Row}, y{b.Col, b.Row};
+    return x < y ? TSegment{x, y} : TSegment{y, x};
+  };
+  struct TPass {
+    size_t Leg;
+    TSegment In;
+    TSegment Out;
+  };
+  const auto& legs = Built().Legs;
+  std::map<std::pair<int8_t, int8_t>, std::vector<TPass>> byNode;
+  for (size_t i = 0; i < legs.size(); ++i) {
+    const std::vector<TTrackNode>& nodes = PathOf(legs[i]).Nodes;
+    for (size_t k = 1; k + 1 < nodes.size(); ++k) {
+      byNode[{nodes[k].Col, nodes[k].Row}].push_back(
+          {i, segment(nodes[k - 1], nodes[k]), segment(nodes[k], nodes[k + 1])});
+    }
+  }
+  int32_t meetings = 0;
+  for (const auto& [node, here] : byNode) {
+    for (const TPass& a : here) {
+      for (const TPass& b : here) {
+        if (a.Leg >= b.Leg) continue;
+        if (legs[a.Leg].From == legs[b.Leg].From && legs[a.Leg].To == legs[b.Leg].To) continue;
+        ++meetings;
+        const bool apart = a.In != b.In && a.In != b.Out && a.Out != b.In && a.Out != b.Out;
+        if (!apart) continue;
+        EXPECT_TRUE(Meets(AsSet(LegTestedElements(legs[a.Leg])), LegLockedElements(legs[b.Leg])) &&
+                    Meets(AsSet(LegTestedElements(legs[b.Leg])), LegLockedElements(legs[a.Leg])))
+            << "legs " << legs[a.Leg].From << " to " << legs[a.Leg].To << " and "
+            << legs[b.Leg].From << " to " << legs[b.Leg].To << " cross at " << int{node.first}
+            << "," << int{node.second};
+      }
+    }
+  }
+  EXPECT_GT(meetings, 0);
+}
+
 TEST_P(AreaPlanTest, OnlyTheKnownGivenLegsCrossUnprotected) {
   // On the Collieries screen the ladder from FE1 and FE2 to the screens
   // (FL1, FL2) must cross the line from FE2 and FE3 to FS1 and FS2, and
@@ -490,13 +548,25 @@ TEST_P(AreaPlanTest, GivenLegsStandAsWrittenAndTheDerivationAgrees) {
       EXPECT_EQ(AsSet(LegLockedElements(given)), path);
     }
     const std::set<int16_t> tested = AsSet(LegTestedElements(given));
-    // Besides its path a given check may test the lines its path crosses.
-    std::set<int16_t> pathOrCrossed = path;
-    for (const auto& crossing : PathOf(given).Crossings) pathOrCrossed.insert(crossing.Crossed);
-    EXPECT_TRUE(
-        std::includes(pathOrCrossed.begin(), pathOrCrossed.end(), tested.begin(), tested.end()));
-    if (!given.Long && !LeavesGivenElementUntested(given)) {
-      EXPECT_TRUE(std::includes(tested.begin(), tested.end(), path.begin(), path.end()));
+    if (given.Long) {
+      EXPECT_TRUE(std::includes(path.begin(), path.end(), tested.begin(), tested.end()));
+    } else {
+      for (int16_t element : path) {
+        if (tested.contains(element)) continue;
+        EXPECT_TRUE(LeavesGivenElementUntested(given) && LegLocks(given, element))
+            << element << " is neither tested nor locked untested as given";
+      }
+      // Whatever else the check tests is a line the path crosses: a
+      // diagonal in one of its cells or the other line of a junction shape.
+      std::set<int16_t> crossed;
+      for (const auto& crossing : PathOf(given).Crossings) crossed.insert(crossing.Crossed);
+      for (const TElementPair& pair : PathOf(given).Pairs) {
+        crossed.insert(pair.A);
+        crossed.insert(pair.B);
+      }
+      for (int16_t element : tested) {
+        EXPECT_TRUE(path.contains(element) || crossed.contains(element)) << element;
+      }
     }
   }
 }

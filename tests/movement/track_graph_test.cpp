@@ -59,7 +59,7 @@ TEST(TrackGraphTest, PiecesJoinTheNodesTheirLinesJoin) {
         {{62, 12}, {64, 14}, 7, 7, {107, 111}, {{106, 110}}, {}, 0},
         {{62, 12}, {64, 13}, 7, 0, {107, 108, 110}, {}, {}, 0}}},
       {"junction down", JunctionDown(63, 17, true, 113, 403, 402, 117, 0, 404, true),
-       {{{63, 17}, {65, 17}, 0, 0, {113, 403}, {{402, 117}}, {}, 0},
+       {{{63, 17}, {65, 17}, 0, 0, {113, 403}, {{117, 402}}, {}, 0},
         {{63, 18}, {65, 16}, 1, 1, {117, 402}, {{113, 403}}, {}, 0},
         {{63, 18}, {65, 17}, 1, 0, {117, 404, 403}, {}, {}, 0}}},
       {"edge mark", EdgeMark(1, 9, 310, ">"), {}},
@@ -269,6 +269,23 @@ TEST(TrackGraphTest, RoadsThatShareACellEndAreAFault) {
   constexpr TRoadCell cells[] = {Compact(121, 1, 5, 310), Compact(122, 11, 5, 311)};
   const TAreaPlan plan = PlanOf(cells, {});
   EXPECT_FALSE(TTrackGraph(plan).Faults().empty());
+}
+
+TEST(TrackGraphTest, AnEntryAndTheExitMarkedRightAfterItShareTheirSingleLine) {
+  // "AB><" then a cell: trains come in from 121 over 321 and leave over it
+  // for 122.
+  constexpr TRoadCell cells[] = {
+      ArrivalLabel(121, 1, 5, "AB>"), RoadMarker(122, 4, 5, 321, 321, "<"), Compact(123, 7, 5, 311)};
+  constexpr TTrackPiece track[] = {Straight(5, 5, 2, 321)};
+  const TAreaPlan plan = PlanOf(cells, track);
+  const TTrackGraph graph(plan);
+  EXPECT_TRUE(graph.Faults().empty()) << ::testing::PrintToString(graph.Faults());
+  EXPECT_EQ(PathElements(graph, 121, 123), (std::set<TElements>{{321}}));
+  EXPECT_EQ(PathElements(graph, 123, 122), (std::set<TElements>{{321}}));
+
+  // Beside any other road's cell a label is two roads sharing a cell end.
+  constexpr TRoadCell touching[] = {ArrivalLabel(121, 1, 5, "AB>"), Compact(123, 4, 5, 311)};
+  EXPECT_FALSE(TTrackGraph(PlanOf(touching, {})).Faults().empty());
 }
 
 TEST(TrackGraphTest, TheSetTimesUpToFourGroupsAndCopiesTheRest) {
