@@ -61,7 +61,7 @@ void ChooseGame(int levelItem, int dayItem) {
 
 // The game's picture: a tank engine in steam on a plain line under an autumn
 // sky, drawn in proportion to the picture's size.
-void DrawGamePicture(platform::Canvas& c, int w, int h) {
+void DrawPicture(platform::Canvas& c, int w, int h) {
   auto fill = [&c](platform::Colour colour, int left, int top, int right, int bottom) {
     c.SetBackColour(colour);
     c.FillRect(left, top, right, bottom);
@@ -134,6 +134,8 @@ class OptionsOpen {
 };
 
 }  // namespace
+
+void DrawGamePicture(platform::Canvas& canvas, int width, int height) { DrawPicture(canvas, width, height); }
 
 // ------------------------------------------------------------ new game
 

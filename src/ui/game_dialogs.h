@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/canvas.h"
 #include "platform/forms.h"
 
 // The two small dialogs that collect the player's choices: the new-game
@@ -11,6 +12,10 @@
 // options dialog (six settings and the screen font size). Their windows are
 // built from the layouts in the program directory's forms folder; only the
 // handlers here are the game's own.
+
+// The game's picture, drawn by our own code to fill width x height pixels;
+// the new-game and end-of-session dialogs show it.
+void DrawGamePicture(platform::Canvas& canvas, int width, int height);
 
 struct TDialogChoices {
   // OK has been pressed in the new-game dialog since it was last activated.

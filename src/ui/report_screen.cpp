@@ -17,6 +17,7 @@
 #include "core/time_texts.h"
 #include "platform/platform.h"
 #include "ui/diagram_primitives.h"
+#include "ui/game_dialogs.h"
 
 namespace {
 
@@ -326,7 +327,9 @@ TVORTend::TVORTend() : form_(platform::Forms().Create(LayoutPath(kEndSessionLayo
   const platform::FormLayout& layout = form_->Layout();
   for (const char* label : {"SimName", "Rating", "PointScore", "PerCent"}) layout.Control(label, ControlKind::Label);
   layout.Control("OK", ControlKind::Button);
+  const platform::ControlLayout& picture = layout.Control("Image1", ControlKind::Picture);
   form_->SetCloseQuery([this] { return CloseQuery(); });
+  DrawGamePicture(form_->PictureCanvas("Image1"), picture.width, picture.height);
 }
 
 void TVORTend::FormActivate() { form_->SetText("SimName", Loop.Title); }
