@@ -7,35 +7,13 @@
 
 #include "core/builders.h"
 #include "core/game_state.h"
-#include "core/road_table.h"
-#include "core/settings.h"
+#include "core/rules_fixture.h"
 #include "platform/dialogs.h"
-#include "support/headless_screen.h"
 
-// For the rules of a move: the road table built, a weekday at 10:00 at
-// level 5, and every report shown as a box, so that a test reads back the
-// exact texts of the questions, penalties, bonuses and warnings a rule gave,
-// and answers the questions in advance.
-class MoveRulesTest : public HeadlessScreenTest {
+// For the rules of a move: the rules fixture, with the questions a rule asks
+// answered in advance and the move command in hand set up.
+class MoveRulesTest : public RulesTest {
  protected:
-  MoveRulesTest() {
-    Settings.WaitOnError = true;
-    BuildRoadTable();
-    // The loco sentinel as a new game has it.
-    Locos.LocoShed[0] = "   ";
-    Session.DifficultyLevel = 5;
-    Session.DayKind = dkWeekday;
-    Clock.GameTime = 600;
-  }
-
-  // The texts shown since the last call, in order.
-  std::vector<std::string> TakeShown() {
-    std::vector<std::string> texts;
-    for (const auto& call : platform.dialogs.Calls()) texts.push_back(call.text);
-    platform.dialogs.ClearCalls();
-    return texts;
-  }
-
   // The answer to the next Yes/No question.
   void Answer(bool yes) { platform.dialogs.QueueBoxAnswer(yes ? platform::BoxAnswer::Yes : platform::BoxAnswer::No); }
 
@@ -60,38 +38,11 @@ class MoveRulesTest : public HeadlessScreenTest {
     return Locos.LocoCount;
   }
 
-  // A portion with its links (each 0 = none) in state state.
-  static int32_t Portion(int32_t arrival, int32_t traffic, int32_t departure, TPortionState state, int32_t length = 1) {
-    const int32_t p = NewPortion(arrival, traffic, departure);
-    Portions.PortionState[p] = state;
-    Portions.PortionLength[p] = length;
-    return p;
-  }
-
   // n ready portions of no departure.
   static std::vector<int32_t> Wagons(int32_t n) {
     std::vector<int32_t> portions;
     for (int32_t i = 0; i < n; ++i) portions.push_back(Portion(0, 0, 0, psReady));
     return portions;
-  }
-
-  // The portions, in order, stand as one chain of stock on road, each coupled
-  // to the next unless listed in uncoupledAfter.
-  static void Stock(int32_t road, const std::vector<int32_t>& portions,
-                    std::initializer_list<int32_t> uncoupledAfter = {}) {
-    for (size_t i = 0; i < portions.size(); ++i) {
-      const int32_t p = portions[i];
-      Portions.PortionPrevInChain[p] = i == 0 ? 0 : portions[i - 1];
-      Portions.PortionNextInChain[p] = i + 1 == portions.size() ? 0 : portions[i + 1];
-      bool coupled = i + 1 < portions.size();
-      for (int32_t u : uncoupledAfter) {
-        if (u == p) coupled = false;
-      }
-      Portions.PortionCoupled[p] = coupled;
-      Portions.PortionRoad[p] = road;
-    }
-    Roads.RoadOccupant[road] = portions.empty() ? 0 : portions.front();
-    Roads.RoadState[road] = rsStock;
   }
 
   // item stands on road in state.
