@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "core/input_state.h"
+#include "core/roads.h"
 #include "core/settings.h"
 #include "ui/command_fixture.h"
 #include "ui/key_commands.h"
@@ -176,4 +177,163 @@ TEST_F(CommandCycleTest, AScreenLinkOrRosterBoardAsOriginIsFollowed) {
   EXPECT_EQ(Loop.CurrentScreen, ScreenOfLinkId(HotSpots.HotSpotId[link]));
   EXPECT_EQ(Loop.ScreenHelpContext, 121 + Loop.CurrentScreen);
   EXPECT_EQ(MoveCommand.CurrentRoad, 0);
+}
+
+// ------------------------------------------------------------ moves by typing
+
+class TypedMoveTest : public CommandCycleTest {
+ protected:
+  // The player types the origin and the destination codes.
+  std::vector<std::string> TypedMove(const std::string& from, const std::string& to) {
+    platform.app.ScriptKey(In(200), ' ');
+    platform.dialogs.QueueText(from);
+    platform.dialogs.QueueText(to);
+    return Pass();
+  }
+};
+
+TEST_F(TypedMoveTest, ADestinationOnAnEntryRoadIsTheExitBesideIt) {
+  const int32_t l = Loco(14);
+  PutLoco(68, 2, l);
+  // Only the exit dd (road 2) is busy.
+  Roads.RoadTimer[2] = 5;
+  Loop.CurrentScreen = arNorth;
+  ClickRoad(In(300), 68);
+  ClickRoad(In(600), 1);
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"That route is not clear"}));
+  EXPECT_EQ(MoveCommand.TargetRoad, 2);
+}
+
+TEST_F(TypedMoveTest, TheSameRoadAsDestinationActsInPlaceByItsKind) {
+  struct TInPlace {
+    std::string code;
+    int32_t road;
+    std::vector<std::string> shown;
+    TRoadState after;
+  };
+  const std::vector<TInPlace> cases = {
+      {"du", 1, {"No move possible within DU "}, rsEmpty},
+      {"du1", 12, {"No move possible within DU1"}, rsEmpty},
+      {"sl2", 39, {"No move possible within SL2"}, rsEmpty},
+      {"sco", 20, {"No move possible within SCO"}, rsEmpty},
+      {"pl9", 68, {}, rsLocoChangingEnds},
+      {"stt", 25, {}, rsTurning},
+  };
+  for (const TInPlace& c : cases) {
+    SCOPED_TRACE(c.code);
+    // A class the Shore Road turntable takes.
+    const int32_t l = Loco(26);
+    PutLoco(c.road, 1, l);
+    EXPECT_EQ(TypedMove(c.code, c.code), c.shown);
+    EXPECT_EQ(Roads.RoadState[c.road], c.after);
+  }
+  // The loco runs round from end 1 to the inner slot of end 2.
+  EXPECT_EQ(Roads.RoadLocoSlots[ApproachEntryOf(68)][3], Roads.RoadLocoSlots[68][1]);
+  EXPECT_EQ(Roads.RoadTimer[68], 2);
+  EXPECT_TRUE(Roads.RoadTimer[25] == 6 || Roads.RoadTimer[25] == 9);
+}
+
+TEST_F(TypedMoveTest, WithLocosAtBothEndsAMoveDownTakesEnd1AndUpEnd2) {
+  const int32_t a = Loco(14);
+  const int32_t b = Loco(14);
+  PutLoco(68, 1, a);
+  PutLoco(68, 4, b);
+  // Both destinations busy: the move stops once its locos are chosen.
+  Roads.RoadTimer[13] = 5;
+  Roads.RoadTimer[105] = 5;
+  TypedMove("pl9", "dd1");
+  EXPECT_EQ(MoveCommand.MovingLoco, a);
+  EXPECT_EQ(Origin.SelectedSlot, 1);
+  TypedMove("pl9", "ul1");
+  EXPECT_EQ(MoveCommand.MovingLoco, b);
+  EXPECT_EQ(Origin.SelectedSlot, 4);
+}
+
+TEST_F(TypedMoveTest, ABusyDestinationRefusesTheMove) {
+  const int32_t l = Loco(14);
+  PutLoco(68, 1, l);
+  struct TBusy {
+    std::string to;
+    int32_t road;
+    TRoadState state;
+    std::vector<std::string> shown;
+  };
+  const std::vector<TBusy> cases = {
+      {"dd1", 13, rsEmpty, {"That route is not clear"}},
+      {"ul1", 105, rsEmpty, {"Only one action at a time per section, please"}},
+      {"ul1", 105, rsStock, {"Only one action at a time per section, please"}},
+  };
+  for (const TBusy& c : cases) {
+    SCOPED_TRACE(c.to);
+    Roads.RoadTimer[c.road] = 4;
+    Roads.RoadState[c.road] = c.state;
+    const int32_t score = Scoring.Score;
+    EXPECT_EQ(TypedMove("pl9", c.to), c.shown);
+    EXPECT_EQ(Scoring.Score, score - (c.road == 13 ? 1 : 0));
+    Roads.RoadTimer[c.road] = 0;
+    Roads.RoadState[c.road] = rsEmpty;
+  }
+}
+
+// What a busy origin answers, by its state, whether the loco is coupled to
+// the train, and whether what moves is still on the approach; "goes on"
+// shows as the penalty of the busy running line DD1 beyond it.
+TEST_F(TypedMoveTest, ABusyOriginAnswersByItsState) {
+  const std::string goesOn = "That route is not clear";
+  const std::string oneAtATime = "Only one action at a time per section, please";
+  struct TBusyOrigin {
+    const char* name;
+    std::string code;
+    int32_t road;
+    TRoadState state;
+    bool coupled;
+    // The approach's state when the road is approaching; rsEmpty: nothing on it.
+    TRoadState approach;
+    std::string shown;
+    std::string to = "dd1";
+  };
+  const std::vector<TBusyOrigin> cases = {
+      {"arrival of its place, coupled", "pl9", 68, rsArrival, true, rsEmpty, "Please wait for the arrival to be ready"},
+      {"arrival of its place, uncoupled", "pl9", 68, rsArrival, false, rsEmpty, goesOn},
+      {"arrival for elsewhere", "ul1", 105, rsArrival, false, rsEmpty, oneAtATime, "pl9"},
+      {"traffic work", "pl9", 68, rsTrafficWork, true, rsEmpty, goesOn},
+      {"stock coming in, moved on", "pl9", 68, rsApproaching, false, rsStock, goesOn},
+      {"arrival of its place coming in", "pl9", 68, rsApproaching, false, rsArrival, "This train calls at Station"},
+      {"departure coming in", "pl9", 68, rsApproaching, false, rsDeparture, "Please let it come to a stand first"},
+      {"readied, coupled", "pl9", 68, rsTurning, true, rsEmpty, "Please wait for the train to be ready"},
+      {"readied in a siding, coupled", "syn", 9, rsTurning, true, rsEmpty,
+       "Please wait for the loading/shunting to be completed", "sco"},
+      {"a shed road", "sl2", 39, rsEmpty, false, rsEmpty, oneAtATime, "stt"},
+      {"a turntable turning", "stt", 25, rsTurning, false, rsEmpty, "Turning will be completed in 2 minutes", "syn"},
+      {"readied, uncoupled", "pl9", 68, rsTurning, false, rsEmpty, goesOn},
+      {"a departure", "pl9", 68, rsDeparture, false, rsEmpty, oneAtATime},
+  };
+  for (const TBusyOrigin& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t l = Loco(14);
+    const int32_t approach = ApproachEntryOf(c.road);
+    const int32_t arrival = Arrival(3, 610, 14, 0, 700 + l);
+    const int32_t departure = Departure(3, 600, 14, 0);
+    Departures.DepState[departure] = dsFormed;
+    if (c.state == rsApproaching) {
+      Roads.RoadState[approach] = c.approach;
+      Roads.RoadOccupant[approach] = c.approach == rsArrival ? arrival : c.approach == rsDeparture ? departure : 0;
+      Roads.RoadLocoSlots[approach][3] = l;
+    } else {
+      Roads.RoadOccupant[c.road] = c.state == rsArrival ? arrival : departure;
+      Roads.RoadLocoSlots[c.road][3] = l;
+      Roads.RoadEndCoupled[c.road][2] = c.coupled;
+    }
+    Roads.RoadState[c.road] = c.state;
+    Roads.RoadTimer[c.road] = 4;
+    Roads.RoadTimer[13] = 4;
+    const int32_t slot = Roads.RoadKind[c.road] == rkShedRoad || Roads.RoadKind[c.road] == rkTurntable ? 1 : 3;
+    if (slot == 1) {
+      Roads.RoadLocoSlots[c.road][3] = 0;
+      Roads.RoadLocoSlots[c.road][1] = l;
+    }
+    EXPECT_EQ(TypedMove(c.code, c.to), (std::vector<std::string>{c.shown}));
+    ClearRoad(c.road);
+    ClearRoad(approach);
+  }
 }
