@@ -184,11 +184,25 @@ TEST_F(CommandCycleTest, AScreenLinkOrRosterBoardAsOriginIsFollowed) {
 class TypedMoveTest : public CommandCycleTest {
  protected:
   // The player types the origin and the destination codes.
+  // Each code is given only when its input box is shown, so that a pass
+  // refused after the first leaves no answer for the next.
   std::vector<std::string> TypedMove(const std::string& from, const std::string& to) {
     platform.app.ScriptKey(In(200), ' ');
-    platform.dialogs.QueueText(from);
-    platform.dialogs.QueueText(to);
-    return Pass();
+    AnswerNextInputBox(from, [this, to] { AnswerNextInputBox(to, nullptr); });
+    std::vector<std::string> shown = Pass();
+    platform.dialogs.WhileShown(nullptr);
+    return shown;
+  }
+
+  void AnswerNextInputBox(const std::string& text, std::function<void()> then) {
+    platform.dialogs.WhileShown([this, text, then] {
+      if (platform.dialogs.Calls().back().type != platform::headless::ModalCall::Type::Input) {
+        AnswerNextInputBox(text, then);
+        return;
+      }
+      platform.dialogs.QueueText(text);
+      if (then) then();
+    });
   }
 };
 
@@ -336,4 +350,201 @@ TEST_F(TypedMoveTest, ABusyOriginAnswersByItsState) {
     ClearRoad(c.road);
     ClearRoad(approach);
   }
+}
+
+TEST_F(TypedMoveTest, AnArrivalDueWithinTheHourWithoutItsLocoCannotBeMoved) {
+  struct TAwaiting {
+    int32_t time;
+    bool booked;
+    bool refused;
+  };
+  const std::vector<TAwaiting> cases = {{645, false, true}, {659, false, true}, {660, false, false}, {645, true, false}};
+  for (const TAwaiting& c : cases) {
+    SCOPED_TRACE(c.time);
+    const int32_t l = Loco(14);
+    const int32_t a = Arrival(3, c.time, 14, 0);
+    Arrivals.ArrLoco[a] = c.booked ? l : 999;
+    Occupy(68, rsArrival, a);
+    PutLoco(68, 3, l);
+    // DD1 is busy: a move that gets past the arrival's check is refused there.
+    Roads.RoadTimer[13] = 4;
+    const std::vector<std::string> shown = TypedMove("pl9", "dd1");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0] == " Arrival awaiting pending departure", c.refused) << shown[0];
+    ClearRoad(68);
+  }
+}
+
+TEST_F(TypedMoveTest, OnlyASingleEngineGoesOntoAShedRoadUnlessALightEngineComesHome) {
+  struct TSingle {
+    const char* name;
+    bool secondCoupled;
+    bool lightEngineHome;
+    bool refused;
+  };
+  const std::vector<TSingle> cases = {
+      {"a pair coupled", true, false, true},
+      {"one loco", false, false, false},
+      {"a light engine arrival for the shed's place", true, true, false},
+  };
+  for (const TSingle& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t a1 = Loco(14);
+    const int32_t a2 = Loco(14);
+    PutLoco(68, 1, a1);
+    PutLoco(68, 2, a2);
+    Roads.RoadEndOuterCoupled[68][1] = c.secondCoupled;
+    if (c.lightEngineHome) {
+      const int32_t a = Arrival(3, 610, 12, 8);
+      Arrivals.ArrLoco[a] = a2;
+      Occupy(68, rsArrival, a);
+    }
+    const std::vector<std::string> shown = TypedMove("pl9", "sl2");
+    const bool refused = !shown.empty() && shown.back() == "Only a single engine may be moved to SL2";
+    EXPECT_EQ(refused, c.refused);
+    ClearRoad(68);
+    ClearRoad(ApproachEntryOf(39));
+    ClearRoad(39);
+  }
+}
+
+TEST_F(TypedMoveTest, ARoadWithoutLocosHasNothingToMove) {
+  const int32_t d = Departure(3, 600, 14, 0);
+  struct TNothing {
+    const char* name;
+    TRoadState state;
+    TRoadState approach;
+    std::string shown;
+  };
+  const std::vector<TNothing> cases = {
+      {"empty", rsEmpty, rsEmpty, "Nothing to move"},
+      {"a departure calling here coming in", rsApproaching, rsDeparture, "This train calls at Station"},
+      {"locos coming in", rsLocoArriving, rsEmpty, "Please wait for the move to be completed"},
+      {"passed over", rsThroughMove, rsEmpty, "Please wait for the move to be completed"},
+  };
+  for (const TNothing& c : cases) {
+    SCOPED_TRACE(c.name);
+    Roads.RoadState[68] = c.state;
+    Roads.RoadState[ApproachEntryOf(68)] = c.approach;
+    Roads.RoadOccupant[ApproachEntryOf(68)] = c.approach == rsDeparture ? d : 0;
+    EXPECT_EQ(TypedMove("pl9", "ul1"), (std::vector<std::string>{c.shown}));
+  }
+}
+
+// ------------------------------------------------------- the pop-up menu
+
+TEST_F(CommandCycleTest, ARightClickOpensThePopUpAtTheClickAndRunsTheChosenCommand) {
+  const int32_t l = Loco(14);
+  PutLoco(39, 1, l);
+  Locos.LocoCondition[l] = lcNeedsWater;
+  Loop.CurrentScreen = arNorth;
+  popupChoice = [] { Water1Click(); };
+  ClickRoad(In(300), 39, MouseButton::Right);
+  EXPECT_TRUE(Pass().empty());
+  ASSERT_EQ(popupAt.size(), 1u);
+  EXPECT_EQ(popupAt[0].first, CellX(RoadCell(39).first) + platform.window.Left());
+  EXPECT_TRUE(Locos.LocoWatering[l]);
+  EXPECT_EQ(Locos.LocoServiceTimer[l], 9);
+  EXPECT_FALSE(Loop.CycleDone);
+}
+
+TEST_F(CommandCycleTest, ADismissedPopUpEndsThePassWithoutAWord) {
+  PutLoco(39, 1, Loco(14));
+  Loop.CurrentScreen = arNorth;
+  ClickRoad(In(300), 39, MouseButton::Right);
+  EXPECT_TRUE(Pass().empty());
+  EXPECT_EQ(popupAt.size(), 1u);
+  EXPECT_EQ(MoveCommand.TargetRoad, 0);
+}
+
+TEST_F(CommandCycleTest, PopUpInfoCommandsOpenTheirPagesForTheRoad) {
+  struct TInfo {
+    void (*choose)();
+    int helpContext;
+  };
+  PutLoco(39, 1, Loco(14));
+  Loop.CurrentScreen = arNorth;
+  for (const TInfo& c : std::vector<TInfo>{{LocoInfo1Click, 191}, {TrainInfo1Click, 201}}) {
+    SCOPED_TRACE(c.helpContext);
+    popupChoice = c.choose;
+    int32_t shownFor = 0;
+    info.WhileShown([&] { shownFor = MoveCommand.CurrentRoad; });
+    ClickRoad(In(300), 39, MouseButton::Right);
+    const int showings = info.Showings();
+    Pass();
+    EXPECT_EQ(info.Showings(), showings + 1);
+    EXPECT_EQ(info.HelpContext(), c.helpContext);
+    EXPECT_EQ(shownFor, 39);
+  }
+}
+
+// Mended: a right click on another road than the left-clicked origin
+// couples on the road right-clicked, from that road's own snapshot.
+TEST_F(CommandCycleTest, ARightClickOnAnotherRoadActsOnThatRoad) {
+  const int32_t thirsty = Loco(14);
+  Locos.LocoCondition[thirsty] = lcNeedsWater;
+  PutLoco(68, 3, Loco(14));
+  PutLoco(39, 1, thirsty);
+  Loop.CurrentScreen = arNorth;
+  popupChoice = [] { Water1Click(); };
+  ClickRoad(In(300), 68);
+  ClickRoad(In(600), 39, MouseButton::Right);
+  EXPECT_TRUE(Pass().empty());
+  EXPECT_EQ(Origin.Road, 39);
+  EXPECT_EQ(Origin.Slot[1], thirsty);
+  EXPECT_TRUE(Locos.LocoWatering[thirsty]);
+}
+
+// ------------------------------------------------------------ regressions
+
+// Mended: a key without a character (here F5) pressed before the pass must
+// not end the destination wait as if it were a click on the origin itself,
+// which would run the loco round.
+TEST_F(CommandCycleTest, AStaleKeyDoesNotEndALaterWait) {
+  const int32_t l = Loco(14);
+  PutLoco(68, 1, l);
+  Loop.CurrentScreen = arNorth;
+  platform.app.ScriptKeyDown(In(100), 116);
+  ClickRoad(In(300), 68);
+  ClickRoad(In(900), 68);
+  platform.app.At(In(600), [] { EXPECT_EQ(Roads.RoadState[68], rsEmpty); });
+  Pass();
+  // The second click on the road itself runs the loco round: it was a real click.
+  EXPECT_EQ(Roads.RoadState[68], rsLocoChangingEnds);
+}
+
+// Mended: a key command typed while the destination is asked for runs as a
+// command and ends the pass; another key ends it with no move.
+TEST_F(CommandCycleTest, AKeyAtTheDestinationPromptIsACommandOrNothing) {
+  const int32_t l = Loco(14);
+  PutLoco(68, 1, l);
+  Loop.CurrentScreen = arNorth;
+  ClickRoad(In(300), 68);
+  platform.app.ScriptKey(In(700), '-');
+  EXPECT_TRUE(Pass().empty());
+  EXPECT_EQ(Settings.Speed, 6);
+  EXPECT_EQ(Roads.RoadState[68], rsEmpty);
+
+  ClickRoad(In(300), 68);
+  platform.app.ScriptKeyDown(In(700), 116);
+  EXPECT_TRUE(Pass().empty());
+  EXPECT_EQ(Roads.RoadState[68], rsEmpty);
+  EXPECT_EQ(MoveCommand.TargetRoad, 0);
+}
+
+TEST_F(CommandCycleTest, TheDestinationPromptIsInTheHighlightedTextColour) {
+  PutLoco(68, 1, Loco(14));
+  Loop.CurrentScreen = arNorth;
+  ClickRoad(In(300), 68);
+  platform::Colour colour{};
+  std::string row;
+  platform.app.At(In(600), [&] {
+    row = Row(31);
+    const size_t at = row.find("Click on location to move to");
+    ASSERT_NE(at, std::string::npos);
+    colour = canvas().At(static_cast<int>(at) + 1, 31).text;
+  });
+  platform.app.ScriptKey(In(700), 'x');
+  Pass();
+  EXPECT_EQ(colour, canvas().HighlightedTextColour());
 }

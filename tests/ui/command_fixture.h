@@ -131,6 +131,11 @@ class CommandCycleTest : public RulesTest {
     return Pass();
   }
 
+  static void Occupy(int32_t road, TRoadState state, int32_t item) {
+    Roads.RoadState[road] = state;
+    Roads.RoadOccupant[road] = item;
+  }
+
   static void PutLoco(int32_t road, int32_t slot, int32_t loco) {
     Roads.RoadLocoSlots[road][slot] = loco;
     Locos.LocoLocation[loco] = road;
