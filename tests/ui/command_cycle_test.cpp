@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/input_state.h"
 #include "core/roads.h"
+#include "core/through_working.h"
 #include "core/settings.h"
 #include "ui/command_fixture.h"
 #include "ui/key_commands.h"
@@ -547,4 +548,74 @@ TEST_F(CommandCycleTest, TheDestinationPromptIsInTheHighlightedTextColour) {
   platform.app.ScriptKey(In(700), 'x');
   Pass();
   EXPECT_EQ(colour, canvas().HighlightedTextColour());
+}
+
+// A goods train coming in to a loop of its own place (not one of the
+// through stations), booked on at its arrival time, is moved on from the
+// approach as the departure it forms: the cycle and the move rules must both
+// take it as that departure.
+class ApproachingThroughGoodsTest : public CommandCycleTest {
+ protected:
+  ApproachingThroughGoodsTest() {
+    // An arrival of another place first, so that the numbers of the
+    // arrival and its departure differ.
+    Arrival(20, 500, 15, 0);
+    loco = Loco(14);
+    a = Arrival(28, 600, 26, 9);
+    Arrivals.ArrLoco[a] = loco;
+    d = Departure(27, 600, 26, 9);
+    Departures.DepLoco[d] = loco;
+    Departures.DepState[d] = dsFormed;
+    const int32_t p = Portion(a, 0, d, psInTrain);
+    Arrivals.ArrFirstPortion[a] = p;
+    Departures.DepFirstPortion[d] = p;
+    Departures.DepPortionCount[d] = 1;
+    const int32_t approach = ApproachEntryOf(kLoop);
+    Roads.RoadState[kLoop] = rsApproaching;
+    Roads.RoadTimer[kLoop] = 4;
+    Roads.RoadState[approach] = rsArrival;
+    Roads.RoadOccupant[approach] = a;
+    Roads.RoadLocoSlots[approach][3] = loco;
+    Roads.RoadEndCoupled[approach][2] = true;
+    Loop.CurrentScreen = arJunction;
+  }
+  // PE2, a loop of place 26, and the exit beyond it (clicked as the entry
+  // LA beside it).
+  static constexpr int32_t kLoop = 184;
+  static constexpr int32_t kExit = 252;
+  int32_t loco = 0;
+  int32_t a = 0;
+  int32_t d = 0;
+};
+
+TEST_F(ApproachingThroughGoodsTest, ItIsMovedOnAsItsDeparture) {
+  ASSERT_EQ(DepartureFormedByArrival(a), d);
+  ASSERT_NE(a, d);
+  ClickRoad(In(300), kLoop);
+  ClickRoad(In(600), kExit - 1);
+  const std::vector<std::string> shown = Pass();
+  EXPECT_TRUE(MoveCommand.MoveFromApproach);
+  EXPECT_FALSE(MoveCommand.IsThroughTrain);
+  EXPECT_EQ(Origin.State, rsDeparture);
+  EXPECT_EQ(Origin.Item, d);
+  EXPECT_TRUE(shown.empty());
+  // The move has started: the train is on its way out.
+  EXPECT_EQ(Roads.RoadState[kExit], rsApproaching);
+}
+
+// Mended: an arrival for the road's own place that forms no departure stays
+// the arrival it is.
+TEST_F(ApproachingThroughGoodsTest, WithoutADepartureItStaysTheArrival) {
+  Portions.PortionDeparture[Arrivals.ArrFirstPortion[a]] = 0;
+  Departures.DepFirstPortion[d] = 0;
+  ASSERT_EQ(DepartureFormedByArrival(a), 0);
+  // Moved on from the approach all the same: it is for another place.
+  Arrivals.ArrAtPlace[a] = 27;
+  Roads.RoadTimer[kExit] = 4;
+  ClickRoad(In(300), kLoop);
+  ClickRoad(In(600), kExit - 1);
+  Pass();
+  EXPECT_TRUE(MoveCommand.MoveFromApproach);
+  EXPECT_EQ(Origin.State, rsArrival);
+  EXPECT_EQ(Origin.Item, a);
 }
