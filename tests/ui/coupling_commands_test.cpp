@@ -203,7 +203,9 @@ TEST_F(CouplingCommandsTest, TheShoreRoadTurntableTakesOnlyShortLocos) {
     const std::vector<std::string> shown = TakeShown();
     EXPECT_EQ(shown, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
     EXPECT_EQ(Roads.RoadState[c.road], c.shown.empty() ? rsTurning : rsEmpty);
-    if (c.shown.empty()) EXPECT_TRUE(Roads.RoadTimer[c.road] == 6 || Roads.RoadTimer[c.road] == 9);
+    if (c.shown.empty()) {
+      EXPECT_TRUE(Roads.RoadTimer[c.road] == 6 || Roads.RoadTimer[c.road] == 9);
+    }
   }
   // Turning already: not again.
   MoveCommand.CurrentRoad = 154;

@@ -247,7 +247,9 @@ TEST_F(KeyCommandsTest, WaterTriesTheRoadsColumnSlotsInOrder) {
       EXPECT_EQ(Locos.LocoWatering[l[s]], s == c.watered) << "slot " << s;
     }
     EXPECT_EQ(TakeShown().empty(), c.watered != 0);
-    if (c.watered != 0) EXPECT_EQ(Locos.LocoServiceTimer[l[c.watered]], 9);
+    if (c.watered != 0) {
+      EXPECT_EQ(Locos.LocoServiceTimer[l[c.watered]], 9);
+    }
   }
 }
 
