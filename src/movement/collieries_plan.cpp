@@ -52,15 +52,15 @@ constexpr TRoadCell Cells[] = {
 };
 
 constexpr TScreenText Texts[] = {
-    {80,  1, "Polmaise Collieries"},
+    {80,  1, "Polmaise Collieries", false, stTitle},
     {28, 11, "Fallin Colliery"},
     {30, 12, "(Bandeath)"},
-    {10, 15, "Staff available"},    // the staff label, as wide in both forms
+    {10, 15, "Staff available", false, stStaffLabel},  // as wide in both forms
     {33, 17, "Millhall Colliery"},
     {31, 20, "><", true},           // ML1's line runs through it
-    {89, 24, "       --->"},
-    {89, 25, "To Polmaise"},
-    {89, 26, "   Junction"},
+    {89, 24, "       --->", false, stLink},
+    {89, 25, "To Polmaise", false, stLink},
+    {89, 26, "   Junction", false, stLink},
 };
 
 // Row by row, left to right, as the screen draws them. Runs longer than 5

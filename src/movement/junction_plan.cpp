@@ -54,8 +54,8 @@ constexpr TRoadCell Cells[] = {
 };
 
 constexpr TScreenText Texts[] = {
-    { 2,  1, "To/From Collieries screen"},
-    {81,  1, "Polmaise Junction"},
+    { 2,  1, "To/From Collieries screen", false, stLink},
+    {81,  1, "Polmaise Junction", false, stTitle},
     { 4,  3, "Alladin Sidings"},
     {61,  5, "Polmaise Junction"},
     { 2,  7, "A"},
@@ -65,10 +65,10 @@ constexpr TScreenText Texts[] = {
     {96, 10, "--->"},
     {81, 11, "        To Larbert,"},
     {81, 12, "Glasgow & Edinburgh"},
-    { 2, 16, "South "},
-    { 2, 17, "screen"},
+    { 2, 16, "South ", false, stLink},
+    { 2, 17, "screen", false, stLink},
     {10, 17, "Kerse Mill"},
-    { 2, 18, "<---  "},
+    { 2, 18, "<---  ", false, stLink},
     {54, 20, "Cape Asbestos"},
     { 6, 21, "Grain Store"},
     {100, 22, "A"},

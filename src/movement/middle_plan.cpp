@@ -77,24 +77,24 @@ constexpr TRoadCell Cells[] = {
 
 constexpr TScreenText Texts[] = {
     {36,  1, "Forthside"},
-    {86,  1, "Glenvarr Middle"},
+    {86,  1, "Glenvarr Middle", false, stTitle},
     {39,  2, "MoD"},
     {78,  2, "Forthbank Carpet Works"},
     { 3,  5, "Up"},
     { 2,  6, "Yard"},
-    {92,  7, "To   --->"},
-    {92,  8, "Burghmuir"},
-    {92,  9, "Shed     "},
+    {92,  7, "To   --->", false, stLink},
+    {92,  8, "Burghmuir", false, stLink},
+    {92,  9, "Shed     ", false, stLink},
     { 3, 16, "Glenvarr"},
     { 3, 17, "Station"},
     {59, 21, "Gasworks"},
-    { 2, 23, "<---  "},
-    { 2, 24, "North "},
-    { 2, 25, "screen"},
+    { 2, 23, "<---  ", false, stLink},
+    { 2, 24, "North ", false, stLink},
+    { 2, 25, "screen", false, stLink},
     {34, 25, "CR"},
     {33, 26, "Goods"},
-    {90, 26, "South --->"},
-    {90, 27, "screen    "},
+    {90, 26, "South --->", false, stLink},
+    {90, 27, "screen    ", false, stLink},
 };
 
 // Row by row, left to right, as the screen draws them. Runs longer than 6

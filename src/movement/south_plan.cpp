@@ -46,18 +46,18 @@ constexpr TRoadCell Cells[] = {
 };
 
 constexpr TScreenText Texts[] = {
-    {85,  1, "Glenvarr South"},
+    {85,  1, "Glenvarr South", false, stTitle},
     {31,  8, "Burghmuir Shed (63B)"},
-    {91, 14, "    --->"},
-    {91, 15, "Polmaise"},
-    { 2, 16, "<---  "},
+    {91, 14, "    --->", false, stLink},
+    {91, 15, "Polmaise", false, stLink},
+    { 2, 16, "<---  ", false, stLink},
     {61, 16, "Down"},
-    {91, 16, "Junction"},
-    { 2, 17, "Middle"},
-    {14, 17, "Burghmuir"},
+    {91, 16, "Junction", false, stLink},
+    { 2, 17, "Middle", false, stLink},
+    {14, 17, "Burghmuir", false, stLink},
     {61, 17, "Yard"},
-    {14, 18, "  Roster "},
-    {14, 19, "  Board  "},
+    {14, 18, "  Roster ", false, stLink},
+    {14, 19, "  Board  ", false, stLink},
 };
 
 // Row by row, left to right, as the screen draws them.

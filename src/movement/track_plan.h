@@ -171,14 +171,24 @@ constexpr TRoadCell ArrivalLabel(int road, int col, int row, std::string_view te
           static_cast<int8_t>(row), 0, 0, text, 0, 0, 0, 0};
 }
 
-// A fixed text of the screen (title, place names, links). The plan keeps
-// them so that the picture can be checked for track drawn over a text.
+// What a fixed text is, which decides its colours on the screen.
+enum TScreenTextKind : uint8_t {
+  stPlain,      // place names and other texts, in the normal colours
+  stTitle,      // the screen's title on row 1, in cyan
+  stLink,       // a link to another screen or a roster board, white on brown
+  stStaffLabel, // where the staff label stands; its text follows the staff
+};
+
+// A fixed text of the screen (title, place names, links). The screen writes
+// them, and the plan keeps them so that the picture can be checked for track
+// drawn over a text.
 struct TScreenText {
   int8_t Col;
   int8_t Row;
   std::string_view Text;
   // A mark the track is drawn across (it is written first, as all texts).
   bool UnderTrack = false;
+  TScreenTextKind Kind = stPlain;
 };
 
 // A line that leaves the screen at one edge and comes back at the other: a
