@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/through_working.h"
 #include "core/time_texts.h"
+#include "ui/coupling_page.h"
 #include "ui/info_texts.h"
 #include "ui/info_window.h"
 
@@ -264,6 +265,7 @@ void BindInfoPages() {
   painters[ipLocoLocation] = [](int32_t) { DrawLocoLocationPage(); };
   painters[ipRecentMessages] = [](int32_t) { DrawRecentMessagesPage(); };
   painters[ipShedDuties] = [](int32_t) { DrawShedDutiesPage(); };
+  BindCouplingPage();
 }
 
 void OpenDepartureDetails(int32_t departure) {

@@ -24,7 +24,8 @@ inline TInfoPages InfoPages;
 inline constexpr int32_t kShoreRoadRosterBoard = 700;
 inline constexpr int32_t kBurghmuirRosterBoard = 701;
 
-// Puts the page painters into the info window's hooks; once, at start-up.
+// Puts the page painters (the coupling page's too) into the info window's
+// hooks; once, at start-up.
 void BindInfoPages();
 
 // Each opener sets the item and the page, shows the window modally and
