@@ -157,12 +157,7 @@ void FormPaint() {
       DrawArrivalsBoard();
       break;
     case 2:
-      switch (Loop.CurrentScreen) {
-        case 0: DrawDepartureBoard(12, 14); break;
-        case 1: DrawDepartureBoard(14, 20); break;
-        case 2: DrawDepartureBoard(20, 21); break;
-        default: DrawPlaceDepartureBoard(26); break;
-      }
+      DrawCurrentDepartureBoard();
       break;
     case 3:
       DrawReportScreen();
