@@ -141,9 +141,15 @@ TMoveInHand SetUp(int32_t from, int32_t to, int32_t item) {
         v.state = Roads.RoadState[approach];
         v.other = 0;
         const int32_t a = Roads.RoadOccupant[approach];
-        // A through train arriving at its own platform moves on as the departure it forms.
-        if (v.state == rsArrival && MoveCommand.IsThroughTrain && Arrivals.ArrAtPlace[a] == PlaceOf(from)) {
+        // A through train arriving at its own platform moves on as the departure it forms, and
+        // so does any arrival there that the command cycle moves on from the approach. Mended:
+        // the departure is read from the approach, as the cycle passes it in both cases; before,
+        // the second case read a departure number as an arrival.
+        const int32_t d = DepartureFormedByArrival(a);
+        if (v.state == rsArrival && (MoveCommand.IsThroughTrain || MoveCommand.MoveFromApproach) &&
+            Arrivals.ArrAtPlace[a] == PlaceOf(from) && d > 0) {
           v.state = rsDeparture;
+          v.item = d;
         }
         break;
       }
