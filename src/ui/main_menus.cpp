@@ -17,6 +17,7 @@
 #include "ui/game_dialogs.h"
 #include "ui/info_pages.h"
 #include "ui/info_window.h"
+#include "ui/input_handlers.h"
 #include "ui/main_window.h"
 #include "ui/report_screen.h"
 #include "ui/saved_game.h"
@@ -119,6 +120,33 @@ void RunMenu(MenuItem item) {
     case MenuItem::About: About1Click(); break;
   }
 }
+
+void RunPopup(platform::PopupItem item) {
+  switch (item) {
+    case platform::PopupItem::Couple: Couple1Click(); break;
+    case platform::PopupItem::Uncouple: Uncouple1Click(); break;
+    case platform::PopupItem::Water: Water1Click(); break;
+    case platform::PopupItem::LocoInfo: LocoInfo1Click(); break;
+    case platform::PopupItem::TrainInfo: TrainInfo1Click(); break;
+    case platform::PopupItem::Assign: Allocate1Click(); break;
+  }
+}
+
+// The window's mouse and keys, each guarded as every handler is.
+class GuardedInput : public platform::InputSink {
+ public:
+  void MouseDown(platform::MouseButton button, int x, int y) override {
+    Guarded([&] { input_.MouseDown(button, x, y); });
+  }
+  void Click() override { Guarded([&] { input_.Click(); }); }
+  void KeyPress(char key) override { Guarded([&] { input_.KeyPress(key); }); }
+  void KeyDown(int key, platform::ShiftState shift) override { Guarded([&] { input_.KeyDown(key, shift); }); }
+
+ private:
+  MainWindowInput input_;
+};
+
+GuardedInput WindowInput;
 
 void SetGameMenus(bool enabled) {
   for (MenuItem item :
@@ -284,7 +312,13 @@ void BindMainWindow(platform::MainWindow& window, platform::StepTimer& timer) {
   handlers.startButton = [](platform::StartButton button) {
     Guarded(button == platform::StartButton::New ? NewClick : ResumeClick);
   };
+  handlers.popup = [](platform::PopupItem item) { Guarded([item] { RunPopup(item); }); };
+  handlers.panelButton = [](PanelControl button) {
+    Guarded(button == PanelControl::Button1 ? Button1Click : Button2Click);
+  };
   window.SetHandlers(std::move(handlers));
+  window.SetInput(&WindowInput);
+  timer.SetHandler([] { Guarded(Timer1Timer); });
 
   WindowHooks.Paint = [] { FormPaint(); };
   WindowHooks.SetGameMenusEnabled = [](bool enabled) { SetGameMenus(enabled); };

@@ -67,9 +67,28 @@ void ScreenWidget::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+namespace {
+
+// The window system's grey face for the panel, the buttons and the menus,
+// set role by role so that the black of the window is not inherited.
+QPalette ControlPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(212, 208, 200));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Button, QColor(212, 208, 200));
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  return palette;
+}
+
+}  // namespace
+
 PanelWidget::PanelWidget(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
-  setPalette(QApplication::palette());
+  setPalette(ControlPalette());
   setFocusPolicy(Qt::NoFocus);
 }
 
@@ -78,15 +97,20 @@ void PanelWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 QtMainWindow::QtMainWindow() : screen_(new ScreenWidget(this)), panel_(new PanelWidget(screen_)), popup_(new QMenu(this)) {
   setCentralWidget(screen_);
-  QPalette black = palette();
+  // Only the drawing area is black: dialogs made over the window keep the
+  // window system's colours.
+  QPalette black = screen_->palette();
   black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
-  setAutoFillBackground(true);
+  screen_->setPalette(black);
+  screen_->setAutoFillBackground(true);
+  menuBar()->setPalette(ControlPalette());
+  menuBar()->setAutoFillBackground(true);
+  popup_->setPalette(ControlPalette());
   BuildMenus();
   BuildPanel();
   for (StartButton button : {StartButton::New, StartButton::Resume}) {
     auto* widget = new QPushButton(QString::fromUtf8(StartButtonCaption(button)), screen_);
-    widget->setPalette(QApplication::palette());
+    widget->setPalette(ControlPalette());
     widget->setAutoDefault(false);
     widget->hide();
     connect(widget, &QPushButton::clicked, this, [this, button] {
@@ -118,12 +142,14 @@ void QtMainWindow::BuildMenus() {
     menuActions_[static_cast<int>(item)] = action;
   };
   QMenu* game = menuBar()->addMenu("&Game");
+  game->setPalette(ControlPalette());
   for (MenuItem item : {MenuItem::Save, MenuItem::SaveAs, MenuItem::Pause, MenuItem::Reload, MenuItem::Quit}) {
     add(game, item);
   }
   // Options is a menu of its own with no items: choosing it acts at once.
   add(menuBar(), MenuItem::Options);
   QMenu* help = menuBar()->addMenu("&Help");
+  help->setPalette(ControlPalette());
   for (MenuItem item : {MenuItem::Context, MenuItem::Introduction, MenuItem::Topics, MenuItem::Locos,
                         MenuItem::Bonuses, MenuItem::About}) {
     add(help, item);
