@@ -72,6 +72,19 @@ long PeakResidentKb() {
   return usage.ru_maxrss;
 }
 
+// The headless canvas records every line and text drawn, which a real
+// window does not keep: clear the record every virtual minute so that the
+// peak is the game's own.
+void ClearRecordEveryMinute(platform::headless::HeadlessPlatform& platform,
+                            platform::headless::HeadlessMainWindow& window) {
+  platform.app.After(60'000, [&platform, &window] {
+    window.Recording().ClearRecord();
+    platform.sound.Clear();
+    platform.dialogs.ClearCalls();
+    if (!platform.app.Terminated()) ClearRecordEveryMinute(platform, window);
+  });
+}
+
 // A weekday from "Start New Game" to the rating, nobody playing: every tick
 // of the step timer runs a pass of the game loop.
 void BM_WholeDayThroughTheGameLoop(benchmark::State& state) {
@@ -95,6 +108,7 @@ void BM_WholeDayThroughTheGameLoop(benchmark::State& state) {
                                                .Choose("DiffLevel", 2)
                                                .Choose("SelectDay", 0)
                                                .Press("OKbutton"));
+    ClearRecordEveryMinute(platform, window);
     window.PressStartButton(platform::StartButton::New);
     steps += (Clock.GameTime - Clock.SessionStartTime) * 3;
     window.Destroy();
