@@ -65,25 +65,45 @@ TEST(QtProgram, StartsOnTheStartScreenPlaysAndOpensTheScreensHelp) {
     int32_t context = -1;
     std::string helpPage;
     bool startHidden = false;
-    // Once the day runs: F1 on the screen shown, then Q to end the day.
+    // Once the day runs and the window is active: F1 on the screen shown,
+    // then Q (again at each turn until the question comes) to end the day.
+    int stage = 0;
+    int turns = 0;
     QTimer playing;
     playing.setInterval(100);
     QObject::connect(&playing, &QTimer::timeout, [&] {
-      if (!Loop.SessionRunning || !Loop.DisplayReady || !Loop.WaitingForInput || screen >= 0) return;
-      screen = Loop.CurrentScreen;
-      context = Loop.WindowHelpContext;
-      startHidden = !start.isVisible();
-      program.form.activateWindow();
-      QTest::keyClick(&program.form.Screen(), Qt::Key_F1);
-      if (QTextBrowser* browser = program.platform.help.Browser()) {
-        helpPage = browser->source().fileName().toStdString();
-        browser->hide();
+      if (!Loop.SessionRunning || !Loop.DisplayReady || !Loop.WaitingForInput) return;
+      if (QApplication::activeModalWidget() != nullptr) return;
+      if (stage == 0) {
+        program.form.activateWindow();
+        stage = 1;
+        return;
+      }
+      if (stage == 1) {
+        if (!program.form.isActiveWindow() && ++turns < 50) return;
+        screen = Loop.CurrentScreen;
+        context = Loop.WindowHelpContext;
+        startHidden = !start.isVisible();
+        QTest::keyClick(&program.form.Screen(), Qt::Key_F1);
+        if (QTextBrowser* browser = program.platform.help.Browser()) {
+          helpPage = browser->source().fileName().toStdString();
+          browser->hide();
+        }
+        stage = 2;
+        return;
       }
       QTest::keyClick(&program.form.Screen(), Qt::Key_Q, Qt::NoModifier);
     });
     playing.start();
 
-    QTest::mouseClick(&start, Qt::LeftButton);  // the whole day runs in here
+    // The player clicks "Start New Game" inside the application's event
+    // loop; the day runs inside that click, and its end ends the loop.
+    QTimer::singleShot(0, &start, [&start] { QTest::mouseClick(&start, Qt::LeftButton); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    watchdog.start(60000);
+    EXPECT_EQ(QApplication::exec(), 0);
 
     EXPECT_TRUE(startHidden);
     EXPECT_GE(screen, 0);
