@@ -29,8 +29,7 @@ void ReadProgramDateAndDir() {
   SystemInfo.SaveDir = SystemInfo.ProgramDir;
 }
 
-void ShutDownSystem() {
-  // Nothing to do about a settings file that cannot be written at the very
-  // end of the run: the player's settings are simply not kept.
-  WriteSettings();
+bool ShutDownSystem() {
+  // The caller tells the player once; the run ends either way.
+  return WriteSettings();
 }

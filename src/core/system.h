@@ -33,5 +33,6 @@ void InitSystem(const std::string& code, platform::Window& window);
 
 void ReadProgramDateAndDir();
 
-// Called once when the game loop ends: writes the settings.
-void ShutDownSystem();
+// Called once when the game loop ends: writes the settings. False when the
+// settings file could not be written.
+bool ShutDownSystem();

@@ -1,10 +1,15 @@
 #include "platform/qt/qt_main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace platform::qt {
 
@@ -62,20 +67,137 @@ void ScreenWidget::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-QtMainWindow::QtMainWindow() : screen_(new ScreenWidget(this)) {
-  setCentralWidget(screen_);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
+namespace {
+
+// The window system's grey face for the panel, the buttons and the menus,
+// set role by role so that the black of the window is not inherited.
+QPalette ControlPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(212, 208, 200));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Button, QColor(212, 208, 200));
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  return palette;
+}
+
+}  // namespace
+
+PanelWidget::PanelWidget(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
+  setPalette(ControlPalette());
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void PanelWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void PanelWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+QtMainWindow::QtMainWindow() : screen_(new ScreenWidget(this)), panel_(new PanelWidget(screen_)), popup_(new QMenu(this)) {
+  setCentralWidget(screen_);
+  // Only the drawing area is black: dialogs made over the window keep the
+  // window system's colours.
+  QPalette black = screen_->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  screen_->setPalette(black);
+  screen_->setAutoFillBackground(true);
+  menuBar()->setPalette(ControlPalette());
+  menuBar()->setAutoFillBackground(true);
+  popup_->setPalette(ControlPalette());
+  BuildMenus();
+  BuildPanel();
+  for (StartButton button : {StartButton::New, StartButton::Resume}) {
+    auto* widget = new QPushButton(QString::fromUtf8(StartButtonCaption(button)), screen_);
+    widget->setPalette(ControlPalette());
+    widget->setAutoDefault(false);
+    widget->hide();
+    connect(widget, &QPushButton::clicked, this, [this, button] {
+      if (handlers_.startButton) handlers_.startButton(button);
+    });
+    start_[static_cast<int>(button)] = widget;
+  }
+  // The application losing the input to another program is the game's
+  // deactivation; its own boxes and windows are not.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive && activatedOnce_ && handlers_.deactivate) handlers_.deactivate();
+  });
   screen_->setFocus();
+}
+
+QtMainWindow::~QtMainWindow() {
+  if (handlers_.destroy) handlers_.destroy();
+}
+
+void QtMainWindow::BuildMenus() {
+  auto add = [this](QWidget* menu, MenuItem item) {
+    auto* action = new QAction(QString::fromUtf8(MenuItemCaption(item)), this);
+    const QString shortcut = QString::fromUtf8(MenuItemShortcut(item));
+    if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
+    connect(action, &QAction::triggered, this, [this, item] {
+      if (handlers_.menu) handlers_.menu(item);
+    });
+    menu->addAction(action);
+    menuActions_[static_cast<int>(item)] = action;
+  };
+  QMenu* game = menuBar()->addMenu("&Game");
+  game->setPalette(ControlPalette());
+  for (MenuItem item : {MenuItem::Save, MenuItem::SaveAs, MenuItem::Pause, MenuItem::Reload, MenuItem::Quit}) {
+    add(game, item);
+  }
+  // Options is a menu of its own with no items: choosing it acts at once.
+  add(menuBar(), MenuItem::Options);
+  QMenu* help = menuBar()->addMenu("&Help");
+  help->setPalette(ControlPalette());
+  for (MenuItem item : {MenuItem::Context, MenuItem::Introduction, MenuItem::Topics, MenuItem::Locos,
+                        MenuItem::Bonuses, MenuItem::About}) {
+    add(help, item);
+  }
+  for (MenuItem item : {MenuItem::Save, MenuItem::SaveAs, MenuItem::Reload, MenuItem::Options}) {
+    SetMenuEnabled(item, false);
+  }
+  for (PopupItem item : {PopupItem::Couple, PopupItem::Uncouple, PopupItem::Water, PopupItem::LocoInfo,
+                         PopupItem::TrainInfo, PopupItem::Assign}) {
+    QAction* action = popup_->addAction(QString::fromUtf8(PopupItemCaption(item)));
+    connect(action, &QAction::triggered, this, [this, item] {
+      if (handlers_.popup) handlers_.popup(item);
+    });
+  }
+}
+
+void QtMainWindow::BuildPanel() {
+  for (int c = 0; c < kPanelControlCount; ++c) {
+    const auto control = static_cast<PanelControl>(c);
+    const QString caption = QString::fromUtf8(PanelControlCaption(control));
+    QWidget* widget = nullptr;
+    if (control == PanelControl::Button1 || control == PanelControl::Button2) {
+      auto* button = new QPushButton(caption, panel_);
+      // Buttons never take the keyboard focus: keys are the game's.
+      button->setFocusPolicy(Qt::NoFocus);
+      button->setAutoDefault(false);
+      connect(button, &QPushButton::clicked, this, [this, control] {
+        if (handlers_.panelButton) handlers_.panelButton(control);
+      });
+      widget = button;
+    } else {
+      auto* label = new QLabel(caption, panel_);
+      label->setFocusPolicy(Qt::NoFocus);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      widget = label;
+    }
+    panelControls_[c] = widget;
+  }
+  Control(PanelControl::Label7)->hide();
 }
 
 void QtMainWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void QtMainWindow::SetClientSize(int width, int height) {
+  if (handlers_.canResize && !handlers_.canResize()) return;
   screen_->setFixedSize(width, height);
   screen_->Canvas().Resize(width, height);
+  panel_->setFixedWidth(width);
   // The window takes the size its contents ask for and no other.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -86,12 +208,132 @@ int QtMainWindow::ClientHeight() const { return screen_->height(); }
 
 void QtMainWindow::SetPosition(int left, int top) { move(left, top); }
 
+void QtMainWindow::SetMenuEnabled(MenuItem item, bool enabled) {
+  menuActions_[static_cast<int>(item)]->setEnabled(enabled);
+}
+
+bool QtMainWindow::MenuEnabled(MenuItem item) const { return menuActions_[static_cast<int>(item)]->isEnabled(); }
+
+void QtMainWindow::ShowPopupMenu(int screenX, int screenY) { popup_->exec(QPoint(screenX, screenY)); }
+
+Point QtMainWindow::ClientToScreen(int x, int y) const {
+  const QPoint global = screen_->mapToGlobal(QPoint(x, y));
+  return {global.x(), global.y()};
+}
+
+void QtMainWindow::SetPanelHeight(int height) {
+  panel_->move(0, 0);
+  panel_->setFixedSize(std::max(screen_->width(), 1), std::max(height, 0));
+  panel_->raise();
+}
+
+void QtMainWindow::SetControlText(PanelControl control, const std::string& text) {
+  QWidget* widget = Control(control);
+  if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(QString::fromStdString(text));
+  if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(QString::fromStdString(text));
+}
+
+std::string QtMainWindow::ControlText(PanelControl control) const {
+  QWidget* widget = Control(control);
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+  if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text().toStdString();
+  return "";
+}
+
+void QtMainWindow::SetControlVisible(PanelControl control, bool visible) { Control(control)->setVisible(visible); }
+
+bool QtMainWindow::ControlVisible(PanelControl control) const { return !Control(control)->isHidden(); }
+
+void QtMainWindow::SetControlPlace(PanelControl control, ControlPlace place) {
+  Control(control)->setGeometry(place.left, place.top, std::max(place.width, 0), std::max(place.height, 0));
+}
+
+ControlPlace QtMainWindow::ControlPlaceOf(PanelControl control) const {
+  const QRect r = Control(control)->geometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void QtMainWindow::SetControlFont(PanelControl control, ControlFont font) {
+  QFont f = QApplication::font();
+  f.setPointSize(std::max(font.points, 1));
+  f.setBold(font.bold);
+  Control(control)->setFont(f);
+}
+
+ControlFont QtMainWindow::ControlFontOf(PanelControl control) const {
+  const QFont f = Control(control)->font();
+  return {f.pointSize(), f.bold()};
+}
+
+void QtMainWindow::SetStartButton(StartButton button, bool visible, bool enabled) {
+  QPushButton* widget = start_[static_cast<int>(button)];
+  widget->setEnabled(enabled);
+  widget->setVisible(visible);
+  if (visible) widget->raise();
+}
+
+void QtMainWindow::SetStartButtonPlace(StartButton button, ControlPlace place) {
+  start_[static_cast<int>(button)]->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+bool QtMainWindow::StartButtonVisible(StartButton button) const {
+  return !start_[static_cast<int>(button)]->isHidden();
+}
+
+bool QtMainWindow::StartButtonEnabled(StartButton button) const {
+  return start_[static_cast<int>(button)]->isEnabled();
+}
+
+ControlPlace QtMainWindow::StartButtonPlaceOf(StartButton button) const {
+  const QRect r = start_[static_cast<int>(button)]->geometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void QtMainWindow::FocusPanel() {
+  activateWindow();
+  screen_->setFocus();
+}
+
 void QtMainWindow::closeEvent(QCloseEvent* event) {
-  if (closeQuery_ && !closeQuery_()) {
+  if (handlers_.closeQuery && !handlers_.closeQuery()) {
     event->ignore();
     return;
   }
+  if (handlers_.close) {
+    // The window never closes this way: the handler ends the program when it
+    // should.
+    event->ignore();
+    handlers_.close();
+    return;
+  }
   event->accept();
+}
+
+void QtMainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    activatedOnce_ = true;
+    if (handlers_.activate) handlers_.activate();
+  }
+}
+
+void QtMainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The paint handler draws game screens: run it from the event loop, never
+  // from inside Qt's own showing. And should the window system never activate
+  // the window, the first activation still comes.
+  QTimer::singleShot(0, this, [this] {
+    if (!activatedOnce_) {
+      activatedOnce_ = true;
+      if (handlers_.activate) handlers_.activate();
+    }
+    if (handlers_.paint) handlers_.paint();
+  });
+}
+
+void QtMainWindow::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  if (handlers_.hide) handlers_.hide();
 }
 
 }  // namespace platform::qt
