@@ -25,7 +25,7 @@ namespace {
 using platform::headless::Cell;
 using platform::headless::FormShowing;
 
-constexpr Colour kHighlightedText{0, 120, 215};  // the recording canvas's system colour
+constexpr Colour kHighlightedText{255, 255, 255};  // the recording canvas's system colour for highlighted text
 
 // A day of 1439 minutes from 05.00, at 10.00, level 5, target 230; the
 // dialog layouts of the program directory; clicks on engines recorded.
