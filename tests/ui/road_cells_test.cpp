@@ -580,6 +580,8 @@ TEST_F(RoadCellsTest, WhileSomethingMovesTheMiddleSaysWhat) {
       {"approach itself under way", rsApproaching, rsApproaching, "coming ", false},
       {"passed over", rsThroughMove, rsThroughMove, "through", true},
       {"locos arriving on an empty road", rsLocoArriving, rsEmpty, "coming ", false},
+      {"locos arriving while a move passes over the road", rsLocoArriving, rsThroughMove, "coming ", false},
+      {"locos arriving behind a train still coming", rsLocoArriving, rsApproaching, "coming ", false},
       {"vacating, its content still coming", rsVacating, rsApproaching, "coming ", false},
       {"vacating, a move passing through", rsVacating, rsThroughMove, "through", false},
       {"loco changing ends", rsLocoChangingEnds, rsEmpty, "moving ", true},
