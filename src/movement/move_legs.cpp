@@ -616,6 +616,10 @@ class TLeg {
   }
 
   void DrawUpToWaterColumn() {
+    // Only where the engine comes to rest: drawn up on a road it passes over,
+    // a pair would leave that road the other way round and end away from the
+    // column.
+    if (!lastLeg_) return;
     const int32_t loco = MoveCommand.MovingLoco;
     const int32_t target = MoveCommand.TargetRoad;
     if (!IsRosterLoco(loco) || Locos.LocoCondition[loco] != lcNeedsWater || st_ != rsEmpty || !RoadIsClear(target)) {

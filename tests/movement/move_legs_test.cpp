@@ -811,6 +811,39 @@ TEST_F(MoveLegsTest, TwoLightEnginesStandOnTheToRoadInTheOrderTheyRan) {
   }
 }
 
+TEST_F(MoveLegsTest, APairDrawnUpToTheWaterColumnEndsAsItWouldOverOneLeg) {
+  struct Case {
+    const char* what;
+    std::vector<int32_t> roads;  // the way, in running order
+  };
+  const Case cases[] = {
+      {"straight from 63 to PL4", {63, 71}},
+      {"by way of 64", {63, 64, 71}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshDay();
+    const int32_t thirsty = Loco();
+    const int32_t fit = Loco();
+    Locos.LocoCondition[thirsty] = lcNeedsWater;
+    PutLoco(63, 3, thirsty);
+    PutLoco(63, 4, fit);
+    Roads.RoadEndOuterCoupled[63][2] = true;
+    Command(63, 71, thirsty, 3, false);
+    MoveCommand.SecondLoco = fit;
+    Flags(true);
+    for (size_t i = 0; i + 1 < c.roads.size(); ++i) {
+      StartMove4(c.roads[i], c.roads[i + 1], 200 + static_cast<int32_t>(i), 0, 0, 0);
+    }
+    RunUntilSettled();
+    // The engine needing water stands at the column end, its partner outside it.
+    EXPECT_EQ(Slots(71), (std::vector<int32_t>{fit, thirsty, 0, 0}));
+    EXPECT_TRUE(Roads.RoadEndOuterCoupled[71][1]);
+    EXPECT_EQ(Slots(64), (std::vector<int32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(LocoFaults(), "");
+  }
+}
+
 TEST_F(MoveLegsTest, ALightEngineGoesIntoTheShedQueueByTheEndItEnters) {
   struct Case {
     const char* what;
