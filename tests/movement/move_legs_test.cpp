@@ -1070,6 +1070,54 @@ TEST_F(MoveLegsTest, ALightEngineLeavingTheAreaIsOfferedItsBookedWorkingOrCharge
   }
 }
 
+TEST_F(MoveLegsTest, TheBookedWorkingIsOfferedOncePerCommandOverAWayOfSeveralLegs) {
+  struct Case {
+    const char* what;
+    bool yes;
+    bool pilotNeeded;
+    Texts shown;
+  };
+  const Case cases[] = {
+      {"taken on the first leg", true, false,
+       {"Do you want to send 61001 on 10.05 Perth?",
+        "You gain 2 points for prompt despatch of light engine on 10.05 Perth"}},
+      {"declined: not asked again at the exit, charged there once", false, false,
+       {"Do you want to send 61001 on 10.05 Perth?", "You lose 1 point for sending unscheduled light engine"}},
+      {"taken without the pilot it needs: not asked again", true, true,
+       {"Do you want to send 61001 on 10.05 Perth?", "You lose 1 point for failing to provide pilot when required",
+        "You gain 2 points for prompt despatch of light engine on 10.05 Perth",
+        "You lose 1 point for sending unscheduled light engine"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshDay();
+    const int32_t loco = Loco();
+    Locos.LocoArrivalDelay[loco] = 999;
+    const int32_t d = Departure(3, 605, 14, 8);
+    if (c.pilotNeeded) Departures.DepPilot[d] = 1;
+    LightEngineDeps.LightEngineDep[1] = d;
+    LightEngineDeps.LightEngineDepTime[1] = 605;
+    LightEngineDeps.LightEngineDepCount = 1;
+    PutLoco(69, 2, loco);
+    Command(69, 2, loco, 2, false);
+    Flags(false, true);
+    // Only one answer is given: a second question would find none.
+    Answer(c.yes);
+
+    // Both legs leave the area: 13 is the line out of the Station.
+    StartMove4(69, 13, 60, 0, 0, 0);
+    StartMove4(13, 2, 61, 0, 0, 0);
+    EXPECT_EQ(TakeShown(), c.shown);
+    const bool taken = c.yes && !c.pilotNeeded;
+    EXPECT_EQ(MoveCommand.LocoCoupled, taken);
+    EXPECT_EQ(Departures.DepState[d], taken ? dsLeaving : dsScheduled);
+    RunUntilSettled();
+    TakeShown();
+    EXPECT_EQ(Locos.LocoLocation[loco], GoneWithDepartureLocation(taken ? d : 0));
+    EXPECT_EQ(LocoFaults(), "");
+  }
+}
+
 // ------------------------------------------------------------ stock moves
 
 TEST_F(MoveLegsTest, StockPropelledOntoASidingJoinsTheStockStandingThere) {
