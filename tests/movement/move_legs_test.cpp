@@ -1118,6 +1118,33 @@ TEST_F(MoveLegsTest, TheBookedWorkingIsOfferedOncePerCommandOverAWayOfSeveralLeg
   }
 }
 
+TEST_F(MoveLegsTest, TrafficBroughtInWithItsEngineCoupledStandsWhereItLands) {
+  for (const int32_t sign : {1, -1}) {
+    SCOPED_TRACE(sign);
+    FreshDay();
+    AddTraffic(20, "Dow1", "    ", 3, 0);
+    const int32_t t = TrafficGroups.TrafficCount;
+    const int32_t p = Portion(0, t, 0, psAwaitingWork);
+    TrafficGroups.TrafficPortion[t] = p;
+    Stock(141, {p});
+    Occupy(141, rsTrafficWork, sign * t);
+    const int32_t loco = Loco();
+    PutLoco(141, 3, loco);
+    Command(141, 142, loco, 3, true);
+    Flags(true);
+    StartMove4(141, 142, 200, 0, 0, 0);
+    EXPECT_EQ(Portions.PortionRoad[p], ApproachEntryOf(142));
+    RunUntilSettled();
+    ASSERT_EQ(Roads.RoadState[142], rsTrafficWork);
+    EXPECT_EQ(Roads.RoadOccupant[142], sign * t);
+    // Still coupled, so no work has started; the wagons stand on 142 all the same.
+    EXPECT_TRUE(Roads.RoadEndCoupled[142][2]);
+    EXPECT_EQ(Portions.PortionRoad[p], 142);
+    EXPECT_EQ(Portions.PortionState[p], psAwaitingWork);
+    EXPECT_EQ(LocoFaults(), "");
+  }
+}
+
 // ------------------------------------------------------------ stock moves
 
 TEST_F(MoveLegsTest, StockPropelledOntoASidingJoinsTheStockStandingThere) {
