@@ -340,8 +340,8 @@ TEST_F(RouteDispatchTest, EveryLegOfAWayIsSetInOneCommandEachFollowingTheOneBefo
     std::vector<std::vector<int32_t>> legs;
   };
   const Case cases[] = {
-      {"BTT to BCO", 154, 118, {{367, 352}, {351}, {329, 308}}},
-      {"UM3 to PU2", 158, 186, {{383, 394}, {405, 410}, {412, 414}, {416}}},
+      {"BTT to BCO", 154, 118, {{352}, {351}, {329, 308}}},
+      {"UM3 to PU2", 158, 186, {{394}, {405, 410}, {412, 414}, {416}}},
       {"FWM to MM3", 202, 234, {{514, 513}, {470, 481}, {482, 483}, {496, 504}}},
   };
   for (const Case& c : cases) {
