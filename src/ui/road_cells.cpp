@@ -258,8 +258,12 @@ void WriteStatusMiddle(int32_t road, int32_t e, const TShownItem& shown) {
       WriteText("moving ");
       break;
     case rsTurning:
-      WriteText(IsPseudoDeparture(o) ? PseudoDepartureText(o)
-                                     : "(" + FormatTimetableTime(Departures.DepTime[o], 5) + ")");
+      if (IsPseudoDeparture(o)) {
+        WriteText(PseudoDepartureText(o));
+      } else {
+        const std::string time = FormatTimetableTime(Departures.DepTime[o], 5);
+        WriteText("(" + time + ")");
+      }
       break;
     case rsApproaching:
     case rsThroughMove:

@@ -632,7 +632,9 @@ TEST_F(DepartureMoveTest, OnlyABookedTrainIsNeverPropelledOntoTheLinesOutOfTheAr
       Engine(69, to < 69 ? 3 : 2, true, to, kLightClass);
       const bool ok = ValidateMove(69, to, d);
       const Texts shown = TakeShown();
-      if (m.held) EXPECT_FALSE(ok);
+      if (m.held) {
+        EXPECT_FALSE(ok);
+      }
       EXPECT_EQ(std::count(shown.begin(), shown.end(), refusal), m.held ? 1 : 0);
       ClearRoad(69);
     }
