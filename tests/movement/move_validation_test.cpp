@@ -567,6 +567,19 @@ TEST_F(DepartureMoveTest, AnEngineOnTheRearOfADepartureIsAFaultExceptWhereItBank
     EXPECT_EQ(TakeShown(), c.refused ? Texts{"You lose 1 point for engine attached to rear of train"} : Texts{});
     ClearRoad(69);
   }
+
+  // Coupled stock that leaves as its departure takes its rear engine along.
+  const int32_t d = Departure(4, 600, 14, 10);
+  const std::vector<int32_t> wagons = {Portion(0, 0, d, psReady), Portion(0, 0, d, psReady)};
+  Departures.DepPortionCount[d] = 2;
+  Stock(69, wagons);
+  Engine(69, 2, true, 28);
+  MoveCommand.RearLoco = Loco();
+  EXPECT_TRUE(ValidateMove(69, 28, wagons[0]));
+  EXPECT_EQ(TakeShown(), Texts{});
+  // It went as the departure, formed from the stock.
+  EXPECT_EQ(Roads.RoadState[69], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[69], d);
 }
 
 TEST_F(DepartureMoveTest, PropellingATrainNeedsAPlatformLoopOrSidingAndNeverOntoTheMainLines) {
