@@ -137,7 +137,7 @@ std::vector<TGiven> NorthGiven() {
 }
 
 std::vector<TGiven> SouthGiven() {
-  return {
+  std::vector<TGiven> legs = {
       {121, 157, {314, 357, 373, 377}, {314, 357, 373}, {Copy(373, {377})}},
       {157, 121, {377, 373, 357, 314}, {377, 357, 314}, {Copy(377, {373})}},
       {122, 158, {315, 358, 374}, {315, 358, 374}},
@@ -152,6 +152,14 @@ std::vector<TGiven> SouthGiven() {
       {125, 146, {318, 331, 338, 342, 350}, {318, 342}, {Copy(318, {331, 338}), Copy(342, {350})}},
       {139, 125, {343, 339, 332, 318}, {339, 332}, {Copy(339, {343}), Copy(332, {318})}},
   };
+  // BNE to the shed roads BL4..BL1: over their ladder to their own element
+  // towards BNE, road + 190.
+  for (int16_t shed = 135; shed <= 138; ++shed) {
+    const TElements ladder = shed == 135 ? TElements{321, 322} : shed == 136 ? TElements{321} : TElements{324};
+    const int16_t own = static_cast<int16_t>(shed + 190);
+    legs.push_back({120, shed, Concat({{309}, ladder, {own}}), {309, own}, {Copy(309, ladder)}});
+  }
+  return legs;
 }
 
 std::vector<TGiven> JunctionGiven() {
@@ -178,7 +186,7 @@ std::vector<TGiven> CollieriesGiven() {
   TElements single;
   for (int16_t e = 470; e <= 481; ++e) single.push_back(e);
   const TElements back(single.rbegin(), single.rend());
-  return {
+  std::vector<TGiven> legs = {
       // The single line, timed element by element.
       {195, 196, {470, 471, 480, 481}, single, {}, {}, stNone, {0, 0}, true},
       {196, 195, {481, 480, 471, 470}, back, {}, {}, stNone, {0, 0}, true},
@@ -202,6 +210,25 @@ std::vector<TGiven> CollieriesGiven() {
       {236, 233, {433, 511}, {433, 511}},
       {234, 236, {512, 433}, {512, 433}},
   };
+  // FE1..FE3 have their own element road + 342, reached through 553 and 554,
+  // 553 or nothing; FS1, FS2, FL1 and FL2 theirs, road + 329.
+  for (int16_t fe = 213; fe <= 215; ++fe) {
+    const TElements ladder = fe == 213 ? TElements{553, 554} : fe == 214 ? TElements{553} : TElements{};
+    const int16_t own = static_cast<int16_t>(fe + 342);
+    for (int16_t fl = 207; fl <= 208; ++fl) {
+      const int16_t siding = static_cast<int16_t>(fl + 329);
+      legs.push_back({fl, fe, Concat({{siding, 546, 551}, ladder, {own}}), {546, 551},
+                      {Copy(546, {siding}), Copy(551, Concat({ladder, {own}}))}});
+      // The rules name the ladder as listed above, in both directions.
+      legs.push_back({fe, fl, Concat({{own}, ladder, {551, 546, siding}}), {551, 546},
+                      {Copy(551, Concat({ladder, {own}})), Copy(546, {siding})}});
+    }
+    for (int16_t fs = 205; fs <= 206; ++fs) {
+      const int16_t siding = static_cast<int16_t>(fs + 329);
+      legs.push_back({fe, fs, {own, 552, siding}, {own, siding}, {Copy(own, {552})}});
+    }
+  }
+  return legs;
 }
 
 TEST(GivenLegsTest, EveryAreaHoldsTheLegsTheRulesFixExactlyAsGiven) {
