@@ -537,6 +537,9 @@ struct TMoveFlags {
   bool JoinIntoArrivalLoco = false;
   // Steps before a move out of an entry road starts.
   int32_t ArrivalStartDelay = 0;
+  // A leg of this command has already asked whether the light engine takes
+  // its booked working; the later legs keep that answer.
+  bool BookedWorkingOffered = false;
 };
 
 inline TArrivals Arrivals;

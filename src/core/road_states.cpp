@@ -1,5 +1,6 @@
 #include "core/road_states.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "core/arrivals.h"
@@ -370,9 +371,15 @@ void Landing(int32_t r, int32_t a) {
       }
       break;
     }
-    case rsTrafficWork:
+    case rsTrafficWork: {
+      // Brought in with its engine still coupled, the traffic stood on the
+      // approach entry until now; work may not start yet, so its portion is
+      // placed here at once for everything that reads where it stands.
+      const int32_t t = std::abs(occ);
+      if (t >= 1 && t <= TrafficGroups.TrafficCount) SetPortionChainRoad(TrafficGroups.TrafficPortion[t], r);
       StartTrafficWork(r);
       break;
+    }
     default:
       Roads.RoadTimer[r] = 2;
       break;

@@ -170,6 +170,7 @@ class TLeg {
         lastLeg_(to == MoveCommand.TargetRoad) {}
 
   void Start(std::span<const int32_t> elements) {
+    if (firstLeg_) MoveFlags.BookedWorkingOffered = false;
     SeparateMovingContent();
     TakeMovingContent();
     TakeOverApproach();
@@ -531,7 +532,11 @@ class TLeg {
     const int32_t loco = MoveCommand.MovingLoco;
     // Decided: only an engine of the roster is offered or charged.
     if (!IsRosterLoco(loco)) return;
-    const int32_t d = OfferLightEngineForDeparture(from_, loco, MoveCommand.SecondLoco, from_ > to_);
+    // The booked working is offered once per command; a later leg keeps the
+    // answer given.
+    const int32_t d = MoveFlags.BookedWorkingOffered
+                          ? 0
+                          : OfferLightEngineForDeparture(from_, loco, MoveCommand.SecondLoco, from_ > to_);
     if (d != 0) {
       MoveCommand.LocoCoupled = true;
       Roads.RoadOccupant[in_] = d;
@@ -616,6 +621,10 @@ class TLeg {
   }
 
   void DrawUpToWaterColumn() {
+    // Only where the engine comes to rest: drawn up on a road it passes over,
+    // a pair would leave that road the other way round and end away from the
+    // column.
+    if (!lastLeg_) return;
     const int32_t loco = MoveCommand.MovingLoco;
     const int32_t target = MoveCommand.TargetRoad;
     if (!IsRosterLoco(loco) || Locos.LocoCondition[loco] != lcNeedsWater || st_ != rsEmpty || !RoadIsClear(target)) {

@@ -115,6 +115,7 @@ TMoveInHand SetUp(int32_t from, int32_t to, int32_t item) {
   MoveFlags.JoinIntoDeparture = false;
   MoveFlags.JoinIntoArrivalLoco = false;
   MoveFlags.IsShuntMove = false;
+  MoveFlags.BookedWorkingOffered = false;
 
   TMoveInHand v;
   v.from = from;

@@ -98,6 +98,7 @@ TPassingTrain PassingTrainOn(int32_t entry, int32_t road, bool arrivalMustBePass
 int32_t OfferLightEngineForDeparture(int32_t from, int32_t loco, int32_t loco2, bool headingDown) {
   const int32_t d = BookedLightEngineWorking(from, headingDown);
   if (d == 0) return 0;
+  MoveFlags.BookedWorkingOffered = true;
   const std::string working =
       (FormatTimetableTime(Departures.DepTime[d], 5) + " " + Departures.DepDestName[d]).substr(0, kWorkingTextLength);
   if (!AskYesNo("Do you want to send " + Locos.LocoNumber[loco] + " on " + working + "?")) return 0;

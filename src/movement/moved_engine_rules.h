@@ -14,6 +14,7 @@
 // the player takes it (0 when there is none, the player says No, or the
 // working needs a pilot and no second loco moves). Taking it makes the move
 // the booked working and may earn the prompt-despatch bonus.
+// Asking sets MoveFlags.BookedWorkingOffered, so the command asks only once.
 int32_t OfferLightEngineForDeparture(int32_t from, int32_t loco, int32_t loco2, bool headingDown);
 
 // Penalties for a light engine leaving without a booked working: 5 points

@@ -315,10 +315,13 @@ TRouteLeg LegFromPath(int32_t from, int32_t to, const TTrackPath& path,
   std::copy(free.begin(), free.end(), leg.Free.begin());
   std::copy(path.Pairs.begin(), path.Pairs.end(), leg.Pairs.begin());
 
-  // Up to 4 groups of consecutive elements, about two elements a group, the
-  // earlier groups taking the odd ones; each group stays locked until the
-  // train has passed its last element, which is the one timed.
-  const int32_t groups = n <= 2 ? n : std::min(4, (n + 1) / 2);
+  // Groups of consecutive elements, about three elements a group as the
+  // given legs time them (one timed element in three, to the nearest, at
+  // least one and at most four), the earlier groups taking the odd ones; each
+  // group stays locked until the train has passed its last element, which
+  // is the one timed. A leg thus takes as long as the given legs of its
+  // length, whichever way it runs.
+  const int32_t groups = std::clamp((n + 1) / 3, 1, 4);
   std::vector<std::pair<int16_t, std::vector<int16_t>>> copies;
   std::vector<int16_t> crossedLocked;  // a line crossed twice is locked once
   int32_t next = 0;

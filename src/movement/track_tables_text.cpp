@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "core/road_table_rows.h"
@@ -12,6 +14,18 @@ namespace {
 
 constexpr int32_t kRows = 32;
 constexpr int32_t kCols = 100;
+
+// The parts appended in turn. Texts are built this way rather than as
+// "literal" + a temporary string, which this compiler's optimiser reports
+// as an overlapping copy (-Wrestrict) although it is none.
+std::string Cat(std::initializer_list<std::string_view> parts) {
+  size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view part : parts) text += part;
+  return text;
+}
 
 std::string LowerName(const TAreaPlan& plan) {
   std::string name(plan.Name);
@@ -48,7 +62,11 @@ std::string PairList(const std::array<TElementPair, kMaxPairTests>& pairs) {
   for (const TElementPair& pair : pairs) {
     if (pair.A == 0) break;
     if (!text.empty()) text += ", ";
-    text += "{" + std::to_string(pair.A) + ", " + std::to_string(pair.B) + "}";
+    text += "{";
+    text += std::to_string(pair.A);
+    text += ", ";
+    text += std::to_string(pair.B);
+    text += "}";
   }
   // The array of pairs takes a brace of its own around the list.
   return text.empty() ? "{}" : "{{" + text + "}}";
@@ -59,7 +77,11 @@ std::string CopyList(const std::array<TCopyGroup, kMaxCopyGroups>& copies) {
   for (const TCopyGroup& copy : copies) {
     if (copy.Source == 0) break;
     if (!text.empty()) text += ", ";
-    text += "{" + std::to_string(copy.Source) + ", " + ElementList(copy.Targets) + "}";
+    text += "{";
+    text += std::to_string(copy.Source);
+    text += ", ";
+    text += ElementList(copy.Targets);
+    text += "}";
   }
   return text.empty() ? "{}" : "{{" + text + "}}";
 }
@@ -74,7 +96,7 @@ const char* StaffTestName(TStaffTest test) {
 
 std::string StaffSettingText(const TStaffSetting& setting) {
   if (setting.Element == 0) return "{}";
-  return "{" + std::to_string(setting.Element) + ", " + std::to_string(setting.Extra) + "}";
+  return Cat({"{", std::to_string(setting.Element), ", ", std::to_string(setting.Extra), "}"});
 }
 
 bool IsGiven(const TAreaPlan& plan, const TRouteLeg& leg) {
@@ -116,7 +138,7 @@ void DrawCell(TPicture& picture, const TRoadCell& cell) {
   if (cell.Form == rcRoadMarker || cell.Form == rcArrivalLabel) {
     picture.Put(cell.Col, cell.Row, cell.Text);
   } else {
-    std::string box = "[" + RoadCode(cell.Road);
+    std::string box = Cat({"[", RoadCode(cell.Road)});
     while (static_cast<int32_t>(box.size()) < width - 1) box += '=';
     box += ']';
     picture.Put(span.First, span.Row, box.substr(0, static_cast<size_t>(std::max(width, 0))));
@@ -144,28 +166,29 @@ void DrawPiece(TPicture& picture, const TTrackPiece& piece) {
 }
 
 std::string PieceText(const TTrackPiece& piece) {
-  const std::string at = std::to_string(piece.Col) + ":";
+  const std::string at = Cat({std::to_string(piece.Col), ":"});
   const auto& e = piece.Elements;
+  const auto n = [&e](size_t i) { return std::to_string(e[i]); };
   switch (piece.Kind) {
     case tpStraight:
-      return std::to_string(piece.Col) + "-" + std::to_string(piece.Col + piece.Length - 1) + ":" +
-             std::to_string(e[0]);
-    case tpRising: return "/" + at + std::to_string(e[0]);
-    case tpFalling: return "\\" + at + std::to_string(e[0]);
-    case tpVertical: return "|" + at + std::to_string(e[0]);
-    case tpUpAndStraight: return "Y" + at + std::to_string(e[0]) + "/" + std::to_string(e[1]);
-    case tpDownAndStraight: return "y" + at + std::to_string(e[0]) + "\\" + std::to_string(e[1]);
-    case tpThreeWay:
-      return "*" + at + std::to_string(e[0]) + "/" + std::to_string(e[1]) + "\\" +
-             std::to_string(e[2]);
+      return Cat({std::to_string(piece.Col), "-", std::to_string(piece.Col + piece.Length - 1), ":", n(0)});
+    case tpRising: return Cat({"/", at, n(0)});
+    case tpFalling: return Cat({"\\", at, n(0)});
+    case tpVertical: return Cat({"|", at, n(0)});
+    case tpUpAndStraight: return Cat({"Y", at, n(0), "/", n(1)});
+    case tpDownAndStraight: return Cat({"y", at, n(0), "\\", n(1)});
+    case tpThreeWay: return Cat({"*", at, n(0), "/", n(1), "\\", n(2)});
     case tpJunctionUp:
     case tpJunctionDown: {
-      std::string text = (piece.Kind == tpJunctionUp ? "XU" : "XD") + at;
-      for (int32_t i = 0; i < 6; ++i) text += (i ? "," : "") + std::to_string(e[i]);
+      std::string text = Cat({piece.Kind == tpJunctionUp ? "XU" : "XD", at});
+      for (size_t i = 0; i < 6; ++i) {
+        if (i != 0) text += ",";
+        text += n(i);
+      }
       return text;
     }
-    case tpEdgeMark: return "'" + std::string(piece.Text) + "'" + at + std::to_string(e[0]);
-    case tpArrow: return "'" + std::string(piece.Text) + "'" + std::to_string(piece.Col);
+    case tpEdgeMark: return Cat({"'", piece.Text, "'", at, n(0)});
+    case tpArrow: return Cat({"'", piece.Text, "'", std::to_string(piece.Col)});
   }
   return {};
 }
@@ -175,28 +198,39 @@ std::string Plain(const std::array<int16_t, N>& elements) {
   std::string text;
   for (int16_t element : elements) {
     if (element == 0) break;
-    text += " " + std::to_string(element);
+    text += " ";
+    text += std::to_string(element);
   }
   return text;
 }
 
 std::string LegSummary(const TRouteLeg& leg) {
-  std::string text = "free" + Plain(leg.Free);
+  std::string text = "free";
+  text += Plain(leg.Free);
   for (const TElementPair& pair : leg.Pairs) {
     if (pair.A == 0) break;
-    text += "; pair " + std::to_string(pair.A) + "/" + std::to_string(pair.B);
+    text += "; pair ";
+    text += std::to_string(pair.A);
+    text += "/";
+    text += std::to_string(pair.B);
   }
   if (leg.Staff == stStaffAvailable) text += "; staff";
   if (leg.Staff == stStaffAvailableOrShunt) text += "; staff or shunt";
-  text += " | timed" + Plain(leg.Timed);
+  text += " | timed";
+  text += Plain(leg.Timed);
   if (leg.Long) text += " (long)";
   for (const TCopyGroup& copy : leg.Copies) {
     if (copy.Source == 0) break;
-    text += "; " + std::to_string(copy.Source) + " to" + Plain(copy.Targets);
+    text += "; ";
+    text += std::to_string(copy.Source);
+    text += " to";
+    text += Plain(copy.Targets);
   }
   if (leg.StaffSetting.Element != 0) {
-    text += "; staff " + std::to_string(leg.StaffSetting.Element) + " + " +
-            std::to_string(leg.StaffSetting.Extra);
+    text += "; staff ";
+    text += std::to_string(leg.StaffSetting.Element);
+    text += " + ";
+    text += std::to_string(leg.StaffSetting.Extra);
   }
   return text;
 }
@@ -204,41 +238,46 @@ std::string LegSummary(const TRouteLeg& leg) {
 }  // namespace
 
 std::string LegTablePath(const TAreaPlan& plan) {
-  return "src/movement/" + LowerName(plan) + "_legs.cpp";
+  return Cat({"src/movement/", LowerName(plan), "_legs.cpp"});
 }
 
 std::string ScreenDumpPath(const TAreaPlan& plan) {
-  return "docs/track_plans/" + LowerName(plan) + ".txt";
+  return Cat({"docs/track_plans/", LowerName(plan), ".txt"});
 }
 
 std::string LegTableSource(const TAreaPlan& plan, std::span<const TRouteLeg> legs) {
   const std::string name(plan.Name);
   std::string text;
-  text += "// Generated by tools/make_track_tables from the " + name + " track plan\n";
-  text += "// (" + LowerName(plan) + "_plan.cpp). Do not edit: change the plan and run the tool.\n";
+  text += Cat({"// Generated by tools/make_track_tables from the ", name, " track plan\n"});
+  text += Cat({"// (", LowerName(plan), "_plan.cpp). Do not edit: change the plan and run the tool.\n"});
   text += "#include \"movement/area_legs.h\"\n\nnamespace {\n\n";
   text += "// clang-format off\n";
-  text += "constexpr TRouteLeg " + name + "LegRows[] = {\n";
+  text += Cat({"constexpr TRouteLeg ", name, "LegRows[] = {\n"});
   text += "    // From  To Path  Free  Pairs  Staff  Long  Timed  Copies  StaffSetting\n";
   for (const TRouteLeg& leg : legs) {
-    text += "    {" + Number(leg.From, 3) + ", " + Number(leg.To, 3) + ", " +
-            std::to_string(leg.Path) + ", " + ElementList(leg.Free) + ", " + PairList(leg.Pairs) +
-            ", " + StaffTestName(leg.Staff) + ", " + (leg.Long ? "true" : "false") + ", " +
-            ElementList(leg.Timed) + ", " + CopyList(leg.Copies) + ", " +
-            StaffSettingText(leg.StaffSetting) + "},";
+    text += "    {";
+    const char* separator = "";
+    for (const std::string& part :
+         {Number(leg.From, 3), Number(leg.To, 3), std::to_string(leg.Path), ElementList(leg.Free),
+          PairList(leg.Pairs), std::string(StaffTestName(leg.Staff)), std::string(leg.Long ? "true" : "false"),
+          ElementList(leg.Timed), CopyList(leg.Copies), StaffSettingText(leg.StaffSetting)}) {
+      text += separator;
+      text += part;
+      separator = ", ";
+    }
+    text += "},";
     if (IsGiven(plan, leg)) text += "  // given";
     text += "\n";
   }
   text += "};\n// clang-format on\n\n}  // namespace\n\n";
-  text += "const std::span<const TRouteLeg> " + name + "Legs{" + name + "LegRows};\n";
+  text += Cat({"const std::span<const TRouteLeg> ", name, "Legs{", name, "LegRows};\n"});
   return text;
 }
 
 std::string ScreenDump(const TAreaPlan& plan, std::span<const TRouteLeg> legs) {
   std::string text;
-  text += "Track plan of the " + std::string(plan.Name) + " screen\n";
-  text += "Generated by tools/make_track_tables from src/movement/" + LowerName(plan) +
-          "_plan.cpp; do not edit.\n\n";
+  text += Cat({"Track plan of the ", plan.Name, " screen\n"});
+  text += Cat({"Generated by tools/make_track_tables from src/movement/", LowerName(plan), "_plan.cpp; do not edit.\n\n"});
   text += "Key: - straight  / rising  \\ falling  | vertical  Y up-and-straight  y down-and-straight\n";
   text += "     * three-way  XX junction shape  [COD===] road cell; texts, marks and arrows as drawn\n\n";
   TPicture picture;
@@ -250,22 +289,22 @@ std::string ScreenDump(const TAreaPlan& plan, std::span<const TRouteLeg> legs) {
   text += "\nPieces by row (a-b:e straight over columns a to b; /c:e rising, \\c:e falling, |c:e vertical,\n";
   text += "Yc:s/d up-and-straight, yc:s\\d down-and-straight, at column c):\n";
   std::map<int32_t, std::string> rows;
-  for (const TTrackPiece& piece : plan.Track) rows[piece.Row] += "  " + PieceText(piece);
-  for (const auto& [row, pieces] : rows) text += Number(row, 3) + pieces + "\n";
+  for (const TTrackPiece& piece : plan.Track) rows[piece.Row] += Cat({"  ", PieceText(piece)});
+  for (const auto& [row, pieces] : rows) text += Cat({Number(row, 3), pieces, "\n"});
   if (!plan.Joins.empty()) {
     text += "\nLines that leave one edge and come back at the other:\n";
     for (const TTrackJoin& join : plan.Joins) {
-      text += "  column " + std::to_string(join.FromCol) + " row " + std::to_string(join.FromRow) +
-              " to column " + std::to_string(join.ToCol) + " row " + std::to_string(join.ToRow) + "\n";
+      text += Cat({"  column ", std::to_string(join.FromCol), " row ", std::to_string(join.FromRow), " to column ",
+                   std::to_string(join.ToCol), " row ", std::to_string(join.ToRow), "\n"});
     }
   }
 
   text += "\nRoad cells (road, code, columns, row, element):\n";
   for (const TRoadCell& cell : plan.Cells) {
     const TCellSpan span = RoadCellSpan(cell);
-    text += "  " + Number(cell.Road, 3) + " " + RoadCode(cell.Road) + "  " + Number(span.First, 2) +
-            ".." + Number(span.End - 1, 3) + "  row " + Number(span.Row, 2);
-    if (cell.Element != 0) text += "  " + std::to_string(cell.Element);
+    text += Cat({"  ", Number(cell.Road, 3), " ", RoadCode(cell.Road), "  ", Number(span.First, 2), "..",
+                 Number(span.End - 1, 3), "  row ", Number(span.Row, 2)});
+    if (cell.Element != 0) text += Cat({"  ", std::to_string(cell.Element)});
     text += "\n";
   }
 
@@ -279,11 +318,13 @@ std::string ScreenDump(const TAreaPlan& plan, std::span<const TRouteLeg> legs) {
                                     ? derived.Alternatives[alternative]
                                     : derived.Path;
     std::string path;
-    for (int16_t element : legPath.Elements) path += " " + std::to_string(element);
-    text += "  " + Number(leg.From, 3) + " " + RoadCode(leg.From) + " > " + Number(leg.To, 3) + " " +
-            RoadCode(leg.To) + (IsGiven(plan, leg) ? " *" : "  ") +
-            (leg.Path > 1 ? " path " + std::to_string(leg.Path) : std::string()) + ":" + path +
-            " | " + LegSummary(leg) + "\n";
+    for (int16_t element : legPath.Elements) {
+      path += " ";
+      path += std::to_string(element);
+    }
+    const std::string pathNumber = leg.Path > 1 ? Cat({" path ", std::to_string(leg.Path)}) : std::string();
+    text += Cat({"  ", Number(leg.From, 3), " ", RoadCode(leg.From), " > ", Number(leg.To, 3), " ", RoadCode(leg.To),
+                 IsGiven(plan, leg) ? " *" : "  ", pathNumber, ":", path, " | ", LegSummary(leg), "\n"});
   }
   return text;
 }

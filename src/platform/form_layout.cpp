@@ -256,7 +256,7 @@ class Parser {
     if (key == "caption") return kind == K::Label || kind == K::CheckBox || kind == K::RadioGroup || kind == K::Button;
     if (key == "default") return kind == K::CheckBox || kind == K::RadioGroup || kind == K::TrackBar;
     if (key == "items") return kind == K::RadioGroup;
-    if (key == "range" || key == "orientation" || key == "ticks") return kind == K::TrackBar;
+    if (key == "range" || key == "orientation" || key == "ticks" || key == "thumb") return kind == K::TrackBar;
     if (key == "role") return kind == K::Button;
     if (key == "for") return kind == K::Label;
     return false;
@@ -313,6 +313,10 @@ class Parser {
       else if (side == "both") c.ticks = TickSide::Both;
       else Fail(s.line, "ticks stand left, right, top, bottom, both or none");
       ticksLine_ = s.line;
+    } else if (key == "thumb") {
+      Arguments(s, 1, 1, "the thumb's length in pixels");
+      c.thumbLength = Number(s, 1, 1, kLargestCoordinate);
+      thumbLine_ = s.line;
     } else if (key == "role") {
       Arguments(s, 1, 1, "ok, cancel or help");
       const std::string role = Word(s, 1);
@@ -383,6 +387,9 @@ class Parser {
                                  " track bar cannot stand at that side");
           }
         }
+        if (c.thumbLength > (c.vertical ? c.height : c.width)) {
+          Fail(thumbLine_, "the thumb is longer than the track bar");
+        }
         break;
       case ControlKind::Button: need("role", "'role'"); break;
       default: break;
@@ -392,6 +399,7 @@ class Parser {
     control_.reset();
     defaultLine_ = 0;
     ticksLine_ = 0;
+    thumbLine_ = 0;
   }
 
   void CheckForm() const {
@@ -427,6 +435,7 @@ class Parser {
   int defaultLine_ = 0;
   Token defaultToken_;
   int ticksLine_ = 0;
+  int thumbLine_ = 0;
   std::vector<std::pair<std::string, int>> buddyLines_;
 };
 

@@ -35,7 +35,8 @@ namespace platform {
 //   checkbox    caption, default on|off
 //   radiogroup  caption, items "..." "...", default <item index>|none
 //   trackbar    orientation vertical|horizontal, range <min> <max>,
-//               ticks <step> left|right|top|bottom|both|none, default <position>
+//               ticks <step> left|right|top|bottom|both|none, default <position>,
+//               thumb <length>  (the thumb's length along the track, in pixels)
 //   button      caption, role ok|cancel|help  (ok and cancel close the window)
 //   picture     (drawn by the program)
 // A font is "font [\"family\"] <pixel height> [bold]"; without a family it is
@@ -71,6 +72,8 @@ struct ControlLayout {
   bool vertical = false;
   int tickStep = 0;
   TickSide ticks = TickSide::None;
+  // Track bar: the thumb's length along the track in pixels; 0 the style's own.
+  int thumbLength = 0;
   ButtonRole role = ButtonRole::Ok;
   // Label: the control its accelerator key selects; "" none.
   std::string buddy;

@@ -414,6 +414,14 @@ void DrawRoadContentsPage(int32_t road) {
     s2 = Roads.RoadState2[approach];
   }
   if (s == rsTurning) s = kind == rkTurntable ? rsEmpty : rsDeparture;
+  // A departure's place holding a negative occupant is traffic work of the
+  // traffic numbered minus the occupant, as the road cells draw it; it is
+  // never read as a departure number.
+  const auto trafficWhenNegative = [](int32_t& state, int32_t item) {
+    if ((state == rsDeparture || state == rsJoinedDeparture) && item < 0) state = rsTrafficWork;
+  };
+  trafficWhenNegative(s, o);
+  trafficWhenNegative(s2, o2);
 
   int32_t total = 0;
   int32_t line = 1;

@@ -538,7 +538,10 @@ void InfoWritePortionLine(int32_t p) {
 
   if (t != 0 && Portions.PortionState[p] < psReady) {
     const uint8_t type = TrafficGroups.TrafficType[t];
-    if (type == 0 && length != 0) W("(" + RightAligned(length, 2) + ") ");
+    if (type == 0 && length != 0) {
+      const std::string shown = RightAligned(length, 2);
+      W("(" + shown + ") ");
+    }
     W(TrafficTypeNames[type]);
     const int32_t place = TrafficGroups.TrafficPlace[t];
     if (type != 0 && PortionStandsAtPlace(p) != place) {
@@ -561,7 +564,10 @@ void InfoWritePortionLine(int32_t p) {
     WritePriorityTraffic(d);
   } else {
     const uint8_t type = Departures.DepType[d];
-    if (type <= kLastPassengerType && length != 0) W("(" + std::to_string(length) + ") ");
+    if (type <= kLastPassengerType && length != 0) {
+      const std::string shown = std::to_string(length);
+      W("(" + shown + ") ");
+    }
     if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) W("part of ");
     InfoWriteTime(Departures.DepTime[d]);
     if (type >= 9 && type <= 12) {

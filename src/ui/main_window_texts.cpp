@@ -72,7 +72,8 @@ void WritePortionLine(int32_t p) {
   if (t != 0 && Portions.PortionState[p] < psReady) {
     const uint8_t type = TrafficGroups.TrafficType[t];
     if (type == 0 && Portions.PortionLength[p] != 0) {
-      WriteText("(" + RightAligned(Portions.PortionLength[p], 2) + ") ");
+      const std::string length = RightAligned(Portions.PortionLength[p], 2);
+      WriteText("(" + length + ") ");
     }
     WriteName(TrafficTypeNames[type]);
     // Where the traffic is to be worked, unless it already stands there.

@@ -258,20 +258,24 @@ void WriteStatusMiddle(int32_t road, int32_t e, const TShownItem& shown) {
       WriteText("moving ");
       break;
     case rsTurning:
-      WriteText(IsPseudoDeparture(o) ? PseudoDepartureText(o)
-                                     : "(" + FormatTimetableTime(Departures.DepTime[o], 5) + ")");
+      if (IsPseudoDeparture(o)) {
+        WriteText(PseudoDepartureText(o));
+      } else {
+        const std::string time = FormatTimetableTime(Departures.DepTime[o], 5);
+        WriteText("(" + time + ")");
+      }
       break;
     case rsApproaching:
     case rsThroughMove:
-      // The approach entry is itself under way. A vacating road or arriving
-      // locos (st 8, 7) show what the parked state says: still coming, or a
-      // move passing through.
+      // The approach entry is itself under way. A vacating road (st 8) shows
+      // what its parked state says: still coming, or a move passing through.
+      // Locos arriving (st 7) are always still coming.
       if (st == rsThroughMove) {
         WriteText("through");
-      } else if (st == rsApproaching) {
-        WriteText("coming ");
-      } else {
+      } else if (st == rsVacating) {
         WriteText(shown.s == rsThroughMove ? "through" : "coming ");
+      } else {
+        WriteText("coming ");
       }
       break;
     default:

@@ -284,7 +284,7 @@ TEST_F(GameStateTest, ResetWholeStatePutsEveryGroupBackToItsStartOfProgramForm) 
       {"MessageHistory",
        [] {
          MessageHistory.MessageHistoryIndex = 3;
-         MessageHistory.MessageHistoryText[3] = "x";
+         MessageHistory.MessageHistoryText[3] = std::string("x");
        },
        [] { return MessageHistory.MessageHistoryIndex == 0 && MessageHistory.MessageHistoryText[3].empty(); }},
       {"Input",

@@ -59,7 +59,9 @@ class RulesTest : public HeadlessScreenTest {
   // up); answers its number.
   static int32_t Loco(uint8_t locoClass, const std::string& shed = "63A", int32_t diagram = 0) {
     const int32_t own = diagram != 0 ? diagram : 600 + Locos.LocoCount + 1;
-    AddLoco(own, locoClass, "6" + std::to_string(1000 + Locos.LocoCount), shed);
+    std::string number = "6";
+    number += std::to_string(1000 + Locos.LocoCount);
+    AddLoco(own, locoClass, number, shed);
     return Locos.LocoCount;
   }
 

@@ -571,6 +571,39 @@ TEST_P(AreaPlanTest, GivenLegsStandAsWrittenAndTheDerivationAgrees) {
   }
 }
 
+size_t TimedCount(const TRouteLeg& leg) {
+  return static_cast<size_t>(std::find(leg.Timed.begin(), leg.Timed.end(), int16_t{0}) - leg.Timed.begin());
+}
+
+// A move takes a step per timed element of its leg: a leg derived as the
+// reverse of a given one must not take longer than the given way.
+TEST_P(AreaPlanTest, NoDerivedLegIsSlowerThanItsGivenReverse) {
+  int32_t compared = 0;
+  for (const TRouteLeg& leg : Built().Legs) {
+    if (IsGiven(leg)) continue;
+    for (const TRouteLeg& given : Plan().GivenLegs) {
+      if (given.From != leg.To || given.To != leg.From || given.Path != leg.Path) continue;
+      ++compared;
+      EXPECT_LE(TimedCount(leg), TimedCount(given))
+          << "leg " << leg.From << " to " << leg.To << " against its given reverse";
+    }
+  }
+  if (!Plan().GivenLegs.empty()) {
+    EXPECT_GT(compared, 0);
+  }
+}
+
+// However long, a derived leg times about one element in three, as the given
+// legs do: at least one, at most four.
+TEST_P(AreaPlanTest, DerivedLegsTimeAboutOneElementInThree) {
+  for (const TRouteLeg& leg : Built().Legs) {
+    if (IsGiven(leg) || leg.Long) continue;
+    const size_t n = PathOf(leg).Elements.size();
+    SCOPED_TRACE(::testing::Message() << "leg " << leg.From << " to " << leg.To << " of " << n << " elements");
+    EXPECT_EQ(TimedCount(leg), std::clamp<size_t>((n + 1) / 3, 1, 4));
+  }
+}
+
 TEST_P(AreaPlanTest, RoadNumberRulesHoldForEveryRoadOfTheirGroup) {
   std::map<TLegKey, std::vector<const TRouteLeg*>> byKey;
   for (const TRouteLeg& leg : Built().Legs) byKey[{leg.From, leg.To}].push_back(&leg);

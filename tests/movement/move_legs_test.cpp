@@ -811,6 +811,39 @@ TEST_F(MoveLegsTest, TwoLightEnginesStandOnTheToRoadInTheOrderTheyRan) {
   }
 }
 
+TEST_F(MoveLegsTest, APairDrawnUpToTheWaterColumnEndsAsItWouldOverOneLeg) {
+  struct Case {
+    const char* what;
+    std::vector<int32_t> roads;  // the way, in running order
+  };
+  const Case cases[] = {
+      {"straight from 63 to PL4", {63, 71}},
+      {"by way of 64", {63, 64, 71}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshDay();
+    const int32_t thirsty = Loco();
+    const int32_t fit = Loco();
+    Locos.LocoCondition[thirsty] = lcNeedsWater;
+    PutLoco(63, 3, thirsty);
+    PutLoco(63, 4, fit);
+    Roads.RoadEndOuterCoupled[63][2] = true;
+    Command(63, 71, thirsty, 3, false);
+    MoveCommand.SecondLoco = fit;
+    Flags(true);
+    for (size_t i = 0; i + 1 < c.roads.size(); ++i) {
+      StartMove4(c.roads[i], c.roads[i + 1], 200 + static_cast<int32_t>(i), 0, 0, 0);
+    }
+    RunUntilSettled();
+    // The engine needing water stands at the column end, its partner outside it.
+    EXPECT_EQ(Slots(71), (std::vector<int32_t>{fit, thirsty, 0, 0}));
+    EXPECT_TRUE(Roads.RoadEndOuterCoupled[71][1]);
+    EXPECT_EQ(Slots(64), (std::vector<int32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(LocoFaults(), "");
+  }
+}
+
 TEST_F(MoveLegsTest, ALightEngineGoesIntoTheShedQueueByTheEndItEnters) {
   struct Case {
     const char* what;
@@ -1033,6 +1066,81 @@ TEST_F(MoveLegsTest, ALightEngineLeavingTheAreaIsOfferedItsBookedWorkingOrCharge
     EXPECT_EQ(Departures.DepState[d], c.yes ? dsGone : dsScheduled);
     EXPECT_EQ(Slots(69), (std::vector<int32_t>{0, 0, 0, 0}));
     EXPECT_EQ(Roads.RoadState[2], rsEmpty);
+    EXPECT_EQ(LocoFaults(), "");
+  }
+}
+
+TEST_F(MoveLegsTest, TheBookedWorkingIsOfferedOncePerCommandOverAWayOfSeveralLegs) {
+  struct Case {
+    const char* what;
+    bool yes;
+    bool pilotNeeded;
+    Texts shown;
+  };
+  const Case cases[] = {
+      {"taken on the first leg", true, false,
+       {"Do you want to send 61001 on 10.05 Perth?",
+        "You gain 2 points for prompt despatch of light engine on 10.05 Perth"}},
+      {"declined: not asked again at the exit, charged there once", false, false,
+       {"Do you want to send 61001 on 10.05 Perth?", "You lose 1 point for sending unscheduled light engine"}},
+      {"taken without the pilot it needs: not asked again", true, true,
+       {"Do you want to send 61001 on 10.05 Perth?", "You lose 1 point for failing to provide pilot when required",
+        "You gain 2 points for prompt despatch of light engine on 10.05 Perth",
+        "You lose 1 point for sending unscheduled light engine"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshDay();
+    const int32_t loco = Loco();
+    Locos.LocoArrivalDelay[loco] = 999;
+    const int32_t d = Departure(3, 605, 14, 8);
+    if (c.pilotNeeded) Departures.DepPilot[d] = 1;
+    LightEngineDeps.LightEngineDep[1] = d;
+    LightEngineDeps.LightEngineDepTime[1] = 605;
+    LightEngineDeps.LightEngineDepCount = 1;
+    PutLoco(69, 2, loco);
+    Command(69, 2, loco, 2, false);
+    Flags(false, true);
+    // Only one answer is given: a second question would find none.
+    Answer(c.yes);
+
+    // Both legs leave the area: 13 is the line out of the Station.
+    StartMove4(69, 13, 60, 0, 0, 0);
+    StartMove4(13, 2, 61, 0, 0, 0);
+    EXPECT_EQ(TakeShown(), c.shown);
+    const bool taken = c.yes && !c.pilotNeeded;
+    EXPECT_EQ(MoveCommand.LocoCoupled, taken);
+    EXPECT_EQ(Departures.DepState[d], taken ? dsLeaving : dsScheduled);
+    RunUntilSettled();
+    TakeShown();
+    EXPECT_EQ(Locos.LocoLocation[loco], GoneWithDepartureLocation(taken ? d : 0));
+    EXPECT_EQ(LocoFaults(), "");
+  }
+}
+
+TEST_F(MoveLegsTest, TrafficBroughtInWithItsEngineCoupledStandsWhereItLands) {
+  for (const int32_t sign : {1, -1}) {
+    SCOPED_TRACE(sign);
+    FreshDay();
+    AddTraffic(20, "Dow1", "    ", 3, 0);
+    const int32_t t = TrafficGroups.TrafficCount;
+    const int32_t p = Portion(0, t, 0, psAwaitingWork);
+    TrafficGroups.TrafficPortion[t] = p;
+    Stock(141, {p});
+    Occupy(141, rsTrafficWork, sign * t);
+    const int32_t loco = Loco();
+    PutLoco(141, 3, loco);
+    Command(141, 142, loco, 3, true);
+    Flags(true);
+    StartMove4(141, 142, 200, 0, 0, 0);
+    EXPECT_EQ(Portions.PortionRoad[p], ApproachEntryOf(142));
+    RunUntilSettled();
+    ASSERT_EQ(Roads.RoadState[142], rsTrafficWork);
+    EXPECT_EQ(Roads.RoadOccupant[142], sign * t);
+    // Still coupled, so no work has started; the wagons stand on 142 all the same.
+    EXPECT_TRUE(Roads.RoadEndCoupled[142][2]);
+    EXPECT_EQ(Portions.PortionRoad[p], 142);
+    EXPECT_EQ(Portions.PortionState[p], psAwaitingWork);
     EXPECT_EQ(LocoFaults(), "");
   }
 }

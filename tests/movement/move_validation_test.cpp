@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -566,6 +567,19 @@ TEST_F(DepartureMoveTest, AnEngineOnTheRearOfADepartureIsAFaultExceptWhereItBank
     EXPECT_EQ(TakeShown(), c.refused ? Texts{"You lose 1 point for engine attached to rear of train"} : Texts{});
     ClearRoad(69);
   }
+
+  // Coupled stock that leaves as its departure takes its rear engine along.
+  const int32_t d = Departure(4, 600, 14, 10);
+  const std::vector<int32_t> wagons = {Portion(0, 0, d, psReady), Portion(0, 0, d, psReady)};
+  Departures.DepPortionCount[d] = 2;
+  Stock(69, wagons);
+  Engine(69, 2, true, 28);
+  MoveCommand.RearLoco = Loco();
+  EXPECT_TRUE(ValidateMove(69, 28, wagons[0]));
+  EXPECT_EQ(TakeShown(), Texts{});
+  // It went as the departure, formed from the stock.
+  EXPECT_EQ(Roads.RoadState[69], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[69], d);
 }
 
 TEST_F(DepartureMoveTest, PropellingATrainNeedsAPlatformLoopOrSidingAndNeverOntoTheMainLines) {
@@ -592,6 +606,51 @@ TEST_F(DepartureMoveTest, PropellingATrainNeedsAPlatformLoopOrSidingAndNeverOnto
     EXPECT_EQ(TakeShown(), c.refused ? Texts{"You lose 1 point for propelling where not allowed"} : Texts{});
     EXPECT_EQ(Scoring.Score, c.refused ? -1 : 0);
     ClearRoad(c.from);
+  }
+}
+
+// The roads that lead out of the area hold a booked train to its engine
+// leading; a shunt, a light engine or a work train is not held to it.
+TEST_F(DepartureMoveTest, OnlyABookedTrainIsNeverPropelledOntoTheLinesOutOfTheArea) {
+  struct Mover {
+    const char* what;
+    uint8_t type;
+    int32_t due;
+    bool held;
+  };
+  const Mover movers[] = {
+      {"a booked express", 0, 600, true},
+      {"a booked goods", 10, 600, true},
+      {"an express moved as a shunt", 0, 720, false},
+      {"a light engine working", 8, 600, false},
+      {"a work train", 11, 600, false},
+  };
+  const std::string refusal = "You lose 1 point for propelling where not allowed";
+  constexpr uint8_t kLightClass = 5;  // allowed on every branch
+  for (const int32_t to : {2, 4, 6, 13, 122, 159, 160, 167, 168, 173, 174, 248}) {
+    for (const Mover& m : movers) {
+      // A passenger train goes onto road 160 only when bound for its place.
+      if (to == 160 && m.type < 5) continue;
+      SCOPED_TRACE(testing::Message() << m.what << " onto road " << to);
+      Scoring.Score = 0;
+      // From a platform, so the berth rule alone never refuses.
+      // Bound for a place the road leads towards.
+      const int32_t toPlace = to == 4 ? 8 : to == 6 ? 9 : to < 69 ? 4 : 27;
+      const int32_t d = Departure(toPlace, m.due, 14, m.type);
+      Occupy(69, rsDeparture, d);
+      // A booked train with its engine behind is on its way already; one not
+      // yet leaving would be moved as a shunt.
+      if (m.held) Departures.DepState[d] = dsLeaving;
+      // The engine at the end away from the way it goes: it propels.
+      Engine(69, to < 69 ? 3 : 2, true, to, kLightClass);
+      const bool ok = ValidateMove(69, to, d);
+      const Texts shown = TakeShown();
+      if (m.held) {
+        EXPECT_FALSE(ok);
+      }
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), refusal), m.held ? 1 : 0);
+      ClearRoad(69);
+    }
   }
 }
 

@@ -172,7 +172,7 @@ TEST_F(RouteDispatchTest, EachOriginGoesToTheRoutineOfItsArea) {
 }
 
 TEST_F(RouteDispatchTest, EveryBuiltInTableAgreesWithTheDispatchAndHoldsEveryLegOfItsWays) {
-  for (TArea area : {arSouth, arJunction, arCollieries}) {
+  for (TArea area : {arNorth, arMiddle, arSouth, arJunction, arCollieries}) {
     SCOPED_TRACE(static_cast<int>(area));
     const TAreaRouteTable table = AreaRouteTable(area);
     ASSERT_FALSE(table.Ways.empty());
@@ -237,6 +237,56 @@ TEST_F(RouteDispatchTest, AtABorderRoadEachSideOfTheOriginHasItsOwnTable) {
       EXPECT_TRUE(LayoutState().ElementTimer == before.ElementTimer);
     }
   }
+}
+
+TEST_F(RouteDispatchTest, NorthAndMiddleCommandsSetTheLegsOfTheirWays) {
+  struct Case {
+    const char* what;
+    int32_t origin;
+    int32_t destination;
+    // Each leg's locked elements, in route order; its timed ones first.
+    std::vector<std::vector<int32_t>> legs;
+  };
+  const Case cases[] = {
+      {"PL6 to SY2, the North's longest leg", 69, 23, {{146, 467, 88, 75, 139, 136, 111, 107, 104, 95, 86, 82, 73}}},
+      {"PM to CS2 over four legs", 3, 59, {{5}, {47, 50}, {54, 59, 56, 58}, {123, 124}}},
+      {"PL6 to UL1 in the Middle", 69, 105, {{172, 185, 217, 189, 216, 223, 227, 228, 237}}},
+      {"UL1 to S11", 105, 100, {{237, 183, 178, 228, 226, 224, 182, 175, 563}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    EXPECT_EQ(Move(c.origin, c.destination), Texts{});
+    EXPECT_EQ(Scoring.Score, 0);
+    int32_t previous = 0;
+    for (const std::vector<int32_t>& leg : c.legs) {
+      for (int32_t e : leg) EXPECT_GT(Timer(e), 0) << "element " << e;
+      // A later leg's first timed element is released after the leg before.
+      EXPECT_GT(Timer(leg.front()), previous) << "element " << leg.front();
+      previous = Timer(leg.front());
+    }
+    // The engine is on its way to the destination.
+    EXPECT_EQ(Roads.RoadState[c.destination], rsLocoArriving);
+  }
+}
+
+TEST_F(RouteDispatchTest, ATrainLeavesItsPlatformThroughTheNorthTable) {
+  const int32_t d = Departure(4, 600, 14, 10);
+  Occupy(69, rsDeparture, d);
+  const int32_t loco = Loco();
+  PutLoco(69, 2, loco);
+  Command(69, 23, loco, 2, true);
+  MoveFlags = {};
+  MoveFlags.IsShuntMove = true;
+  Run(69, 23);
+  EXPECT_EQ(TakeShown(), Texts{});
+  const int32_t in = ApproachEntryOf(23);
+  EXPECT_EQ(Roads.RoadState[in], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[in], d);
+  EXPECT_EQ(Roads.RoadState[23], rsApproaching);
+  ExpectLocked({146, 139, 136, 467, 111, 107, 104, 95, 88, 86, 82, 75, 73});
+  // 106/110 are tested, not locked.
+  ExpectLocked({106, 110}, false);
 }
 
 // ----------------------------------------------------------- move routine
@@ -340,8 +390,8 @@ TEST_F(RouteDispatchTest, EveryLegOfAWayIsSetInOneCommandEachFollowingTheOneBefo
     std::vector<std::vector<int32_t>> legs;
   };
   const Case cases[] = {
-      {"BTT to BCO", 154, 118, {{367, 352}, {351}, {329, 308}}},
-      {"UM3 to PU2", 158, 186, {{383, 394}, {405, 410}, {412, 414}, {416}}},
+      {"BTT to BCO", 154, 118, {{352}, {351}, {329, 308}}},
+      {"UM3 to PU2", 158, 186, {{394}, {405, 410}, {412, 414}, {416}}},
       {"FWM to MM3", 202, 234, {{514, 513}, {470, 481}, {482, 483}, {496, 504}}},
   };
   for (const Case& c : cases) {

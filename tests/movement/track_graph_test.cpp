@@ -300,7 +300,9 @@ TEST(TrackGraphTest, TheSetTimesUpToFourGroupsAndCopiesTheRest) {
     for (int16_t e : leg.Timed) {
       if (e != 0) timed.push_back(e);
     }
-    const size_t groups = n <= 2 ? n : std::min(4, (n + 1) / 2);
+    // One timed element for every three, to the nearest: 1 to 4 elements
+    // time one, 5 to 7 two, 8 to 10 three, and longer paths four.
+    const size_t groups = n < 5 ? 1 : n < 8 ? 2 : n < 11 ? 3 : 4;
     EXPECT_EQ(timed.size(), groups);
     EXPECT_TRUE(std::is_sorted(timed.begin(), timed.end()));
     EXPECT_EQ(timed.back(), path.Elements.back()) << "the last element is timed last";

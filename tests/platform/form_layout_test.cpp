@@ -44,6 +44,7 @@ control Size trackbar
   range       6 26
   ticks       1 right
   default     12
+  thumb       20
 
 control Go button
   place   220 170 80 30
@@ -90,6 +91,7 @@ TEST(FormLayout, ReadsEveryPartOfAGoodLayout) {
   EXPECT_EQ(size.defaultValue, 12);
   EXPECT_EQ(size.width, 40);
   EXPECT_EQ(size.height, 150);
+  EXPECT_EQ(size.thumbLength, 20);
 
   EXPECT_EQ(f.Control("Go", ControlKind::Button).role, ButtonRole::Ok);
   EXPECT_EQ(f.Control("Pic", ControlKind::Picture).height, 60);
@@ -105,6 +107,7 @@ TEST(FormLayout, DefaultsWhenNoneIsGiven) {
   EXPECT_EQ(f.Control("G", ControlKind::RadioGroup).defaultValue, -1);
   EXPECT_EQ(f.Control("T", ControlKind::TrackBar).defaultValue, 3);
   EXPECT_FALSE(f.Control("T", ControlKind::TrackBar).vertical);
+  EXPECT_EQ(f.Control("T", ControlKind::TrackBar).thumbLength, 0);  // the style's own
   EXPECT_EQ(f.Control("B", ControlKind::CheckBox).defaultValue, 0);
 }
 
@@ -200,6 +203,12 @@ const Malformed kMalformed[] = {
      " line 9: '27' is outside 6..26"},
     {"ticks at a side it has not", kHead + "control T trackbar\nplace 1 1 9 90\norientation vertical\nrange 6 26\nticks 1 top\n",
      " line 10: the ticks of a vertical track bar cannot stand at that side"},
+    {"thumb longer than its track", kHead + "control T trackbar\nplace 1 1 9 90\norientation vertical\nrange 6 26\nthumb 91\n",
+     " line 10: the thumb is longer than the track bar"},
+    {"thumb of no length", kHead + "control T trackbar\nplace 1 1 9 90\nrange 6 26\nthumb 0\n",
+     " line 9: '0' is outside 1..10000"},
+    {"thumb on a check box", kHead + "control B checkbox\nplace 1 1 9 9\nthumb 5\n",
+     " line 8: a checkbox takes no 'thumb' (control 'B')"},
     {"bad orientation", kHead + "control T trackbar\nplace 1 1 9 90\norientation upright\n",
      " line 8: 'orientation' is vertical or horizontal"},
     {"button without role", kHead + "control B button\nplace 1 1 20 10\n", " line 6: control 'B' has no 'role'"},

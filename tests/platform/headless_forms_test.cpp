@@ -173,4 +173,40 @@ TEST(HeadlessForms, ABadLayoutIsRefusedAndAFormMayOutliveTheDouble) {
   EXPECT_EQ(kept->ShowModal(), ModalResult::Ok);
 }
 
+// A track bar 209 pixels high, 6 at the top and 26 at the foot, as the
+// options dialog has it, with the thumb length given (0: none given).
+std::string TrackLayout(int thumb) {
+  std::string text =
+      "form Track\n caption \"Track\"\n position 0 0\n client 100 300\n font \"A\" 11\n"
+      "control Size trackbar\n place 10 10 49 209\n orientation vertical\n range 6 26\n";
+  if (thumb != 0) text += " thumb " + std::to_string(thumb) + "\n";
+  return text + "control Go button\n place 10 250 60 30\n caption \"OK\"\n role ok\n";
+}
+
+TEST(HeadlessTrackBar, ADraggedThumbTravelsTheTrackLessItsOwnLength) {
+  struct Case {
+    int thumb;
+    int pixel;
+    int position;
+  };
+  const Case cases[] = {
+      // Near the top the thumb's own length decides how far it has come.
+      {0, 30, 9},  {20, 30, 8},  {40, 30, 7},
+      // Its middle cannot go above half its length from the end.
+      {20, 0, 6},  {20, 10, 6},  {20, 199, 26}, {20, 209, 26}, {40, 300, 26},
+      {20, 104, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "thumb " << c.thumb << " at pixel " << c.pixel);
+    TempDirectory dir;
+    HeadlessPlatform platform;
+    WriteWholeFile(dir.File("track.form"), TrackLayout(c.thumb));
+    auto form = Forms().Create(dir.File("track.form").string());
+    EXPECT_EQ(form->Layout().Control("Size", ControlKind::TrackBar).thumbLength, c.thumb);
+    platform.forms.QueueScript("Track", FormScript().DragTo("Size", c.pixel).Press("Go"));
+    form->ShowModal();
+    EXPECT_EQ(form->Position("Size"), c.position);
+  }
+}
+
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 using platform::Point;
 using platform::headless::DrawnLine;
 
-constexpr Colour kHighlightText{0, 120, 215};  // the recording canvas's system colour
+constexpr Colour kHighlightText{255, 255, 255};  // the recording canvas's system colour for highlighted text
 
 // Cells are 8 x 16 pixels, half a cell 8, and row 1 starts at y = 32.
 constexpr int32_t CellLeft(int32_t col) { return (col - 1) * 8; }

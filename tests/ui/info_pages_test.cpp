@@ -452,6 +452,9 @@ TEST_F(InfoPagesTest, TheContentsPageDescribesTheRoadByItsState) {
       {kGoodsSG2, rsThroughMove, 0, 0, " Through movement"},
       {kGoodsSG2, rsTrafficWork, t, 0, " General en route to Down Yard"},
       {kGoodsSG2, rsTrafficWork, -t, 0, " General en route to Down Yard"},
+      // A departure's place holding a negative occupant is that traffic's work.
+      {kGoodsSG2, rsDeparture, -t, 0, " General en route to Down Yard"},
+      {kPlatformPL3, rsJoinedDeparture, -t, 0, " General en route to Down Yard"},
       {kGoodsSG2, rsLocoChangingEnds, 0, 0, " Train type 9"},
   };
   for (const Case& c : cases) {
@@ -461,6 +464,9 @@ TEST_F(InfoPagesTest, TheContentsPageDescribesTheRoadByItsState) {
     Roads.RoadTimer[c.road] = c.timer;
     Show(ipLocationContents, c.road);
     EXPECT_EQ(Line(1), c.first);
+    if (c.occupant < 0) {
+      EXPECT_EQ(Line(3), "");  // no coach total read from a departure
+    }
   }
 }
 

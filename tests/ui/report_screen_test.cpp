@@ -25,7 +25,7 @@ namespace {
 using platform::headless::Cell;
 using platform::headless::FormShowing;
 
-constexpr Colour kHighlightedText{0, 120, 215};  // the recording canvas's system colour
+constexpr Colour kHighlightedText{255, 255, 255};  // the recording canvas's system colour for highlighted text
 
 // A day of 1439 minutes from 05.00, at 10.00, level 5, target 230; the
 // dialog layouts of the program directory; clicks on engines recorded.
@@ -638,7 +638,8 @@ TEST_F(ReportOfARealDayTest, StartOfDayListsEveryEngineOnceAndRatesTheFirstHour)
   DrawReportScreen();
 
   const int32_t count = ReportScreen.ReportEngineCount;
-  ASSERT_GT(count, 0);
+  // The weekday's start of day stands 37 engines on the layout and its entry roads.
+  ASSERT_EQ(count, 37);
   ASSERT_LE(count, kReportGridCapacity);
   std::vector<int32_t> seen;
   for (int32_t i = 0; i < count; ++i) {
@@ -653,7 +654,7 @@ TEST_F(ReportOfARealDayTest, StartOfDayListsEveryEngineOnceAndRatesTheFirstHour)
     EXPECT_EQ(canvas().RowText(7 + i / 5, 1 + (i % 5) * 20 + 2, 5), number);
   }
   const int totalRow = 7 + count / 5 + 2;
-  EXPECT_EQ(Row(totalRow), "Altogether" + RightAligned(count, 3) + " engines are in or approaching Glenvarr");
+  EXPECT_EQ(Row(totalRow), "Altogether 37 engines are in or approaching Glenvarr");
   EXPECT_EQ(canvas().RowText(2, 5, 19), "Difficulty level: 3");
   EXPECT_GT(Scoring.PointsTarget, 0);
 

@@ -26,7 +26,7 @@ namespace {
 using platform::Point;
 using platform::headless::DrawnLine;
 
-constexpr Colour kHighlightText{0, 120, 215};  // the recording canvas's system colour
+constexpr Colour kHighlightText{255, 255, 255};  // the recording canvas's system colour for highlighted text
 
 // Cells are 8 x 16 pixels and row 1 starts at y = 32.
 constexpr int32_t CellLeft(int32_t col) { return (col - 1) * 8; }
@@ -580,6 +580,8 @@ TEST_F(RoadCellsTest, WhileSomethingMovesTheMiddleSaysWhat) {
       {"approach itself under way", rsApproaching, rsApproaching, "coming ", false},
       {"passed over", rsThroughMove, rsThroughMove, "through", true},
       {"locos arriving on an empty road", rsLocoArriving, rsEmpty, "coming ", false},
+      {"locos arriving while a move passes over the road", rsLocoArriving, rsThroughMove, "coming ", false},
+      {"locos arriving behind a train still coming", rsLocoArriving, rsApproaching, "coming ", false},
       {"vacating, its content still coming", rsVacating, rsApproaching, "coming ", false},
       {"vacating, a move passing through", rsVacating, rsThroughMove, "through", false},
       {"loco changing ends", rsLocoChangingEnds, rsEmpty, "moving ", true},

@@ -129,6 +129,16 @@ class HeadlessForm : public Form {
     return result;
   }
 
+  // The position a track bar takes with its thumb's middle at pixel along it.
+  static int PositionAtPixel(const ControlLayout& bar, int pixel) {
+    const int thumb = bar.thumbLength > 0 ? bar.thumbLength : kStyleThumbLength;
+    const int travel = std::max((bar.vertical ? bar.height : bar.width) - thumb, 0);
+    if (travel == 0) return bar.minimum;
+    const int offset = std::clamp(pixel - thumb / 2, 0, travel);
+    const long long span = static_cast<long long>(bar.maximum) - bar.minimum;
+    return bar.minimum + static_cast<int>((offset * span + travel / 2) / travel);
+  }
+
   std::optional<ModalResult> Perform(const FormStep& step, FormShowing& showing) {
     // As with real controls, a change handler runs only when the value changes.
     switch (step.type) {
@@ -151,6 +161,12 @@ class HeadlessForm : public Form {
       case FormStep::Type::Slide: {
         const int before = Position(step.control);
         SetPosition(step.control, step.value);
+        if (Position(step.control) != before) Changed(step.control);
+        return std::nullopt;
+      }
+      case FormStep::Type::DragTo: {
+        const int before = Position(step.control);
+        SetPosition(step.control, PositionAtPixel(Control(step.control, ControlKind::TrackBar), step.value));
         if (Position(step.control) != before) Changed(step.control);
         return std::nullopt;
       }
@@ -189,6 +205,11 @@ FormScript& FormScript::Choose(std::string radioGroup, int item) {
 
 FormScript& FormScript::Slide(std::string trackBar, int position) {
   steps_.push_back(FormStep{FormStep::Type::Slide, std::move(trackBar), position});
+  return *this;
+}
+
+FormScript& FormScript::DragTo(std::string trackBar, int pixel) {
+  steps_.push_back(FormStep{FormStep::Type::DragTo, std::move(trackBar), pixel});
   return *this;
 }
 

@@ -24,9 +24,12 @@ struct ControlState {
 // Every control of a form by name.
 using FormState = std::map<std::string, ControlState>;
 
+// The thumb length of a track bar whose layout gives none.
+inline constexpr int kStyleThumbLength = 10;
+
 // One thing the player does while a form is shown.
 struct FormStep {
-  enum class Type { Check, Choose, Slide, Press, CloseBox };
+  enum class Type { Check, Choose, Slide, DragTo, Press, CloseBox };
   Type type = Type::Press;
   std::string control;
   int value = 0;
@@ -39,6 +42,11 @@ class FormScript {
   FormScript& Choose(std::string radioGroup, int item);
   // Drags the thumb; like a real track bar, it stops at the ends of its range.
   FormScript& Slide(std::string trackBar, int position);
+  // Drags the thumb's middle to pixel along the track (from its top, or its
+  // left when horizontal; the minimum is there). As on a real track bar the
+  // thumb travels the track less its own length (the layout's "thumb", else
+  // kStyleThumbLength), and the position follows it in proportion.
+  FormScript& DragTo(std::string trackBar, int pixel);
   FormScript& Press(std::string button);
   // The window's close box, or Escape.
   FormScript& CloseBox();

@@ -130,10 +130,9 @@ void HeadlessApplication::Sleep(int ms) {
 
 std::optional<std::string> HeadlessDialogs::NextText() {
   if (answers_.empty()) return std::nullopt;
-  Answer answer = answers_.front();
+  Answer answer = std::move(answers_.front());
   answers_.pop_front();
-  if (auto* text = std::get_if<std::optional<std::string>>(&answer)) return *text;
-  return std::nullopt;
+  return answer.isText ? std::move(answer.text) : std::nullopt;
 }
 
 void HeadlessDialogs::Shown() {
@@ -149,8 +148,8 @@ BoxAnswer HeadlessDialogs::MessageBox(BoxKind kind, const std::string& text, Box
   Shown();
   BoxAnswer answer = buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
   if (!answers_.empty()) {
-    if (const auto* queued = std::get_if<BoxAnswer>(&answers_.front())) {
-      answer = *queued;
+    if (!answers_.front().isText) {
+      answer = answers_.front().box;
       answers_.pop_front();
     }
   }

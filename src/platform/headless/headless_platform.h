@@ -8,7 +8,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/input_sink.h"
@@ -128,7 +127,13 @@ struct ModalCall {
 // answered OK (No for a Yes/No box) and input and file dialogs are cancelled.
 class HeadlessDialogs : public Dialogs {
  public:
-  using Answer = std::variant<BoxAnswer, std::optional<std::string>>;
+  // A queued answer: the button for a box, or the text an input or file
+  // dialog gives (none: cancelled).
+  struct Answer {
+    bool isText = false;
+    BoxAnswer box = BoxAnswer::Ok;
+    std::optional<std::string> text;
+  };
 
   explicit HeadlessDialogs(Application& app) : app_(app) {}
   BoxAnswer MessageBox(BoxKind kind, const std::string& text, BoxButtons buttons, int helpContext) override;
@@ -137,8 +142,8 @@ class HeadlessDialogs : public Dialogs {
   std::optional<std::string> OpenFile(const FileDialogOptions& options) override;
   std::optional<std::string> SaveFile(const FileDialogOptions& options) override;
 
-  void QueueBoxAnswer(BoxAnswer answer) { answers_.push_back(answer); }
-  void QueueText(std::optional<std::string> text) { answers_.push_back(std::move(text)); }
+  void QueueBoxAnswer(BoxAnswer answer) { answers_.push_back(Answer{false, answer, std::nullopt}); }
+  void QueueText(std::optional<std::string> text) { answers_.push_back(Answer{true, BoxAnswer::Ok, std::move(text)}); }
   // Runs while the next modal call is shown, as the player acting inside it.
   void WhileShown(std::function<void()> action) { whileShown_ = std::move(action); }
   const std::vector<ModalCall>& Calls() const { return calls_; }

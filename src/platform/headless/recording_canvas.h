@@ -60,7 +60,7 @@ class RecordingCanvas : public Canvas {
   Point PenPos() const override { return pos_; }
   void FillRect(int left, int top, int right, int bottom) override;
   void TextOut(int x, int y, const std::string& text) override;
-  Colour HighlightedTextColour() const override { return Colour{0, 120, 215}; }
+  Colour HighlightedTextColour() const override { return Colour{255, 255, 255}; }
 
   // --- what tests read ---
   int Rows() const { return rows_; }

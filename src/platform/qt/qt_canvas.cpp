@@ -138,8 +138,10 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
   pos_ = {x + width, y};
 }
 
+// The system's colour for text on a selection (normally white), not the
+// selection background itself.
 Colour QtCanvas::HighlightedTextColour() const {
-  const QColor c = QApplication::palette().color(QPalette::Highlight);
+  const QColor c = QApplication::palette().color(QPalette::HighlightedText);
   return Colour{static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
 }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -18,6 +19,23 @@
 #include "platform/qt/qt_canvas.h"
 
 namespace platform::qt {
+namespace {
+
+// The style of a track bar whose thumb has a length of its own; everything
+// else is drawn as the application's style draws it.
+class ThumbLengthStyle : public QProxyStyle {
+ public:
+  explicit ThumbLengthStyle(int length) : length_(length) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_SliderLength) return length_;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  int length_;
+};
+
+}  // namespace
 
 // A picture the program draws: shows its canvas, which keeps what was drawn.
 class PictureWidget : public QWidget {
@@ -141,6 +159,12 @@ void QtForm::Build(const ControlLayout& c) {
       slider->setInvertedAppearance(c.vertical);
       slider->setInvertedControls(c.vertical);
       slider->setValue(c.defaultValue);
+      if (c.thumbLength > 0) {
+        // The slider does not own a style it is given: the style is its child.
+        auto* style = new ThumbLengthStyle(c.thumbLength);
+        style->setParent(slider);
+        slider->setStyle(style);
+      }
       QObject::connect(slider, &QSlider::valueChanged, slider, [this, name = c.name] { Changed(name); });
       widget = slider;
       break;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QPalette>
 
 #include "platform/qt/qt_private_fonts.h"
 #include "support/qt_application.h"
@@ -179,6 +181,24 @@ TEST_F(QtCanvasTest, ResizeKeepsWhatWasDrawn) {
   canvas.Resize(800, 600);
   EXPECT_EQ(canvas.Image().size(), QSize(800, 600));
   EXPECT_EQ(canvas.Image().pixel(2, 2), qRgb(255, 40, 40));
+}
+
+TEST_F(QtCanvasTest, HighlightedTextIsThePalettesTextOnASelection) {
+  const QPalette saved = QApplication::palette();
+  struct Case {
+    QColor selection, textOnSelection;
+  };
+  for (const Case& c : {Case{QColor(0, 120, 215), QColor(255, 255, 255)}, Case{QColor(10, 20, 30), QColor(200, 150, 100)}}) {
+    SCOPED_TRACE(c.textOnSelection.name().toStdString());
+    QPalette palette = saved;
+    palette.setColor(QPalette::Highlight, c.selection);
+    palette.setColor(QPalette::HighlightedText, c.textOnSelection);
+    QApplication::setPalette(palette);
+    const Colour expected{static_cast<uint8_t>(c.textOnSelection.red()), static_cast<uint8_t>(c.textOnSelection.green()),
+                          static_cast<uint8_t>(c.textOnSelection.blue())};
+    EXPECT_EQ(canvas.HighlightedTextColour(), expected);
+  }
+  QApplication::setPalette(saved);
 }
 
 }  // namespace

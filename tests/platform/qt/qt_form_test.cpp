@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 
 #include "platform/qt/qt_canvas.h"
@@ -128,6 +129,7 @@ TEST(QtForm, OptionsDialogIsBuiltFromItsLayout) {
   EXPECT_EQ(size->tickInterval(), 1);
   EXPECT_EQ(size->tickPosition(), QSlider::TicksRight);
   EXPECT_TRUE(size->invertedAppearance());  // 6 at the top
+  EXPECT_EQ(size->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, size), 20);
 }
 
 TEST(QtForm, OnlyThePlayersChangesRunTheHandlers) {
