@@ -16,6 +16,7 @@
 #include "core/sim_step.h"
 #include "core/speed_up.h"
 #include "core/through_working.h"
+#include "daydata/invariants.h"
 #include "movement/move_rules_fixture.h"
 #include "movement/move_validation.h"
 
@@ -58,6 +59,13 @@ class MoveLegsTest : public MoveRulesTest {
     MoveFlags.IsShuntMove = shunt;
   }
 
+  // After every step of a move, the state holds what must hold between any
+  // two steps of play, by the same rules as a whole day or a loaded file.
+  static void ExpectInvariantsHold(int32_t step) {
+    const std::string fault = invariants::FirstViolation();
+    EXPECT_EQ(fault, "") << "after step " << step + 1 << " of the move";
+  }
+
   // Steps until no road has time left on a move; answers the steps taken.
   static int32_t RunUntilSettled() {
     int32_t steps = 0;
@@ -69,6 +77,7 @@ class MoveLegsTest : public MoveRulesTest {
     };
     while (busy() && steps < 2000) {
       SimulationStep();
+      ExpectInvariantsHold(steps);
       ++steps;
     }
     return steps;
@@ -79,6 +88,7 @@ class MoveLegsTest : public MoveRulesTest {
     int32_t steps = 0;
     while (Roads.RoadTimer[road] != 0 && steps < 2000) {
       SimulationStep();
+      ExpectInvariantsHold(steps);
       ++steps;
     }
     return steps;
