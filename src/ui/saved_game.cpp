@@ -14,6 +14,7 @@
 #include <system_error>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/constant_tables.h"
 #include "core/game_state.h"
@@ -610,6 +611,27 @@ class TSavedGameCheck {
       Require(Portion(po.PortionNextOfDeparture[p]) && Portion(po.PortionPrevOfDeparture[p]));
       Require(po.PortionState[p] <= psTakenIn);
     }
+    CheckPortionList(po.PortionNextInChain.data(), po.PortionPrevInChain.data());
+    CheckPortionList(po.PortionNextOfDeparture.data(), po.PortionPrevOfDeparture.data());
+  }
+
+  // A chain or a formation is a line of portions linked both ways: the rules
+  // walk it to its end, so a one-way link or a circle would never let them
+  // finish. With every link agreeing, a list is a line or a circle, and a
+  // circle is the one with no head.
+  void CheckPortionList(const int32_t* next, const int32_t* prev) const {
+    const int32_t n = g_.Portions.PortionCount;
+    for (int32_t p = 1; p <= n; ++p) {
+      Require(next[p] != p && prev[p] != p);
+      Require(next[p] == 0 || prev[next[p]] == p);
+      Require(prev[p] == 0 || next[prev[p]] == p);
+    }
+    std::vector<bool> reached(static_cast<size_t>(n) + 1, false);
+    for (int32_t p = 1; p <= n; ++p) {
+      if (prev[p] != 0) continue;
+      for (int32_t q = p; q != 0; q = next[q]) reached[static_cast<size_t>(q)] = true;
+    }
+    for (int32_t p = 1; p <= n; ++p) Require(reached[static_cast<size_t>(p)]);
   }
 
   void CheckRoads() const {

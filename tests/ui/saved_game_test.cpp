@@ -688,6 +688,10 @@ TEST_F(SavedGameTest, AFaultyFileIsRefusedAndTheRunningGameStaysAsItWas) {
       {"a negative count", [](auto& l) { l[3] = WithField(l[3], 0, "-1"); }, kNotInFormat},
       {"a negative portion link", [&](auto& l) { l[portionLine] = WithField(l[portionLine], 5, "-1"); },
        kNotInFormat},
+      {"a portion chained to itself", [&](auto& l) { l[portionLine] = WithField(l[portionLine], 5, "1"); },
+       kNotInFormat},
+      {"a portion formed after itself", [&](auto& l) { l[portionLine] = WithField(l[portionLine], 8, "1"); },
+       kNotInFormat},
       {"a negative loco location", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 2, "-3"); }, kNotInFormat},
       {"a loco location past the departures", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 2, "5003"); },
        kNotInFormat},
@@ -878,6 +882,52 @@ TEST_F(SavedGameTest, AClockOrSessionTheGameCannotPlayIsRefusedAndTheEdgesAreTak
       EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
       ExpectSameGame(*running);
     }
+  }
+}
+
+// Chains and formations are walked to their ends by the rules: a file whose
+// portion links do not agree both ways, or run round in a circle, is no game
+// that can be played and is refused.
+TEST_F(SavedGameTest, PortionLinksThatDisagreeOrRunInACircleAreRefused) {
+  struct Case {
+    const char* name;
+    void (*plant)(int32_t p, int32_t q);
+  };
+  const Case cases[] = {
+      {"a one-way chain link", [](int32_t p, int32_t q) { Portions.PortionNextInChain[p] = q; }},
+      {"a chain of two in a circle",
+       [](int32_t p, int32_t q) {
+         Portions.PortionNextInChain[p] = q;
+         Portions.PortionPrevInChain[q] = p;
+         Portions.PortionNextInChain[q] = p;
+         Portions.PortionPrevInChain[p] = q;
+       }},
+      {"a one-way formation link", [](int32_t p, int32_t q) { Portions.PortionPrevOfDeparture[q] = p; }},
+      {"a formation of two in a circle",
+       [](int32_t p, int32_t q) {
+         Portions.PortionNextOfDeparture[p] = q;
+         Portions.PortionPrevOfDeparture[q] = p;
+         Portions.PortionNextOfDeparture[q] = p;
+         Portions.PortionPrevOfDeparture[p] = q;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartProgramAgain();
+    SetUpSmallGame();
+    // Two more portions, linked to nothing.
+    const int32_t p = Portions.PortionCount + 1;
+    const int32_t q = p + 1;
+    Portions.PortionCount += 2;
+    ASSERT_TRUE(SaveGame());
+    ASSERT_TRUE(LoadGame()) << "the portions unlinked";
+    c.plant(p, q);
+    ASSERT_TRUE(SaveGame());
+    ChangeRunningGame();
+    const auto running = Snapshot();
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+    ExpectSameGame(*running);
   }
 }
 
