@@ -61,6 +61,17 @@ bool LoadBytes(const uint8_t* data, size_t size) {
   return loaded;
 }
 
+bool SaveAndLoadAgain() {
+  const std::string first = SystemInfo.SaveFileName;
+  SystemInfo.SaveFileName = first + ".again";
+  bool again = SaveGame();
+  Clock.GameTime = -1;
+  again = again && LoadGame();
+  SystemInfo.SaveFileName = first;
+  Platform().dialogs.ClearCalls();
+  return again;
+}
+
 void RunSteps(int32_t steps) {
   for (int32_t i = 0; i < steps && !Clock.SessionOver; ++i) SimulationStep();
   Platform().dialogs.ClearCalls();

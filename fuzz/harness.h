@@ -21,6 +21,10 @@ void StartProgram(const std::string& folder);
 // started program. Answers whether the game was loaded.
 bool LoadBytes(const uint8_t* data, size_t size);
 
+// After a load: the game's own save writes the loaded game to a file beside
+// the first and its own load takes it back. Answers whether both succeeded.
+bool SaveAndLoadAgain();
+
 // After a load: the simulation runs steps steps from the loaded state.
 void RunSteps(int32_t steps);
 

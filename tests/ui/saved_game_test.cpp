@@ -818,6 +818,32 @@ TEST_F(SavedGameTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
   }
 }
 
+// A number as wide as its field, or wider, is set off from the number before
+// it by a blank, so that the file reads back; narrower numbers keep their
+// widths.
+TEST_F(SavedGameTest, ANumberAsWideAsItsFieldIsSetOffFromTheOneBefore) {
+  SetUpSmallGame();
+  Scoring.PointsTarget = 1000;                // width 4
+  Roads.RoadEndOuterCoupleTimer[1][1] = 508;  // width 3
+  Roads.RoadEndCoupleTimer[1][2] = 99;        // width 3, narrower
+  Locos.LocoServiceTimer[1] = 1234567;        // width 7
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> lines = SplitLines(ReadWholeFile(SavePath()));
+  EXPECT_EQ(lines[2], "  605    3  2  15 1000    12  1    1 1440  1  1  0  5 Weekday");
+  const size_t road1 = 4 + 1 + 31 + 2 + 6 + 1 + 1;
+  EXPECT_EQ(lines[road1].substr(0, 20), "  0 0 508 0 99 0  0 ");
+  StartProgramAgain();
+  ASSERT_TRUE(LoadGame());
+  EXPECT_TRUE(TakeReports().empty());
+  EXPECT_EQ(Scoring.PointsTarget, 1000);
+  EXPECT_EQ(Session.DifficultyLevel, 15);
+  EXPECT_EQ(Roads.RoadEndOuterCoupleTimer[1][1], 508);
+  EXPECT_EQ(Roads.RoadEndCoupled[1][1], false);
+  EXPECT_EQ(Roads.RoadEndCoupleTimer[1][2], 99);
+  EXPECT_EQ(Locos.LocoServiceTimer[1], 1234567);
+  EXPECT_EQ(Locos.LocoArrivalDelay[1], 999);
+}
+
 // A file whose clock or session the game cannot play is refused like any
 // damaged file; values at the edge of what can be played are taken. The Speed
 // is brought into 1..8 as the settings file's is.
