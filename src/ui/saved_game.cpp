@@ -736,6 +736,13 @@ bool WriteFileSafely(const std::filesystem::path& target, const std::string& tex
     return ::close(inPlace) == 0 && written;
   }
   const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
+  // The owner and group go with the file too where the process may give
+  // them (root saving a player's file); elsewhere they are the process's
+  // own, as the file's were. The mode is set after, as a change of owner may
+  // clear its set-id bits.
+  if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
+    [[maybe_unused]] const int kept = ::fchown(fd, existing.st_uid, existing.st_gid);
+  }
   bool whole = ::fchmod(fd, mode) == 0 && WriteAll(fd, text);
   whole = ::close(fd) == 0 && whole;
   whole = whole && ::rename(temporary.c_str(), target.c_str()) == 0;

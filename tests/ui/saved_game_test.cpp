@@ -1098,8 +1098,9 @@ TEST_F(SavedGameTest, ASaveOverASymbolicLinkWritesTheFileItLeadsToAndKeepsTheLin
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop-a.sav")));
 }
 
-// A saved file keeps the permissions of the one it replaces; a new one gets
-// those the process gives new files.
+// A saved file keeps the permissions (and, where the process may give them,
+// the owner and group) of the one it replaces; a new one gets those the
+// process gives new files.
 TEST_F(SavedGameTest, ASavedFileKeepsThePermissionsOfTheFileItReplaces) {
   using std::filesystem::perms;
   SetUpSmallGame();
@@ -1117,6 +1118,17 @@ TEST_F(SavedGameTest, ASavedFileKeepsThePermissionsOfTheFileItReplaces) {
   SystemInfo.SaveFileName = dir.File("new.sav").string();
   ASSERT_TRUE(SaveGame());
   EXPECT_EQ(static_cast<mode_t>(PermsOf(dir.File("new.sav"))), 0666 & ~mask);
+
+  // Root saving over a player's file leaves it the player's.
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file another user's: the owner is not tested here";
+  constexpr uid_t kPlayer = 65534;
+  WriteWholeFile(SavePath(), "the previous save\r\n");
+  ASSERT_EQ(::chown(SavePath().c_str(), kPlayer, kPlayer), 0);
+  ASSERT_TRUE(SaveGame());
+  struct stat after {};
+  ASSERT_EQ(::stat(SavePath().c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, kPlayer);
+  EXPECT_EQ(after.st_gid, kPlayer);
 }
 
 // A folder that cannot take a new file still has its file saved in place
