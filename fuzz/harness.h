@@ -12,8 +12,9 @@ namespace fuzzing {
 // The simulation's code that the seed files carry.
 inline constexpr const char* kSimCode = "GV47";
 
-// Every global back to a freshly started program with the headless platform
-// installed: the road table and arrival queues built, errors shown as boxes
+// Every global back to a freshly started program with a fresh headless
+// platform installed (its virtual clock at 0, so that no number of runs adds
+// up to a wait that looks stalled): the road table and arrival queues built, errors shown as boxes
 // that are answered at once, and the save folder set to folder.
 void StartProgram(const std::string& folder);
 
