@@ -95,7 +95,7 @@ void StartStepTimer() {
 
 void RunSession() {
   Loop.DisplayReady = true;
-  if (Settings.FontSizeSetting != TextScreen.FontSize && Settings.FontSizeSetting >= kMinFontSize &&
+  if (Settings.FontSizeSetting != TextScreen.FontSize && Settings.FontSizeSetting >= kSmallestFontSize &&
       Settings.FontSizeSetting <= Loop.MaxFontSize) {
     ChangeFontSize(Settings.FontSizeSetting);
   }

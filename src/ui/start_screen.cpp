@@ -141,10 +141,10 @@ void ChooseFontSize() {
   // Without the screen font the screen is set up in the built-in fixed-pitch
   // font, so that is the one to measure.
   std::string family = kScreenFontName;
-  canvas.SetFont(family, kMinFontSize);
+  canvas.SetFont(family, kSmallestFontSize);
   if (canvas.TextWidth("W") == 0) family = platform::kFallbackFixedFamily;
   int32_t best = 0;
-  for (int32_t size = kMinFontSize; size <= kLargestFontSize; ++size) {
+  for (int32_t size = kSmallestFontSize; size <= kLargestFontSize; ++size) {
     canvas.SetFont(family, size);
     const int32_t width = canvas.TextWidth("W");
     const int32_t height = canvas.TextHeight("W") + 1;
@@ -161,8 +161,8 @@ void ChooseFontSize() {
 }
 
 int32_t FitFontSize(int32_t n) {
-  const int32_t largest = std::max(Loop.MaxFontSize, kMinFontSize);
-  return std::clamp(n, kMinFontSize, largest);
+  const int32_t largest = std::max(Loop.MaxFontSize, kSmallestFontSize);
+  return std::clamp(n, kSmallestFontSize, largest);
 }
 
 void ChangeFontSize(int32_t n) {
