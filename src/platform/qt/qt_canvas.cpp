@@ -23,10 +23,32 @@ void QtCanvas::Changed() {
   if (onChanged_) onChanged_();
 }
 
+QPainter& QtCanvas::Painter() {
+  if (!painter_.isActive()) {
+    painter_.begin(&image_);
+    painterFontSet_ = false;
+  }
+  if (!painterFontSet_) {
+    painter_.setFont(font_);
+    painterFontSet_ = true;
+  }
+  return painter_;
+}
+
+void QtCanvas::EndPainting() const {
+  if (painter_.isActive()) painter_.end();
+}
+
+const QImage& QtCanvas::Image() const {
+  EndPainting();
+  return image_;
+}
+
 void QtCanvas::Resize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   if (width == image_.width() && height == image_.height()) return;
+  EndPainting();
   QImage grown(width, height, QImage::Format_RGB32);
   grown.fill(Qt::black);
   QPainter painter(&grown);
@@ -37,6 +59,8 @@ void QtCanvas::Resize(int width, int height) {
 }
 
 void QtCanvas::SetFont(const std::string& family, int points) {
+  painterFontSet_ = false;
+  glyphs_.clear();
   if (family == kFallbackFixedFamily) {
     font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fontAvailable_ = true;
@@ -51,34 +75,31 @@ void QtCanvas::SetFont(const std::string& family, int points) {
   font_.setPointSize(std::max(points, 1));
   font_.setStyleStrategy(QFont::NoAntialias);
   if (points <= 0) fontAvailable_ = false;
+  // Measured once per font: every text drawn needs them, and measuring
+  // costs more than drawing a character.
+  const QFontMetrics metrics(font_, &image_);
+  charWidth_ = metrics.horizontalAdvance(QChar('W'));
+  lineHeight_ = metrics.height();
+  ascent_ = metrics.ascent();
 }
 
-int QtCanvas::CharWidth() const {
-  if (!fontAvailable_) return 0;
-  return QFontMetrics(font_, &image_).horizontalAdvance(QChar('W'));
-}
+int QtCanvas::CharWidth() const { return fontAvailable_ ? charWidth_ : 0; }
 
 int QtCanvas::TextWidth(const std::string& text) { return static_cast<int>(text.size()) * CharWidth(); }
 
-int QtCanvas::TextHeight(const std::string&) {
-  if (!fontAvailable_) return 0;
-  return QFontMetrics(font_, &image_).height();
-}
+int QtCanvas::TextHeight(const std::string&) { return fontAvailable_ ? lineHeight_ : 0; }
 
 void QtCanvas::LineTo(int x, int y) {
-  QPainter painter(&image_);
+  QPainter& painter = Painter();
   painter.setPen(QPen(ToQt(pen_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawLine(pos_.x, pos_.y, x, y);
-  painter.end();
   pos_ = {x, y};
   Changed();
 }
 
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
-  QPainter painter(&image_);
-  painter.fillRect(QRect(left, top, right - left, bottom - top), ToQt(back_));
-  painter.end();
+  Painter().fillRect(QRect(left, top, right - left, bottom - top), ToQt(back_));
   Changed();
 }
 
@@ -86,21 +107,35 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
   const int advance = CharWidth();
   const int width = static_cast<int>(text.size()) * advance;
   if (fontAvailable_ && !text.empty()) {
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    const QFontMetrics metrics(font_, &image_);
-    painter.fillRect(QRect(x, y, width, metrics.height()), ToQt(back_));
+    QPainter& painter = Painter();
+    painter.fillRect(QRect(x, y, width, lineHeight_), ToQt(back_));
     painter.setPen(ToQt(text_));
     // One character per cell at whole-pixel steps: fractional advances would
     // let a long text drift off the cell grid.
     const QString chars = FromScreenBytes(text);
     for (qsizetype i = 0; i < chars.size(); ++i) {
-      if (chars[i] != QChar(' ')) painter.drawText(x + static_cast<int>(i) * advance, y + metrics.ascent(), QString(chars[i]));
+      if (chars[i] != QChar(' ')) {
+        painter.drawImage(x + (static_cast<int>(i) - 1) * advance, y, Glyph(text[static_cast<size_t>(i)]));
+      }
     }
-    painter.end();
     Changed();
   }
   pos_ = {x + width, y};
+}
+
+const QImage& QtCanvas::Glyph(char ch) {
+  const quint64 key = (quint64{static_cast<unsigned char>(ch)} << 24) | (quint64{text_.r} << 16) |
+                      (quint64{text_.g} << 8) | quint64{text_.b};
+  auto found = glyphs_.find(key);
+  if (found != glyphs_.end()) return *found;
+  QImage glyph(3 * charWidth_, lineHeight_, QImage::Format_ARGB32_Premultiplied);
+  glyph.fill(Qt::transparent);
+  QPainter painter(&glyph);
+  painter.setFont(font_);
+  painter.setPen(ToQt(text_));
+  painter.drawText(charWidth_, ascent_, FromScreenBytes(std::string(1, ch)));
+  painter.end();
+  return *glyphs_.insert(key, std::move(glyph));
 }
 
 Colour QtCanvas::HighlightedTextColour() const {

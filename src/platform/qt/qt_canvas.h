@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <functional>
 
 #include "platform/canvas.h"
@@ -19,7 +21,8 @@ class QtCanvas : public Canvas {
   void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
   // Grows or shrinks the image; what was drawn inside the new size stays.
   void Resize(int width, int height);
-  const QImage& Image() const { return image_; }
+  // The picture as drawn so far; painting is finished before it is read.
+  const QImage& Image() const;
 
   void SetFont(const std::string& family, int points) override;
   int TextWidth(const std::string& text) override;
@@ -41,18 +44,36 @@ class QtCanvas : public Canvas {
 
  private:
   void Changed();
+  // One painter stays open on the image between drawing calls, since opening
+  // one costs more than most of what a screen draws with it.
+  QPainter& Painter();
+  void EndPainting() const;
+  // Character ch in the text colour on a clear ground, three cells wide with
+  // the character's own cell in the middle, so that nothing it draws outside
+  // its cell is lost.
+  const QImage& Glyph(char ch);
   // Every character of the fixed-pitch screen font is one whole-pixel cell wide.
   int CharWidth() const;
 
   QImage image_;
   QFont font_;
   bool fontAvailable_ = false;
+  // The measures of font_, taken when it is set.
+  int charWidth_ = 0;
+  int lineHeight_ = 0;
+  int ascent_ = 0;
   Colour pen_{0, 0, 0};
   int penWidth_ = 1;
   Colour text_{0, 0, 0};
   Colour back_{255, 255, 255};
   Point pos_;
   std::function<void()> onChanged_;
+  // Declared after image_, so it is ended before the image goes.
+  mutable QPainter painter_;
+  bool painterFontSet_ = false;
+  // Glyph images of the current font by character and colour: shaping a
+  // character costs far more than copying its picture.
+  QHash<quint64, QImage> glyphs_;
 };
 
 // Bytes of the screen font to the characters Qt draws: the font's own
