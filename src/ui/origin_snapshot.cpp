@@ -14,6 +14,7 @@ int32_t SlotLoco(int32_t road, int32_t slot) {
 
 void TakeOriginSnapshot(int32_t road) {
   Origin = TOriginSnapshot{};
+  Origin.Road = road;
   Origin.State = Roads.RoadState[road];
   Origin.State2 = Roads.RoadState2[road];
   Origin.Item = Roads.RoadOccupant[road];

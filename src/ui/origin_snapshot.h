@@ -11,6 +11,8 @@
 // description. Loco choice, description, coupling and watering all work on
 // this copy, never on the road again, so that they agree with one another.
 struct TOriginSnapshot {
+  // The road the snapshot is of.
+  int32_t Road = 0;
   int32_t State = 0;
   int32_t State2 = 0;
   int32_t Item = 0;
