@@ -1,10 +1,12 @@
 # make play   sets up, builds optimised and starts the game
 # make test   sets up, builds with the checks on and runs the whole test suite
 # make bench  sets up, builds optimised and runs the benchmarks
+# make fuzz   builds the fuzz targets with clang and runs each for TIME
+#             seconds (default 60): make fuzz TIME=3600; skipped without clang
 
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench setup
+.PHONY: play test bench setup fuzz
 
 setup:
 	@sh tools/setup.sh
@@ -29,3 +31,20 @@ bench: setup
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DGLENVARR_TESTS=OFF -DGLENVARR_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	for b in build/bench/bin/*_bench; do $$b; done
+
+TIME ?= 60
+FUZZ_CXX := $(shell command -v clang++-14 || command -v clang++)
+
+# The seeds in fuzz/corpus stay as committed; what a run finds goes to
+# build/fuzz/corpus, and a crash to build/fuzz/crash-*.
+fuzz: setup
+	@if [ -z "$(FUZZ_CXX)" ]; then echo "make fuzz: clang is not installed; the fuzz targets are skipped."; exit 0; fi; \
+	set -e; \
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLENVARR_TESTS=OFF -DGLENVARR_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=$(FUZZ_CXX); \
+	cmake --build build/fuzz -j $(JOBS) --target glenvarr_load_fuzzer glenvarr_settings_fuzzer; \
+	for t in load settings; do \
+	  mkdir -p build/fuzz/corpus/$$t; \
+	  (cd build/fuzz && QT_QPA_PLATFORM=offscreen ./bin/glenvarr_$${t}_fuzzer -max_total_time=$(TIME) \
+	    -max_len=262144 -timeout=10 -print_final_stats=1 corpus/$$t $(CURDIR)/fuzz/corpus/$$t); \
+	done

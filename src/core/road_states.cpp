@@ -342,6 +342,9 @@ void Landing(int32_t r, int32_t a) {
       if (atPlace && d != 0 && (Arrivals.ArrTime[A] == Departures.DepTime[d] || Departures.DepType[d] == 8)) {
         Roads.RoadState[r] = rsDeparture;
         Departures.DepState[d] = dsReady;
+        // Mended: the departure now stands on the road it landed on; left at
+        // 0, its details lost their "ready in platform" line.
+        SetDepartureRoad(d, r);
         occ = d;
       } else if (atPlace) {
         PenaliseLateArrival(A, Clock.GameTime);

@@ -19,7 +19,9 @@ void ReadSettings() {
   const std::string& section = SystemInfo.SimCode;
   const TSettings defaults;
   Settings.Speed = ClampSpeed(ini.ReadInteger(section, "Speed", defaults.Speed));
-  Settings.FontSizeSetting = ini.ReadInteger(section, "Font", TextScreen.FontSize);
+  const int32_t font = ini.ReadInteger(section, "Font", TextScreen.FontSize);
+  const bool fontFits = font >= kSmallestFontSize && font <= kLargestFontSize;
+  Settings.FontSizeSetting = fontFits ? font : TextScreen.FontSize;
   Settings.LogOn = ini.ReadBool(section, "Log", defaults.LogOn);
   Settings.SoundOn = ini.ReadBool(section, "Sound", defaults.SoundOn);
   Settings.WaitOnError = ini.ReadBool(section, "Wait", defaults.WaitOnError);

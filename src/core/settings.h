@@ -22,6 +22,11 @@ inline TSettings Settings;
 inline constexpr int32_t kSlowestSpeed = 8;
 inline constexpr int32_t kFastestSpeed = 1;
 
+// The font sizes the screen is ever set in; a Font setting outside them is
+// damage and gives the size in use.
+inline constexpr int32_t kSmallestFontSize = 6;
+inline constexpr int32_t kLargestFontSize = 26;
+
 // Seconds of real time per simulation step for Speed 1..8 (entry 0 unused).
 inline constexpr std::array<int32_t, 9> StepSeconds = {0, 1, 2, 3, 4, 5, 7, 10, 20};
 
@@ -34,8 +39,10 @@ inline constexpr const char* kSettingsFileName = "VORT.INI";
 int32_t ClampSpeed(int32_t speed);
 
 // Reads the eight settings from section SimCode of the settings file in the
-// program directory; a missing file, key or unreadable value gives the
-// default, and the font size defaults to the one in use.
+// program directory; a missing file, section, key or unreadable value gives
+// the default, and the font size defaults to the one in use. Of a key given
+// twice the first counts. A Speed outside 1..8 is brought into range; a Font
+// outside the sizes the screen takes is the size in use.
 void ReadSettings();
 
 // Writes the eight settings to the same section, the font size in use as

@@ -259,8 +259,13 @@ class TLeg {
     }
   }
 
+  // Mended: a light engine leaving up from a road with two contents took the
+  // second content's state as its own and parked it over the road's main
+  // content, which then read as a departure that was not there. A light
+  // engine takes nothing of the road with it; only a coupled move takes the
+  // content at its end.
   void TakeMovingContent() {
-    if (Up() && Roads.RoadOccupant2[from_] != 0) {
+    if (Up() && MoveCommand.LocoCoupled && Roads.RoadOccupant2[from_] != 0) {
       st_ = Roads.RoadState2[from_];
       occ_ = Roads.RoadOccupant2[from_];
       other_ = Roads.RoadOccupant[from_];

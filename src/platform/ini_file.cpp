@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +27,9 @@ bool SameText(const std::string& a, const std::string& b) {
 }  // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
+  // Only a regular file is read: a pipe or a device would block or never end.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path_, ec)) return;
   std::ifstream in(path_, std::ios::binary);
   if (!in) return;
   std::string raw;
@@ -100,6 +104,10 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 }
 
 bool IniFile::UpdateFile() const {
+  // Something there that is not a regular file is not written over.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path_, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
   std::ostringstream out;
   for (const Line& line : lines_) out << line.text << "\r\n";
   std::ofstream file(path_, std::ios::binary | std::ios::trunc);

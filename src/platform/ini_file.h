@@ -10,7 +10,9 @@ namespace platform {
 // they were. Lines are written with CR LF; LF alone is accepted on reading.
 class IniFile {
  public:
-  // Reads the file when it exists; a missing file is an empty one.
+  // Reads the file when it exists; a missing file, or anything there that is
+  // not a regular file, is an empty one. Of a key given twice in a section
+  // the first is read and written.
   explicit IniFile(std::string path);
 
   int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
@@ -21,7 +23,8 @@ class IniFile {
   // Written as 1 and 0.
   void WriteBool(const std::string& section, const std::string& key, bool value);
 
-  // Writes the file; false when it could not be written.
+  // Writes the file; false when it could not be written or something other
+  // than a regular file stands at its path.
   bool UpdateFile() const;
 
   const std::string& Path() const { return path_; }

@@ -1,6 +1,11 @@
 #include "ui/saved_game.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -9,6 +14,7 @@
 #include <system_error>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/constant_tables.h"
 #include "core/game_state.h"
@@ -33,8 +39,12 @@ const char* const kOtherSimulation = "Can't continue - saved position not for th
 const char* const kSavedNotice = "Position saved in file ";
 const char* const kQuitQuestion = "Do you really want to quit?";
 const char* const kAutoSaveName = "autosave.sav";
-// Beside the target while it is written; renamed over the target when whole.
-const char* const kPartSuffix = ".part";
+// The temporary file a save is written to beside its target, made with a
+// name of its own that no other file has, and renamed over the target when
+// whole. The leading dot keeps it out of the player's listings.
+const char* const kTemporaryPattern = ".glenvarr-save-XXXXXX";
+// A chain of symbolic links longer than this is taken to run in a circle.
+constexpr int kMostLinksFollowed = 40;
 
 constexpr int32_t kSavedNoticeMs = 2000;
 
@@ -42,8 +52,8 @@ constexpr int32_t kSavedNoticeMs = 2000;
 constexpr size_t kProgramDateCapacity = 23;
 constexpr size_t kSimCodeCapacity = 10;
 constexpr size_t kSpareCodeLength = 3;
-// Longer than any line the game writes; the rest of a longer line is passed
-// over, as the rest of a text beyond its capacity is.
+// Longer than any line the game writes (the widest, a road's, has 21 fields
+// of at most 8 characters); a longer line is no line of a saved game.
 constexpr size_t kLineCapacity = 255;
 // No field of the file is wider than 7 characters. A value beyond that is
 // damage, and keeping every value this small keeps the rules' sums and
@@ -52,6 +62,11 @@ constexpr int32_t kLargestValue = 9'999'999;
 // The returning-loco block always has every entry of the list.
 constexpr int32_t kReturningLocoLines = kReturningLocoCapacity;
 constexpr int32_t kLevels[] = {5, 10, 15, 20, 25};
+// A session lies within one day of minutes; its clock may stand one minute
+// past the end, where the day is over.
+constexpr int32_t kMinutesInDay = 1440;
+// As many entries as the score log's field can hold.
+constexpr int32_t kLargestLogLineCount = 999'999;
 // LocoNeedLevel: 1 needs water, 2 needs coal, 3 end of duty.
 constexpr uint8_t kLastLocoNeedLevel = 3;
 
@@ -60,8 +75,6 @@ constexpr uint8_t kLastLocoNeedLevel = 3;
 constexpr int32_t kOldSidingRoad = 91;
 constexpr int32_t kSidingRoad = 100;
 
-// Writing a line failed.
-struct TWriteFault {};
 // The file is not a saved game that can be taken: it ends early, a field is
 // no number, or a count or a reference is outside its table.
 struct TFormatFault {};
@@ -135,31 +148,32 @@ void ReplaceRunningGame(TSavedGame& g) {
 // ------------------------------------------------------ writing and reading
 
 // Writes fields as the file has them: integers right-aligned in their width,
-// a text bare, after one blank when it ends a line of numbers.
+// a text bare, after one blank when it ends a line of numbers. The whole file
+// is made in memory before any of it is written.
 class TSaveWriter {
  public:
-  explicit TSaveWriter(TextFile& file) : file_(file) {}
-
   template <class T>
   void Int(const T& value, int width) {
-    file_.WriteInt(static_cast<int64_t>(value), width);
+    const std::string digits = std::to_string(static_cast<int64_t>(value));
+    if (static_cast<int>(digits.size()) < width) text_.append(static_cast<size_t>(width) - digits.size(), ' ');
+    text_ += digits;
     inLine_ = true;
   }
   void Text(const std::string& text, size_t /*capacity*/) {
-    if (inLine_) file_.Write(' ');
-    file_.Write(text);
+    if (inLine_) text_ += ' ';
+    text_ += text;
     inLine_ = true;
   }
   void Count(int32_t /*count*/, int32_t /*capacity*/) {}
-  // Each line is tested as soon as it is written.
   void EndLine() {
-    file_.WriteLn();
+    text_ += "\r\n";
     inLine_ = false;
-    if (file_.IOResult() != TextFile::kOk) throw TWriteFault{};
   }
 
+  const std::string& Contents() const { return text_; }
+
  private:
-  TextFile& file_;
+  std::string text_;
   bool inLine_ = false;
 };
 
@@ -215,7 +229,8 @@ class TLoadReader {
     // Mended: a file cut short used to load with everything after the cut
     // as zeros (no locos, empty roads); it is refused like any damaged file.
     if (file_.Eof()) throw TFormatFault{};
-    line_ = file_.ReadText(kLineCapacity);
+    line_ = file_.ReadText(kLineCapacity + 1);
+    if (line_.size() > kLineCapacity) throw TFormatFault{};
     file_.ReadLn();
     if (file_.IOResult() != TextFile::kOk) throw TFormatFault{};
     haveLine_ = true;
@@ -515,12 +530,19 @@ class TSavedGameCheck {
   }
 
   void CheckSession() const {
-    // GameTime -1 would mean that no game is loaded.
-    Require(g_.Clock.GameTime >= 0);
+    // GameTime -1 would mean that no game is loaded. A session that ends
+    // before it starts, or a clock past the minute after its end, is no day
+    // the game can play or end.
+    const TClock& c = g_.Clock;
+    Require(InRange(c.SessionStartTime, 0, kMinutesInDay));
+    Require(InRange(c.SessionEndTime, c.SessionStartTime, kMinutesInDay));
+    Require(InRange(c.GameTime, 0, c.SessionEndTime + 1));
+    // Every day has a points target; the session is rated against it.
+    Require(g_.Scoring.PointsTarget > 0);
     Require(InRange(g_.Clock.StepsLeftInMinute, 1, 3));
     Require(std::find(std::begin(kLevels), std::end(kLevels), g_.Session.DifficultyLevel) != std::end(kLevels));
     Require(InRange(g_.Session.DayKind, dkWeekday, dkSunday));
-    Require(g_.Scoring.LogLineCount >= 0);
+    Require(InRange(g_.Scoring.LogLineCount, 0, kLargestLogLineCount));
     Require(Arrival(g_.ReturningLocos.ReturningLocoArrival));
   }
 
@@ -589,6 +611,27 @@ class TSavedGameCheck {
       Require(Portion(po.PortionNextOfDeparture[p]) && Portion(po.PortionPrevOfDeparture[p]));
       Require(po.PortionState[p] <= psTakenIn);
     }
+    CheckPortionList(po.PortionNextInChain.data(), po.PortionPrevInChain.data());
+    CheckPortionList(po.PortionNextOfDeparture.data(), po.PortionPrevOfDeparture.data());
+  }
+
+  // A chain or a formation is a line of portions linked both ways: the rules
+  // walk it to its end, so a one-way link or a circle would never let them
+  // finish. With every link agreeing, a list is a line or a circle, and a
+  // circle is the one with no head.
+  void CheckPortionList(const int32_t* next, const int32_t* prev) const {
+    const int32_t n = g_.Portions.PortionCount;
+    for (int32_t p = 1; p <= n; ++p) {
+      Require(next[p] != p && prev[p] != p);
+      Require(next[p] == 0 || prev[next[p]] == p);
+      Require(prev[p] == 0 || next[prev[p]] == p);
+    }
+    std::vector<bool> reached(static_cast<size_t>(n) + 1, false);
+    for (int32_t p = 1; p <= n; ++p) {
+      if (prev[p] != 0) continue;
+      for (int32_t q = p; q != 0; q = next[q]) reached[static_cast<size_t>(q)] = true;
+    }
+    for (int32_t p = 1; p <= n; ++p) Require(reached[static_cast<size_t>(p)]);
   }
 
   void CheckRoads() const {
@@ -627,50 +670,85 @@ class TSavedGameCheck {
 
 // ------------------------------------------------------------ saving
 
-// A file that exists but may not be written is not replaced behind its back.
-bool MayReplace(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) return true;
-  if (!std::filesystem::is_regular_file(status)) return false;
-  TextFile probe;
-  probe.Append(path);
-  probe.Close();
-  return probe.IOResult() == TextFile::kOk;
+// The file a save writes: the path itself or, through any symbolic links,
+// the file they lead to, so that the links stay links. Empty when the links
+// run in a circle.
+std::filesystem::path SaveTarget(const std::string& path) {
+  std::filesystem::path target = path;
+  for (int hops = 0; hops <= kMostLinksFollowed; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) return target;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) return {};
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return {};
 }
 
-// Writes the whole file to path; false, with the previous file at path kept,
-// when any of it could not be written.
-bool WriteSavedGame(const std::string& path) {
-  if (path.empty() || !MayReplace(path)) return false;
-  const std::string part = path + kPartSuffix;
-  std::unique_ptr<TSavedGame> g = CaptureRunningGame();
-  bool whole = false;
-  {
-    TextFile file;
-    file.Rewrite(part);
-    TSaveWriter writer(file);
-    try {
-      writer.Int(g->Scoring.Score, 5);
-      writer.Text(SystemInfo.ProgramDate, kProgramDateCapacity);
-      writer.EndLine();
-      writer.Text(SystemInfo.SimCode, kSimCodeCapacity);
-      writer.EndLine();
-      TransferGame(writer, *g);
-      file.Close();
-      whole = file.IOResult() == TextFile::kOk;
-    } catch (const TWriteFault&) {
-      file.Close();
-      file.IOResult();
-    }
+// Writes all of text to the open descriptor and makes it reach the disk.
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
   }
-  std::error_code ec;
-  if (whole) {
-    std::filesystem::rename(part, path, ec);
-    whole = !ec;
+  return ::fsync(fd) == 0;
+}
+
+// The permission bits a new file gets from the process's mask.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Writes text over the file at target. The file is first written whole to a
+// temporary file of our own beside it, which takes the replaced file's
+// permissions and is then renamed over it, so that a failed save keeps the
+// previous file. A folder that cannot take a new file, holding a target that
+// may be written, gets the file written in place. Nothing but our own
+// temporary file is ever removed.
+bool WriteFileSafely(const std::filesystem::path& target, const std::string& text) {
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  // A file that exists but may not be written is not replaced behind its back.
+  if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
+
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  std::string temporary = (folder / kTemporaryPattern).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) {
+    if (!exists) return false;
+    const int inPlace = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (inPlace < 0) return false;
+    const bool written = WriteAll(inPlace, text);
+    return ::close(inPlace) == 0 && written;
   }
-  if (!whole) std::filesystem::remove(part, ec);
+  const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
+  bool whole = ::fchmod(fd, mode) == 0 && WriteAll(fd, text);
+  whole = ::close(fd) == 0 && whole;
+  whole = whole && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!whole) ::unlink(temporary.c_str());
   return whole;
+}
+
+// Writes the whole running game to path; false, with the previous file at
+// path kept, when any of it could not be written.
+bool WriteSavedGame(const std::string& path) {
+  if (path.empty()) return false;
+  const std::filesystem::path target = SaveTarget(path);
+  if (target.empty()) return false;
+  std::unique_ptr<TSavedGame> g = CaptureRunningGame();
+  TSaveWriter writer;
+  writer.Int(g->Scoring.Score, 5);
+  writer.Text(SystemInfo.ProgramDate, kProgramDateCapacity);
+  writer.EndLine();
+  writer.Text(SystemInfo.SimCode, kSimCodeCapacity);
+  writer.EndLine();
+  TransferGame(writer, *g);
+  return WriteFileSafely(target, writer.Contents());
 }
 
 bool AutoSaveFailureReported = false;
@@ -722,6 +800,12 @@ bool SaveGame() {
 // changes only once the whole file has been read and checked.
 bool LoadGame() {
   Clock.StepRequested = false;
+  // Only a regular file can be a saved game: a pipe or a device chosen in the
+  // Open dialog would block the read or never end.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(SystemInfo.SaveFileName, ec);
+  if (!std::filesystem::exists(status)) return RefuseFile(kNotFound);
+  if (!std::filesystem::is_regular_file(status)) return RefuseFile(kNotInFormat);
   TextFile file;
   file.Reset(SystemInfo.SaveFileName);
   if (file.IOResult() != TextFile::kOk) return RefuseFile(kNotFound);

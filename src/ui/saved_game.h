@@ -9,8 +9,12 @@
 // it. Train names are given afresh after a load.
 
 // Writes the running game to SaveFileName, replacing the file there. The file
-// is written beside its target and put in its place only when complete, so a
-// failed save keeps the previous file. A failure is reported with "Unable to
+// is made whole in memory, written to a temporary file of a unique name of our
+// own beside its target and put in its place only when complete, so a failed
+// save keeps the previous file; the replaced file's permissions are kept, and
+// a symbolic link stays a link, the file it leads to being saved. When the
+// folder cannot take a new file, a target that may be written is written in
+// place. Nothing of the player's is ever removed. A failure is reported with "Unable to
 // write file" and clears SessionOver; a success shows "Position saved in file
 // " and the name on the status line for 2 seconds, cancels the speed-up and
 // skips the game loop's next step. A single step asked for is dropped either
@@ -19,9 +23,10 @@ bool SaveGame();
 
 // Reads the saved game SaveFileName over the running game. The whole file is
 // read and checked before anything of the running game changes: a file that
-// cannot be opened, is not a saved game of this simulation, or holds a count
-// or reference outside its table, a value that is no number, or ends early is
-// refused with a report, and the running game (GameTime included, whatever
+// cannot be opened, is not a regular file, is not a saved game of this
+// simulation, or holds a count or reference outside its table, a value that
+// is no number, a line longer than any of the format, a clock or session the
+// game cannot play, or ends early is refused with a report, and the running game (GameTime included, whatever
 // the caller set it to) is left exactly as it was. A single step asked for is
 // dropped either way. Answers whether the game was loaded.
 bool LoadGame();

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +13,8 @@
 #include "platform/headless/headless_platform.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 class SettingsTest : public ::testing::Test {
  protected:
@@ -134,6 +137,82 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenIsNoFailureOfTheGame) {
   EXPECT_FALSE(WriteSettings());
   ReadSettings();
   EXPECT_EQ(Settings.Speed, 5);
+}
+
+// A damaged or hostile settings file is read as far as it makes sense: every
+// value that cannot be a setting gives its default (the font size in use for
+// Font), the rest of the file is still read.
+TEST_F(SettingsTest, ADamagedSettingsFileGivesTheDefaultForEachBadValue) {
+  const TSettings defaults{5, 14, false, true, false, true, false, false};
+  const auto with = [&](auto change) {
+    TSettings s = defaults;
+    change(s);
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    TSettings want;
+  };
+  const Case cases[] = {
+      {"numbers too large for any setting",
+       "[GV47]\r\nSpeed=99999999999\r\nFont=4294967310\r\nLog=99999999999999999999\r\nClock=0\r\n",
+       with([](TSettings& s) { s.ClockRunning = false; })},
+      {"negative values", "[GV47]\r\nSpeed=-3\r\nFont=-12\r\nSound=-1\r\nWait=-1\r\n",
+       with([](TSettings& s) { s.Speed = 1; s.WaitOnError = true; })},
+      {"font sizes just outside and at the edges of the screen's sizes", "[GV47]\r\nFont=5\r\n", defaults},
+      {"a font size above the largest", "[GV47]\r\nFont=27\r\n", defaults},
+      {"the smallest font size", "[GV47]\r\nFont=6\r\n", with([](TSettings& s) { s.FontSizeSetting = 6; })},
+      {"the largest font size", "[GV47]\r\nFont=26\r\n", with([](TSettings& s) { s.FontSizeSetting = 26; })},
+      {"binary bytes in values and keys",
+       "[GV47]\r\nSpeed=\x01\x02\r\nFont=1\0" "2\r\n\xff\xfe=3\r\nLog\x80=1\r\nAutoSave=1\r\n"s,
+       with([](TSettings& s) { s.AutoSaveOn = true; })},
+      {"a file of nothing but binary bytes", "\0\xff\x01\r\n\x7f[\0]=\n"s, defaults},
+      {"no section of this simulation", "[GV48]\r\nSpeed=2\r\nLog=1\r\nSpeed=3\r\n", defaults},
+      {"keys before any section", "Speed=2\r\nLog=1\r\n[GV47]\r\nSound=0\r\n",
+       with([](TSettings& s) { s.SoundOn = false; })},
+      {"a header that is never closed", "[GV47\r\nSpeed=2\r\n", defaults},
+      {"a key without a value", "[GV47]\r\nSpeed\r\nFont 12\r\nHideLoco=1\r\n",
+       with([](TSettings& s) { s.HideLocoData = true; })},
+      {"keys and sections given twice: the first counts",
+       "[GV47]\r\nSpeed=3\r\nSpeed=7\r\nLog=0\r\n[gv47]\r\nFont=12\r\nLog=1\r\nFont=20\r\n",
+       with([](TSettings& s) { s.Speed = 3; s.FontSizeSetting = 12; })},
+      {"a number with something after it", "[GV47]\r\nSpeed=3x\r\nFont=12 13\r\nClock=0;off\r\n", defaults},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteIni(c.text);
+    Settings = TSettings{2, 9, true, false, true, false, true, true};
+    ReadSettings();
+    EXPECT_EQ(Settings.Speed, c.want.Speed);
+    EXPECT_EQ(Settings.FontSizeSetting, c.want.FontSizeSetting);
+    EXPECT_EQ(Settings.LogOn, c.want.LogOn);
+    EXPECT_EQ(Settings.SoundOn, c.want.SoundOn);
+    EXPECT_EQ(Settings.WaitOnError, c.want.WaitOnError);
+    EXPECT_EQ(Settings.ClockRunning, c.want.ClockRunning);
+    EXPECT_EQ(Settings.AutoSaveOn, c.want.AutoSaveOn);
+    EXPECT_EQ(Settings.HideLocoData, c.want.HideLocoData);
+    // Written back, the file keeps what it had and reads back the same.
+    const TSettings read = Settings;
+    TextScreen.FontSize = read.FontSizeSetting;
+    ASSERT_TRUE(WriteSettings());
+    ReadSettings();
+    EXPECT_EQ(Settings.Speed, read.Speed);
+    EXPECT_EQ(Settings.FontSizeSetting, read.FontSizeSetting);
+    EXPECT_EQ(Settings.LogOn, read.LogOn);
+    TextScreen.FontSize = 14;
+  }
+}
+
+// A pipe or a device at the settings file's name is neither read (it would
+// block the start of the game) nor written over.
+TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileIsNeitherReadNorWritten) {
+  ASSERT_EQ(::mkfifo(IniPath().c_str(), 0644), 0);
+  Settings.Speed = 2;
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 5);
+  EXPECT_FALSE(WriteSettings());
+  EXPECT_TRUE(std::filesystem::is_fifo(IniPath()));
 }
 
 TEST(StepSecondsTest, SecondsPerStepBySpeed) {

@@ -33,6 +33,50 @@ inline int32_t RoadOfEntry(int32_t r) { return r > kLastRoad ? r - kLastRoad : r
 // slots are settled: every loco there is where its LocoLocation says.
 inline bool Settled(int32_t r) { return Roads.RoadTimer[RoadOfEntry(r)] == 0; }
 
+// What the move rules leave behind them, each a rule of its own.
+//
+// A stale outgoing record: a road's approach entry is the record of what
+// comes to the road or leaves it, and lives only while a move or work is
+// timed on the road. Once the road is settled, the locos, state and
+// couplings still written there are what last left it; they stay until the
+// next move from the road writes a new record, and name nobody's place.
+inline bool StaleRecord(int32_t r) { return r > kLastRoad && Settled(r); }
+
+inline bool Lists(int32_t entry, int32_t l) {
+  for (int32_t k = 1; k <= Roads.RoadSlotCount[entry]; ++k) {
+    if (Roads.RoadLocoSlots[entry][k] == l) return true;
+  }
+  return false;
+}
+
+// A loco on the move: the road it leaves (its origin, or a road it moves on
+// from) keeps listing it until its own timer runs out, while its location is
+// already where it goes: the incoming record of the road it goes to, which
+// lists it with the move onto that road timed, or, once landed there before
+// the origin's timer ran out, that road, which lists it while the origin's
+// outgoing record still records its leaving. Such a listing is not a place.
+inline bool LeaverStillListed(int32_t l, int32_t r) {
+  if (Settled(r)) return false;
+  const int32_t at = Locos.LocoLocation[l];
+  if (at == r || at < 1 || at > kRoadEntryCount || at == RoadOfEntry(r) || at == ApproachEntryOf(RoadOfEntry(r))) {
+    return false;
+  }
+  if (at > kLastRoad) return !Settled(at) && Lists(at, l);
+  return Lists(at, l) && Lists(ApproachEntryOf(RoadOfEntry(r)), l);
+}
+
+// A parked state: while locos arrive on a road (state 7) or leave it (state
+// 8), the road's own state waits on its approach entry and its occupant stays
+// on the road; the approach's state names the road's occupant.
+inline int32_t OccupantNamedBy(int32_t r) {
+  if (r > kLastRoad) {
+    const int32_t road = r - kLastRoad;
+    const TRoadState own = Roads.RoadState[road];
+    if (own == rsLocoArriving || own == rsVacating) return Roads.RoadOccupant[road];
+  }
+  return Roads.RoadOccupant[r];
+}
+
 // A loco still booked on the arrival that occupies entry r may already
 // stand in r's slots (a train running in at the start of the day keeps its
 // loco booked on the arrival until it lands).
@@ -46,10 +90,12 @@ inline bool BookedOnOccupyingArrival(int32_t l, int32_t r) {
 // Every loco stands in at most one slot, its LocoLocation agrees with the
 // slots, and every location is one the encoding allows. While a move is timed
 // on a road, a loco may be listed on the road and on an approach at once and
-// may carry either as its location.
+// may carry either as its location; a loco on the move may still be listed
+// by the roads it leaves; a stale outgoing record lists nobody.
 inline std::string CheckLocoSlots() {
   int32_t firstSeen[kLocoCapacity + 1] = {};
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
+    if (StaleRecord(r)) continue;
     const int32_t* slots = Roads.RoadLocoSlots[r].data();
     for (int32_t k = 1; k <= kLocoSlotCount; ++k) {
       const int32_t v = slots[k];
@@ -64,6 +110,7 @@ inline std::string CheckLocoSlots() {
         continue;
       }
       if (!IsRosterLoco(v)) return where() + " holds " + std::to_string(v) + ", no loco of the roster";
+      if (LeaverStillListed(v, r)) continue;
       if (firstSeen[v] != 0 && (Settled(firstSeen[v]) || Settled(r))) {
         return Loco(v) + " stands in " + Entry(firstSeen[v]) + " and again in " + where();
       }
@@ -78,6 +125,9 @@ inline std::string CheckLocoSlots() {
   for (int32_t l = 1; l <= Locos.LocoCount; ++l) {
     const int32_t at = Locos.LocoLocation[l];
     if (at >= 1 && at <= kRoadEntryCount) {
+      if (StaleRecord(at)) {
+        return Loco(l) + " has LocoLocation " + std::to_string(at) + ", the approach of a road with nothing timed";
+      }
       bool inSlots = false;
       for (int32_t k = 1; k <= Roads.RoadSlotCount[at] && !inSlots; ++k) inSlots = Roads.RoadLocoSlots[at][k] == l;
       const int32_t other = at > kLastRoad ? at - kLastRoad : ApproachEntryOf(at);
@@ -93,6 +143,8 @@ inline std::string CheckLocoSlots() {
       if (a2 > Arrivals.ArrivalCount) {
         return Loco(l) + " is second loco of arrival " + std::to_string(a2) + " beyond the table";
       }
+    } else if (at == GoneWithDepartureLocation(0)) {
+      // A light engine that ran off the layout unbooked went with no departure.
     } else if (const int32_t d = DepartureOfLocoLocation(at); d != 0) {
       if (d > Departures.DepartureCount) {
         return Loco(l) + " has gone with departure " + std::to_string(d) + " beyond the table";
@@ -189,9 +241,10 @@ inline std::string CheckOccupants() {
     }
   };
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
-    if (!within(Roads.RoadState[r], Roads.RoadOccupant[r])) {
+    if (StaleRecord(r)) continue;
+    if (!within(Roads.RoadState[r], OccupantNamedBy(r))) {
       return Entry(r) + " in state " + std::to_string(Roads.RoadState[r]) + " has occupant " +
-             std::to_string(Roads.RoadOccupant[r]);
+             std::to_string(OccupantNamedBy(r));
     }
     if (Roads.RoadState2[r] != rsEmpty && !within(Roads.RoadState2[r], Roads.RoadOccupant2[r])) {
       return Entry(r) + " in second state " + std::to_string(Roads.RoadState2[r]) + " has second occupant " +

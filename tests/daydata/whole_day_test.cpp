@@ -311,6 +311,43 @@ TEST_F(InvariantCheckerTest, FindsEachKindOfFault) {
        "LightEngineDepCount"},
       {"an element timer below 0", [] { RouteElements.ElementTimer[17] = -1; }, "ElementTimer of element 17"},
       {"a road timer below 0", [] { Roads.RoadTimer[300] = -2; }, "RoadTimer of approach of road 46"},
+      {"a loco located on the stale record of a road with nothing timed",
+       [] {
+         const TSlot at = StandingLoco();
+         const int32_t v = Roads.RoadLocoSlots[at.Road][at.Slot];
+         Roads.RoadLocoSlots[at.Road][at.Slot] = 0;
+         Roads.RoadLocoSlots[ApproachEntryOf(at.Road)][at.Slot] = v;
+         Locos.LocoLocation[v] = ApproachEntryOf(at.Road);
+       },
+       "approach of a road with nothing timed"},
+      {"a loco still listed by an origin whose timer has run out",
+       [] {
+         const TSlot at = StandingLoco();
+         const TSlot to = EmptySlotAfter(at.Road);
+         const int32_t v = Roads.RoadLocoSlots[at.Road][at.Slot];
+         Roads.RoadLocoSlots[ApproachEntryOf(to.Road)][to.Slot] = v;
+         Roads.RoadTimer[to.Road] = 5;
+         Locos.LocoLocation[v] = ApproachEntryOf(to.Road);
+       },
+       "has LocoLocation"},
+      {"a leaver whose incoming record does not list it",
+       [] {
+         const TSlot at = StandingLoco();
+         const TSlot to = EmptySlotAfter(at.Road);
+         Roads.RoadTimer[at.Road] = 5;
+         Roads.RoadTimer[to.Road] = 5;
+         Locos.LocoLocation[Roads.RoadLocoSlots[at.Road][at.Slot]] = ApproachEntryOf(to.Road);
+       },
+       "has LocoLocation"},
+      {"a parked state naming no occupant of its road",
+       [] {
+         int32_t r = 1;
+         while (Roads.RoadKind[r] != rkSiding || Roads.RoadState[r] != rsEmpty || Roads.RoadTimer[r] != 0) ++r;
+         Roads.RoadState[r] = rsVacating;
+         Roads.RoadTimer[r] = 3;
+         Roads.RoadState[ApproachEntryOf(r)] = rsStock;
+       },
+       "in state 4 has occupant 0"},
       {"an arrival beyond the table on a road",
        [] {
          Roads.RoadState[12] = rsArrival;

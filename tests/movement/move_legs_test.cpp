@@ -16,6 +16,7 @@
 #include "core/sim_step.h"
 #include "core/speed_up.h"
 #include "core/through_working.h"
+#include "daydata/invariants.h"
 #include "movement/move_rules_fixture.h"
 #include "movement/move_validation.h"
 
@@ -58,6 +59,13 @@ class MoveLegsTest : public MoveRulesTest {
     MoveFlags.IsShuntMove = shunt;
   }
 
+  // After every step of a move, the state holds what must hold between any
+  // two steps of play, by the same rules as a whole day or a loaded file.
+  static void ExpectInvariantsHold(int32_t step) {
+    const std::string fault = invariants::FirstViolation();
+    EXPECT_EQ(fault, "") << "after step " << step + 1 << " of the move";
+  }
+
   // Steps until no road has time left on a move; answers the steps taken.
   static int32_t RunUntilSettled() {
     int32_t steps = 0;
@@ -69,6 +77,7 @@ class MoveLegsTest : public MoveRulesTest {
     };
     while (busy() && steps < 2000) {
       SimulationStep();
+      ExpectInvariantsHold(steps);
       ++steps;
     }
     return steps;
@@ -79,6 +88,7 @@ class MoveLegsTest : public MoveRulesTest {
     int32_t steps = 0;
     while (Roads.RoadTimer[road] != 0 && steps < 2000) {
       SimulationStep();
+      ExpectInvariantsHold(steps);
       ++steps;
     }
     return steps;
@@ -432,6 +442,29 @@ TEST_F(MoveLegsTest, AThroughTrainLeavingItsPlatformGoesOnAsItsDeparture) {
   EXPECT_EQ(LocoFaults(), "");
 }
 
+// A through train that lands on the platform of its place becomes its
+// departure there, standing on that road.
+TEST_F(MoveLegsTest, AThroughTrainLandingOnItsPlatformBecomesItsDepartureStandingThere) {
+  const int32_t loco = Loco();
+  const int32_t a = Arrival(3, 600, 14, 1);
+  const int32_t d = Departure(4, 600, 14, 1);
+  const int32_t p = Portion(a, 0, 0, psNotArrived);
+  AttachPortionToDeparture(p, d);
+  ASSERT_EQ(DepartureFormedByArrival(a), d);
+  ASSERT_EQ(Departures.DepRoad[d], 0);
+  OnEntryRoad(1, a, loco);
+  Command(1, 73, loco, 3, true);
+  Flags(true);
+  ASSERT_FALSE(ArrivalNotYetHere(1));
+  StartMove4(1, 73, 3, 4, 0, 0);
+  RunUntilDone(73);
+  EXPECT_EQ(Roads.RoadState[73], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[73], d);
+  EXPECT_EQ(Departures.DepState[d], dsReady);
+  EXPECT_EQ(Departures.DepRoad[d], 73);
+  EXPECT_EQ(LocoFaults(), "");
+}
+
 // ------------------------------------------------------------ departures
 
 TEST_F(MoveLegsTest, ADepartureLeavesItsPlatformOverTwoLegsAndIsJudgedAtTheExit) {
@@ -647,6 +680,52 @@ TEST_F(MoveLegsTest, WhatStaysOnTheFromRoadIsLeftThereAsItStood) {
     EXPECT_EQ(Roads.RoadState[c.to], rsDeparture);
     EXPECT_EQ(Roads.RoadOccupant[c.to], d);
     EXPECT_EQ(Roads.RoadLocoSlots[c.to][c.slot], loco);
+    EXPECT_EQ(LocoFaults(), "");
+  }
+}
+
+// A light engine that leaves a road holding two contents takes nothing of
+// them with it: the road keeps its main and second contents with their
+// states, whichever way the engine leaves.
+TEST_F(MoveLegsTest, ALightEngineLeavingARoadWithTwoContentsLeavesBothAsTheyStood) {
+  struct Case {
+    const char* what;
+    int32_t from;
+    int32_t to;
+    int32_t slot;
+  };
+  // SS1 (41) and PL9 (68).
+  const Case cases[] = {
+      {"leaving up from the siding", 41, 68, 3},
+      {"leaving down from the platform", 68, 41, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshDay();
+    const int32_t loco = Loco();
+    const int32_t d = Departure(27, 700, 14, 9);
+    const std::vector<int32_t> wagons = Wagons(2);
+    Stock(c.from, wagons);
+    Roads.RoadOccupant2[c.from] = d;
+    Roads.RoadState2[c.from] = rsDeparture;
+    Departures.DepState[d] = dsFormed;
+    SetDepartureRoad(d, c.from);
+    PutLoco(c.from, c.slot, loco);
+    Command(c.from, c.to, loco, c.slot, false);
+    Flags(c.from < c.to);
+    StartMove4(c.from, c.to, 200, 0, 0, 0);
+    RunUntilSettled();
+    EXPECT_EQ(Roads.RoadState[c.from], rsStock);
+    EXPECT_EQ(Roads.RoadOccupant[c.from], wagons[0]);
+    EXPECT_EQ(Chain(Roads.RoadOccupant[c.from]), wagons);
+    EXPECT_EQ(Roads.RoadState2[c.from], rsDeparture);
+    EXPECT_EQ(Roads.RoadOccupant2[c.from], d);
+    EXPECT_EQ(Departures.DepRoad[d], c.from);
+    EXPECT_EQ(Portions.PortionRoad[wagons[0]], c.from);
+    EXPECT_EQ(Roads.RoadState[c.to], rsEmpty);
+    EXPECT_EQ(Roads.RoadOccupant[c.to], 0);
+    EXPECT_EQ(Locos.LocoLocation[loco], c.to);
+    EXPECT_EQ(Slots(c.from), (std::vector<int32_t>{0, 0, 0, 0}));
     EXPECT_EQ(LocoFaults(), "");
   }
 }

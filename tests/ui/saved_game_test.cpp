@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
@@ -9,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -247,6 +252,14 @@ std::string WithField(const std::string& line, int index, const std::string& val
   }
 }
 
+// The number in field index (from 0) of a line.
+int32_t FieldOf(const std::string& line, int index) {
+  std::istringstream fields(line);
+  int32_t value = 0;
+  for (int i = 0; i <= index; ++i) fields >> value;
+  return value;
+}
+
 // Writes past bytes fail for as long as the object lives, as on a full disk.
 class FileSizeLimit {
  public:
@@ -268,6 +281,36 @@ class FileSizeLimit {
   rlimit previous_{};
   void (*previousHandler_)(int) = SIG_DFL;
 };
+
+
+// The names in a folder.
+std::set<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::filesystem::perms PermsOf(const std::filesystem::path& path) {
+  return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+// Runs body where permission bits stop writes: in this process for an
+// ordinary user, in a child process that has given up root's privileges
+// (whom permission bits do not stop) when the tests run as root. Answers
+// body's answer, or nothing when root could not become an ordinary user.
+std::optional<bool> WhereBitsCount(const std::function<bool()>& body) {
+  if (::geteuid() != 0) return body();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+    ::_exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return std::nullopt;
+  if (WEXITSTATUS(status) == 3) return std::nullopt;
+  return WEXITSTATUS(status) == 0;
+}
 
 // ---------------------------------------------------------------- fixture
 
@@ -645,6 +688,10 @@ TEST_F(SavedGameTest, AFaultyFileIsRefusedAndTheRunningGameStaysAsItWas) {
       {"a negative count", [](auto& l) { l[3] = WithField(l[3], 0, "-1"); }, kNotInFormat},
       {"a negative portion link", [&](auto& l) { l[portionLine] = WithField(l[portionLine], 5, "-1"); },
        kNotInFormat},
+      {"a portion chained to itself", [&](auto& l) { l[portionLine] = WithField(l[portionLine], 5, "1"); },
+       kNotInFormat},
+      {"a portion formed after itself", [&](auto& l) { l[portionLine] = WithField(l[portionLine], 8, "1"); },
+       kNotInFormat},
       {"a negative loco location", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 2, "-3"); }, kNotInFormat},
       {"a loco location past the departures", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 2, "5003"); },
        kNotInFormat},
@@ -766,9 +813,335 @@ TEST_F(SavedGameTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
       EXPECT_EQ(ReadWholeFile(c.path), previous);
     }
     // Nothing half-written is left beside the target.
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-      EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+    const std::set<std::string> names = FolderNames(dir.Path());
+    EXPECT_EQ(names, c.fullDisk ? std::set<std::string>{"game.sav"} : std::set<std::string>{});
+  }
+}
+
+// A file whose clock or session the game cannot play is refused like any
+// damaged file; values at the edge of what can be played are taken. The Speed
+// is brought into 1..8 as the settings file's is.
+TEST_F(SavedGameTest, AClockOrSessionTheGameCannotPlayIsRefusedAndTheEdgesAreTaken) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> good = SplitLines(ReadWholeFile(SavePath()));
+  // Fields of line 3.
+  constexpr int kGameTime = 0, kSpeed = 1, kTarget = 4, kLogLines = 5, kStart = 7, kEnd = 8;
+  struct TField {
+    int index;
+    const char* value;
+  };
+  struct Case {
+    const char* name;
+    std::vector<TField> fields;
+    bool taken;
+    int32_t speed = 3;  // the small game's
+  };
+  const Case cases[] = {
+      {"a session that ends before it starts", {{kStart, "700"}, {kEnd, "600"}, {kGameTime, "650"}}, false},
+      {"a session that starts where it ends", {{kStart, "700"}, {kEnd, "700"}, {kGameTime, "700"}}, true},
+      {"a clock two minutes past the end of the day", {{kGameTime, "1442"}}, false},
+      {"a clock one minute past the end of the day", {{kGameTime, "1441"}}, true},
+      {"a clock far beyond any day", {{kGameTime, "9999999"}}, false},
+      {"a clock before the day, where no game is loaded", {{kGameTime, "-1"}}, false},
+      {"a points target of 0", {{kTarget, "0"}}, false},
+      {"a negative points target", {{kTarget, "-290"}}, false},
+      {"a points target of 1", {{kTarget, "1"}}, true},
+      {"a log line count far beyond any day", {{kLogLines, "1000000"}}, false},
+      {"a negative log line count", {{kLogLines, "-1"}}, false},
+      {"the largest log line count", {{kLogLines, "999999"}}, true},
+      {"a start time far outside a day", {{kStart, "5000"}}, false},
+      {"a negative start time", {{kStart, "-30"}}, false},
+      {"an end time beyond the day", {{kEnd, "2000"}}, false},
+      {"a start at midnight", {{kStart, "0"}}, true},
+      {"a speed below the fastest", {{kSpeed, "0"}}, true, 1},
+      {"a speed beyond the slowest", {{kSpeed, "99"}}, true, 8},
+  };
+
+  ChangeRunningGame();
+  const auto running = Snapshot();
+  const std::string file = dir.File("edited.sav").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = good;
+    for (const TField& f : c.fields) lines[2] = WithField(lines[2], f.index, f.value);
+    WriteWholeFile(file, JoinLines(lines));
+    SystemInfo.SaveFileName = file;
+    EXPECT_EQ(LoadGame(), c.taken);
+    if (c.taken) {
+      EXPECT_TRUE(TakeReports().empty());
+      EXPECT_EQ(Clock.GameTime, FieldOf(lines[2], kGameTime));
+      EXPECT_EQ(Scoring.LogLineCount, FieldOf(lines[2], kLogLines));
+      EXPECT_EQ(Scoring.PointsTarget, FieldOf(lines[2], kTarget));
+      EXPECT_EQ(Settings.Speed, c.speed);
+      // Back to the running game for the next case.
+      StartProgramAgain();
+      SetUpSmallGame();
+      ChangeRunningGame();
+    } else {
+      EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+      ExpectSameGame(*running);
     }
+  }
+}
+
+// Chains and formations are walked to their ends by the rules: a file whose
+// portion links do not agree both ways, or run round in a circle, is no game
+// that can be played and is refused.
+TEST_F(SavedGameTest, PortionLinksThatDisagreeOrRunInACircleAreRefused) {
+  struct Case {
+    const char* name;
+    void (*plant)(int32_t p, int32_t q);
+  };
+  const Case cases[] = {
+      {"a one-way chain link", [](int32_t p, int32_t q) { Portions.PortionNextInChain[p] = q; }},
+      {"a chain of two in a circle",
+       [](int32_t p, int32_t q) {
+         Portions.PortionNextInChain[p] = q;
+         Portions.PortionPrevInChain[q] = p;
+         Portions.PortionNextInChain[q] = p;
+         Portions.PortionPrevInChain[p] = q;
+       }},
+      {"a one-way formation link", [](int32_t p, int32_t q) { Portions.PortionPrevOfDeparture[q] = p; }},
+      {"a formation of two in a circle",
+       [](int32_t p, int32_t q) {
+         Portions.PortionNextOfDeparture[p] = q;
+         Portions.PortionPrevOfDeparture[q] = p;
+         Portions.PortionNextOfDeparture[q] = p;
+         Portions.PortionPrevOfDeparture[p] = q;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartProgramAgain();
+    SetUpSmallGame();
+    // Two more portions, linked to nothing.
+    const int32_t p = Portions.PortionCount + 1;
+    const int32_t q = p + 1;
+    Portions.PortionCount += 2;
+    ASSERT_TRUE(SaveGame());
+    ASSERT_TRUE(LoadGame()) << "the portions unlinked";
+    c.plant(p, q);
+    ASSERT_TRUE(SaveGame());
+    ChangeRunningGame();
+    const auto running = Snapshot();
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+    ExpectSameGame(*running);
+  }
+}
+
+// Only a regular file can be a saved game: a pipe, a device or a folder
+// chosen in the Open dialog is refused at once, without a read that could
+// block; a symbolic link to a saved game loads it.
+TEST_F(SavedGameTest, ALoadRefusesAnythingThatIsNotARegularFile) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  ChangeRunningGame();
+  const auto running = Snapshot();
+  const std::filesystem::path fifo = dir.File("pipe.sav");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::filesystem::path folder = dir.File("folder.sav");
+  std::filesystem::create_directory(folder);
+  struct Case {
+    const char* name;
+    std::string path;
+  };
+  for (const Case& c : {Case{"a pipe", fifo.string()}, Case{"a device", "/dev/zero"},
+                        Case{"a folder", folder.string()}}) {
+    SCOPED_TRACE(c.name);
+    SystemInfo.SaveFileName = c.path;
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+    ExpectSameGame(*running);
+  }
+
+  const std::filesystem::path link = dir.File("link.sav");
+  std::filesystem::create_symlink(SavePath(), link);
+  SystemInfo.SaveFileName = link.string();
+  EXPECT_TRUE(LoadGame());
+  EXPECT_EQ(Scoring.Score, -25);
+}
+
+// No line of a saved game is longer than 255 characters; a longer one is
+// damage, refused however it goes on.
+TEST_F(SavedGameTest, ALineLongerThanAnyOfTheFormatIsRefused) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> good = SplitLines(ReadWholeFile(SavePath()));
+  const size_t roadLine = 46;
+  ChangeRunningGame();
+  const auto running = Snapshot();
+  const std::string file = dir.File("long.sav").string();
+  SystemInfo.SaveFileName = file;
+  struct Case {
+    const char* name;
+    size_t line;
+    size_t length;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a road line padded to 255 characters", roadLine, 255, true},
+      {"a road line padded to 256 characters", roadLine, 256, false},
+      {"a road line of a million characters", roadLine, 1'000'000, false},
+      {"the first line padded to 256 characters", 0, 256, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = good;
+    lines[c.line].resize(c.length, ' ');
+    WriteWholeFile(file, JoinLines(lines));
+    EXPECT_EQ(LoadGame(), c.taken);
+    if (c.taken) {
+      EXPECT_TRUE(TakeReports().empty());
+      StartProgramAgain();
+      SystemInfo.SaveFileName = file;
+      SetUpSmallGame();
+      ChangeRunningGame();
+    } else {
+      EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+      ExpectSameGame(*running);
+    }
+  }
+}
+
+// A save's temporary file has a name of our own: the player's file that ends
+// in ".part" is never written or removed, and nothing is left beside the save.
+TEST_F(SavedGameTest, ASaveLeavesThePlayersOtherFilesAloneAndNothingOfItsOwnBehind) {
+  SetUpSmallGame();
+  const std::string players = "the player's own notes\r\n";
+  WriteWholeFile(SavePath() + ".part", players);
+  WriteWholeFile(dir.File("game.sav.tmp"), players);
+  ASSERT_TRUE(SaveGame());
+  EXPECT_EQ(ReadWholeFile(SavePath() + ".part"), players);
+  EXPECT_EQ(ReadWholeFile(dir.File("game.sav.tmp")), players);
+  EXPECT_EQ(FolderNames(dir.Path()), (std::set<std::string>{"game.sav", "game.sav.part", "game.sav.tmp"}));
+
+  // A failed save removes its own temporary file only.
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_FALSE(SaveGame());
+  }
+  EXPECT_EQ(ReadWholeFile(SavePath() + ".part"), players);
+  EXPECT_EQ(FolderNames(dir.Path()), (std::set<std::string>{"game.sav", "game.sav.part", "game.sav.tmp"}));
+}
+
+// A save over a symbolic link (or a chain of them, absolute or relative)
+// writes the file the link leads to, and the link stays a link; a link that
+// leads nowhere yet gets its file made. Links in a circle are no file to save.
+TEST_F(SavedGameTest, ASaveOverASymbolicLinkWritesTheFileItLeadsToAndKeepsTheLink) {
+  SetUpSmallGame();
+  const std::filesystem::path reference = dir.File("reference.sav");
+  SystemInfo.SaveFileName = reference.string();
+  ASSERT_TRUE(SaveGame());
+  const std::string saved = ReadWholeFile(reference);
+
+  const std::filesystem::path real = dir.File("real");
+  std::filesystem::create_directory(real);
+  const std::filesystem::path target = real / "target.sav";
+  struct Case {
+    const char* name;
+    std::filesystem::path link;
+    std::filesystem::path leadsTo;
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"an absolute link", dir.File("absolute.sav"), target, true},
+      {"a relative link", dir.File("relative.sav"), "real/target.sav", true},
+      {"a link to a link", dir.File("second.sav"), dir.File("absolute.sav"), true},
+      {"a link that leads nowhere yet", dir.File("dangling.sav"), real / "new.sav", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteWholeFile(target, "the previous save\r\n");
+    std::filesystem::create_symlink(c.leadsTo, c.link);
+    SystemInfo.SaveFileName = c.link.string();
+    ASSERT_TRUE(SaveGame());
+    EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+    EXPECT_EQ(std::filesystem::read_symlink(c.link), c.leadsTo);
+    EXPECT_TRUE(ReadWholeFile(c.targetExists ? target : real / "new.sav") == saved);
+  }
+  EXPECT_EQ(FolderNames(real), (std::set<std::string>{"new.sav", "target.sav"}));
+
+  SCOPED_TRACE("links in a circle");
+  std::filesystem::create_symlink(dir.File("loop-b.sav"), dir.File("loop-a.sav"));
+  std::filesystem::create_symlink(dir.File("loop-a.sav"), dir.File("loop-b.sav"));
+  SystemInfo.SaveFileName = dir.File("loop-a.sav").string();
+  EXPECT_FALSE(SaveGame());
+  EXPECT_EQ(TakeReports(), std::vector<std::string>{kUnableToWrite});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop-a.sav")));
+}
+
+// A saved file keeps the permissions of the one it replaces; a new one gets
+// those the process gives new files.
+TEST_F(SavedGameTest, ASavedFileKeepsThePermissionsOfTheFileItReplaces) {
+  using std::filesystem::perms;
+  SetUpSmallGame();
+  for (const perms mode : {perms::owner_read | perms::owner_write,
+                           perms::owner_read | perms::owner_write | perms::group_read | perms::others_read,
+                           perms::owner_all | perms::group_read | perms::group_write}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    WriteWholeFile(SavePath(), "the previous save\r\n");
+    std::filesystem::permissions(SavePath(), mode);
+    ASSERT_TRUE(SaveGame());
+    EXPECT_EQ(PermsOf(SavePath()), mode);
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  SystemInfo.SaveFileName = dir.File("new.sav").string();
+  ASSERT_TRUE(SaveGame());
+  EXPECT_EQ(static_cast<mode_t>(PermsOf(dir.File("new.sav"))), 0666 & ~mask);
+}
+
+// A folder that cannot take a new file still has its file saved in place
+// when the file may be written; with no file there, or one that may not be
+// written, the save fails and says so, and the file is left as it was.
+TEST_F(SavedGameTest, ASaveInAFolderWithoutWritePermissionWritesTheFileInPlace) {
+  SetUpSmallGame();
+  const std::filesystem::path reference = dir.File("reference.sav");
+  SystemInfo.SaveFileName = reference.string();
+  ASSERT_TRUE(SaveGame());
+  const std::string saved = ReadWholeFile(reference);
+
+  using std::filesystem::perms;
+  const std::filesystem::path folder = dir.File("locked");
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path file = folder / "game.sav";
+  const std::string previous = "the previous save\r\n";
+  struct Case {
+    const char* name;
+    bool fileThere;
+    perms fileMode;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"a file that may be written", true, perms::all, true},
+      {"a file that may not be written", true, perms::owner_read | perms::group_read | perms::others_read, false},
+      {"no file yet", false, perms::none, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::permissions(folder, perms::all);
+    std::filesystem::remove(file);
+    if (c.fileThere) {
+      WriteWholeFile(file, previous);
+      std::filesystem::permissions(file, c.fileMode);
+    }
+    std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                             perms::group_exec | perms::others_read | perms::others_exec);
+    SystemInfo.SaveFileName = file.string();
+    const std::optional<bool> result = WhereBitsCount([] { return SaveGame(); });
+    std::filesystem::permissions(folder, perms::all);
+    if (!result) GTEST_SKIP() << "running as root, which permission bits do not stop, and unable to become an "
+                                 "ordinary user: a folder without write permission cannot be tested here";
+    EXPECT_EQ(*result, c.saved);
+    if (c.saved) {
+      EXPECT_TRUE(ReadWholeFile(file) == saved);
+      EXPECT_EQ(PermsOf(file), c.fileMode);
+    } else if (c.fileThere) {
+      EXPECT_EQ(ReadWholeFile(file), previous);
+    }
+    EXPECT_EQ(FolderNames(folder), c.fileThere ? std::set<std::string>{"game.sav"} : std::set<std::string>{});
   }
 }
 

@@ -1,0 +1,70 @@
+#include "fuzz/harness.h"
+
+#include <fstream>
+#include <memory>
+
+#include "core/arrivals.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/road_table.h"
+#include "core/settings.h"
+#include "core/sim_step.h"
+#include "core/system.h"
+#include "core/text_screen.h"
+#include "platform/headless/headless_platform.h"
+#include "ui/saved_game.h"
+
+namespace fuzzing {
+namespace {
+
+// Installed once and kept: the headless services stand for the whole run.
+platform::headless::HeadlessPlatform& Platform() {
+  static auto* headless = new platform::headless::HeadlessPlatform();
+  return *headless;
+}
+
+std::string Folder;
+
+}  // namespace
+
+void StartProgram(const std::string& folder) {
+  platform::headless::HeadlessPlatform& p = Platform();
+  Folder = folder;
+  ResetWholeState();
+  TextScreen.ScreenCanvas = &p.window.ClientCanvas();
+  TextScreen.ScreenForm = &p.window;
+  SetScreenSize(32, 100);
+  TextScreen.FontSize = 10;
+  SetUpScreenFont();
+  p.dialogs.ClearCalls();
+  p.canvas().ClearRecord();
+  InitGameState();
+  SeedRandom(7);
+  Settings.WaitOnError = true;
+  BuildRoadTable();
+  InitAllPlaceArrivals();
+  SystemInfo.SimCode = kSimCode;
+  SystemInfo.ProgramDate = "15/12/2026";
+  SystemInfo.SaveDir = folder;
+  SystemInfo.SaveFileName = folder + "/fuzz.sav";
+}
+
+bool LoadBytes(const uint8_t* data, size_t size) {
+  StartProgram(Folder);
+  {
+    std::ofstream out(SystemInfo.SaveFileName, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  Clock.GameTime = -1;
+  const bool loaded = LoadGame();
+  Platform().dialogs.ClearCalls();
+  return loaded;
+}
+
+void RunSteps(int32_t steps) {
+  for (int32_t i = 0; i < steps && !Clock.SessionOver; ++i) SimulationStep();
+  Platform().dialogs.ClearCalls();
+  Platform().canvas().ClearRecord();
+}
+
+}  // namespace fuzzing

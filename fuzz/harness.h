@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// What the loader's fuzz target and the corpus replay share: a program in the
+// state the start screen leaves it, and a player's file handed to the loader
+// through SaveFileName, exactly as the Open dialog hands it.
+namespace fuzzing {
+
+// The simulation's code that the seed files carry.
+inline constexpr const char* kSimCode = "GV47";
+
+// Every global back to a freshly started program with the headless platform
+// installed: the road table and arrival queues built, errors shown as boxes
+// that are answered at once, and the save folder set to folder.
+void StartProgram(const std::string& folder);
+
+// Writes bytes to the file SaveFileName names and loads it over a freshly
+// started program. Answers whether the game was loaded.
+bool LoadBytes(const uint8_t* data, size_t size);
+
+// After a load: the simulation runs steps steps from the loaded state.
+void RunSteps(int32_t steps);
+
+}  // namespace fuzzing

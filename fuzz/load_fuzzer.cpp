@@ -1,0 +1,52 @@
+// Feeds bytes to the saved-game loader as a player's file reaches it; a
+// loaded game then runs for a few steps, so that whatever the loader accepts
+// is also played.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "fuzz/field_mutator.h"
+#include "fuzz/harness.h"
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+namespace {
+
+// A loaded game plays this many steps (a minute is three).
+constexpr int32_t kStepsAfterLoad = 6;
+
+std::string MakeFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "glenvarr-fuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) std::abort();
+  return pattern;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  static const std::string folder = MakeFolder();
+  fuzzing::StartProgram(folder);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (fuzzing::LoadBytes(data, size)) fuzzing::RunSteps(kStepsAfterLoad);
+  return 0;
+}
+
+// Half the mutations swap a whole number of the file for a boundary value;
+// the rest are libFuzzer's own byte mutations.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+  std::mt19937 random(seed);
+  if (random() % 2 == 0) {
+    const size_t swapped = fuzzing::SwapNumericField(data, size, maxSize, random);
+    if (swapped != 0) return swapped;
+  }
+  return LLVMFuzzerMutate(data, size, maxSize);
+}
