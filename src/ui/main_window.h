@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/settings.h"
 #include "platform/dialogs.h"
 #include "platform/main_window.h"
 #include "platform/step_timer.h"
@@ -39,9 +40,8 @@ inline constexpr int32_t kLocosHelpContext = 250;
 inline constexpr int32_t kBonusesHelpContext = 300;
 inline constexpr int32_t kFirstScreenHelpContext = 121;
 
-// The smallest and largest screen font sizes tried.
+// The smallest screen font size tried; the largest is the settings' own.
 inline constexpr int32_t kMinFontSize = 6;
-inline constexpr int32_t kLargestFontSize = 26;
 
 // ------------------------------------------------------------ the program
 
