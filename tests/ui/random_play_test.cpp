@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <iostream>
 #include <map>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +64,9 @@ using platform::headless::ModalCall;
 
 // The commands a day must at least see.
 constexpr int32_t kCommandsPerDay = 500;
+// The soak's seeds start here unless GLENVARR_SOAK_FIRST says otherwise; the
+// usual suite's are below it.
+constexpr uint32_t kFirstSoakSeed = 1000;
 // The commands shown when a day goes wrong.
 constexpr size_t kRecentCommands = 40;
 
@@ -82,14 +84,20 @@ std::string CaseName(const testing::TestParamInfo<TPlayCase>& info) {
 
 // A program directory of its own: the layouts, the help contents page, the
 // screen font, and settings with messages as boxes (so that every message,
-// and every point it names, passes the dialogs) and the clock running.
-void FillProgramDir(const TempDirectory& dir, int32_t speed) {
+// and every point it names, passes the dialogs), the clock running, and the
+// speed, sound, autosave and engine details as the seed draws them.
+void FillProgramDir(const TempDirectory& dir, std::mt19937& random) {
+  const auto uniform = [&random](int32_t low, int32_t high) {
+    return std::uniform_int_distribution<int32_t>(low, high)(random);
+  };
   const fs::path built = GLENVARR_PROGRAM_DIR;
   fs::copy(built / "forms", dir.Path() / "forms", fs::copy_options::recursive);
   fs::create_directories(dir.Path() / "help");
   fs::copy_file(built / kHelpFile, dir.Path() / kHelpFile);
   fs::copy_file(built / kScreenFontFile, dir.Path() / kScreenFontFile);
-  std::ofstream(dir.File("VORT.INI")) << "[GV47]\r\nWait=1\r\nClock=1\r\nSpeed=" << speed << "\r\n";
+  std::ofstream(dir.File("VORT.INI")) << "[GV47]\r\nWait=1\r\nClock=1\r\nSpeed=" << uniform(1, 5)
+                                      << "\r\nSound=" << uniform(0, 1) << "\r\nAutoSave=" << uniform(0, 1)
+                                      << "\r\nHideLoco=" << uniform(0, 1) << "\r\n";
 }
 
 // The whole program on the headless platform, made as the real one is.
@@ -320,6 +328,14 @@ class RandomPlayer {
       program_.window.PressPanelButton(button);
     } else if (pick <= 97) {
       PressKey(static_cast<char>(Uniform(33, 126)));
+    } else if (pick == 98 && OneIn(3)) {
+      // Another program takes the input for a while.
+      Note("window deactivated");
+      program_.window.Deactivate();
+      program_.platform.app.After(Uniform(100, 3 * StepMs()), [this] {
+        Note("window activated");
+        program_.window.Activate();
+      });
     } else {
       // A reload is the rarest: it may take the day back a little.
       static const MenuItem kItems[] = {MenuItem::Pause, MenuItem::Save,   MenuItem::SaveAs, MenuItem::Save,
@@ -441,8 +457,6 @@ struct TDayWatch {
   std::string Fault;
 };
 
-std::map<std::string, int>& DebugKinds() { static std::map<std::string, int> k; return k; }
-
 class RandomPlayTest : public testing::TestWithParam<TPlayCase> {
  protected:
   // The points the boxes shown since the last look named; the score must
@@ -451,7 +465,6 @@ class RandomPlayTest : public testing::TestWithParam<TPlayCase> {
   static std::string TakeMessages(Program& program, TDayWatch& watch) {
     for (const ModalCall& call : program.platform.dialogs.Calls()) {
       if (call.type == ModalCall::Type::Box) watch.ScoreSeen += invariants::PointsInMessage(call.text);
-      if (std::getenv("RP_DEBUG")) ++DebugKinds()[call.text.substr(0, 30)];
     }
     program.platform.dialogs.ClearCalls();
     program.window.Recording().ClearRecord();
@@ -467,7 +480,7 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
   const TPlayCase c = GetParam();
   std::mt19937 setup(c.Seed);
   TempDirectory dir;
-  FillProgramDir(dir, std::uniform_int_distribution<int32_t>(1, 5)(setup));
+  FillProgramDir(dir, setup);
   Program program(dir.Dir());
   program.window.ShowWindow();
   program.window.Activate();
@@ -477,15 +490,8 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
 
   RandomPlayer player(program, dir, c.Seed);
   TDayWatch watch;
-  std::vector<int32_t> lastAt(kLocoCapacity + 1);
   ShellHooks.AfterStep = [&] {
     ++watch.Steps;
-    if (std::getenv("RP_DEBUG")) {
-      for (int32_t l = 1; l <= Locos.LocoCount; ++l) {
-        if (Locos.LocoLocation[l] != lastAt[l]) ++DebugKinds()["~loco moved"];
-        lastAt[l] = Locos.LocoLocation[l];
-      }
-    }
     if (player.TakeReloaded()) {
       TakeMessages(program, watch);
       watch.ScoreSeen = Scoring.Score;
@@ -503,8 +509,12 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
   program.window.PressStartButton(StartButton::New);
   player.Stop();
 
-  const std::string replay = "replay: --gtest_filter=*" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                             "\nlast commands:\n" + player.Recent();
+  std::string replay = "replay with --gtest_filter='*" +
+                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "'";
+  if (c.Seed >= kFirstSoakSeed) {
+    replay += " and GLENVARR_SOAK_SEEDS=1 GLENVARR_SOAK_FIRST=" + std::to_string(c.Seed);
+  }
+  replay += "\nthe last commands:\n" + player.Recent();
   ASSERT_EQ(watch.Fault, "") << replay;
   // The day's closing penalties are named in their messages too.
   if (!player.TakeReloaded()) {
@@ -516,14 +526,11 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
   EXPECT_GE(player.Commands(), kCommandsPerDay) << replay;
   EXPECT_GE(watch.Steps, 3 * 1440 - 3) << replay;
   RecordProperty("commands", player.Commands());
-  if (std::getenv("RP_DEBUG")) {
-    std::cerr << "commands " << player.Commands() << " steps " << watch.Steps << "\n";
-    for (auto& [k, n] : DebugKinds()) std::cerr << n << "  " << k << "\n";
-  }
 }
 
 // Each day kind at three levels with fixed seeds; with GLENVARR_SOAK_SEEDS
-// set, as many more seeds for each of them.
+// set, that many more seeds from GLENVARR_SOAK_FIRST on, each played on
+// every day kind and level.
 std::vector<TPlayCase> PlayCases() {
   std::vector<TPlayCase> cases;
   uint32_t seed = 1;
@@ -533,10 +540,10 @@ std::vector<TPlayCase> PlayCases() {
   const char* soak = std::getenv("GLENVARR_SOAK_SEEDS");
   const char* first = std::getenv("GLENVARR_SOAK_FIRST");
   const int32_t more = soak != nullptr ? std::atoi(soak) : 0;
-  uint32_t next = first != nullptr ? static_cast<uint32_t>(std::strtoul(first, nullptr, 10)) : 1000;
+  const uint32_t from = first != nullptr ? static_cast<uint32_t>(std::strtoul(first, nullptr, 10)) : kFirstSoakSeed;
   for (int32_t n = 0; n < more; ++n) {
     for (int32_t day = 0; day < 3; ++day) {
-      for (int32_t level = 0; level < 5; ++level) cases.push_back({day, level, next++});
+      for (int32_t level = 0; level < 5; ++level) cases.push_back({day, level, from + static_cast<uint32_t>(n)});
     }
   }
   return cases;
