@@ -340,10 +340,26 @@ class RandomPlayer {
       // A reload is the rarest: it may take the day back a little.
       static const MenuItem kItems[] = {MenuItem::Pause, MenuItem::Save,   MenuItem::SaveAs, MenuItem::Save,
                                         MenuItem::Pause, MenuItem::SaveAs, MenuItem::Reload};
-      const MenuItem item = kItems[Uniform(0, 6)];
+      const MenuItem item = OneIn(8) ? MenuItem::Options : kItems[Uniform(0, 6)];
       Note(std::string("menu ") + platform::MenuItemCaption(item));
+      if (item == MenuItem::Options && program_.window.MenuEnabled(item)) ScriptOptions();
       if (program_.window.PressMenu(item) && item == MenuItem::Reload) reloaded_ = true;
     }
+  }
+
+  // The options as the player sets them: sound, autosave, engine details
+  // and the font size at random, then OK or Cancel. Messages stay boxes, the
+  // clock runs and nothing is logged (the log is written where the program
+  // was started).
+  void ScriptOptions() {
+    FormScript script;
+    for (const char* box : {"SoundBox", "AutoSaveBox", "HideLocoBox"}) {
+      if (OneIn(2)) script.Check(box, OneIn(2));
+    }
+    if (OneIn(2)) script.Slide("TrackBar1", Uniform(kMinFontSize, kLargestFontSize));
+    script.Check("ClockBox", true).Check("WaitBox", true).Check("LogBox", false);
+    script.Press(OneIn(4) ? "Cancel" : "OK");
+    program_.platform.forms.QueueScript("VORToptf", script);
   }
 
   // ------------------------------------------------------------ answers
