@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -28,6 +30,7 @@
 #include "core/game_state.h"
 #include "core/input_state.h"
 #include "core/loco_slots.h"
+#include "core/messages.h"
 #include "core/roads.h"
 #include "core/random.h"
 #include "core/settings.h"
@@ -39,6 +42,7 @@
 #include "platform/headless/headless_main_window.h"
 #include "platform/headless/headless_platform.h"
 #include "ui/click_regions.h"
+#include "ui/coupling_page.h"
 #include "ui/game_dialogs.h"
 #include "ui/info_window.h"
 #include "ui/main_window.h"
@@ -160,6 +164,8 @@ class RandomPlayer {
   void Stop() { stopped_ = true; }
 
   int32_t Commands() const { return commands_; }
+  // How often each page of the info window was shown.
+  const std::array<int32_t, kInfoPageCount>& PagesShown() const { return pagesShown_; }
   // Set once the player has reloaded a saved game: the score then moves
   // with the file.
   bool TakeReloaded() {
@@ -301,9 +307,17 @@ class RandomPlayer {
                 "origin");
     } else if (pick <= 36) {
       ClickRoad(isRoad, MouseButton::Left, "road");
-    } else if (pick <= 44) {
+    } else if (pick <= 41) {
       ClickRoad(OneIn(2) ? isRoad : [](int32_t id) { return id >= 1 && id <= kLastRoad && HoldsLoco(id); },
                 MouseButton::Right, "road");
+    } else if (pick <= 44) {
+      // Stock of more than one portion: its couplings are changed on the
+      // coupling page.
+      coupleNext_ = true;
+      ClickRoad([](int32_t id) {
+        return id >= 1 && id <= kLastRoad && Roads.RoadState[id] == rsStock && Roads.RoadOccupant[id] != 0 &&
+               Portions.PortionNextInChain[Roads.RoadOccupant[id]] != 0;
+      }, MouseButton::Right, "stock");
     } else if (pick <= 50) {
       ClickRegion(screenGroup, [](int32_t id) { return id > kLastRoad; }, MouseButton::Left, "link or board");
     } else if (pick <= 56) {
@@ -400,6 +414,11 @@ class RandomPlayer {
     program_.platform.dialogs.WhileShown([this] {
       const ModalCall call = program_.platform.dialogs.Calls().back();
       AnswerNextDialog();
+      ConfirmError();
+      if (call.type == ModalCall::Type::Box && call.kind == platform::BoxKind::Error &&
+          call.text.rfind("Invalid saved game", 0) != 0) {
+        unconfirmedError_ = call.text;
+      }
       switch (call.type) {
         case ModalCall::Type::Box:
           if (call.buttons != BoxButtons::Ok) {
@@ -426,24 +445,71 @@ class RandomPlayer {
     });
   }
 
+  // An error box is a message of the game's, which then goes into the
+  // message history before anything else is shown, or a refused saved game;
+  // any other is a failure the program caught and reported (an exception in
+  // a window handler or in the loop itself).
+  void ConfirmError() {
+    if (!unconfirmedError_) return;
+    const int32_t newest = MessageHistory.MessageHistoryIndex;
+    if (newest < 1 || MessageHistory.MessageHistoryText[newest] != unconfirmedError_->substr(0, kMessageHistoryTextCapacity)) {
+      failures_.push_back(*unconfirmedError_);
+    }
+    unconfirmedError_.reset();
+  }
+
+ public:
+  // The failures reported since the last call, one per line.
+  std::string TakeFailures() {
+    ConfirmError();
+    std::string text;
+    for (const std::string& failure : failures_) text += "a failure was reported: " + failure + "\n";
+    failures_.clear();
+    return text;
+  }
+
+ private:
   // Inside the info window the player clicks a few lines (on the coupling
   // page each click on a mark changes a coupling), then closes it.
   void ActInNextInfoWindow() {
     program_.info.WhileShown([this] {
       ActInNextInfoWindow();
       const int32_t lineHeight = InfoWindow.InfoLineHeight > 0 ? InfoWindow.InfoLineHeight : 1;
-      for (int32_t n = Uniform(0, 3); n > 0; --n) {
-        const int32_t line = Uniform(1, 30);
+      const bool coupling = InfoWindow.InfoPage == ipCouplingPage;
+      ++pagesShown_[InfoWindow.InfoPage];
+      for (int32_t n = Uniform(0, coupling ? 5 : 3); n > 0; --n) {
+        // On the coupling page mostly a line with a mark on it.
+        const int32_t line = coupling && !OneIn(4) ? CouplingMarkLine() : Uniform(1, 30);
         const int32_t x = Uniform(0, std::max(1, program_.info.ClientWidth() - 1));
-        Note("info window line " + std::to_string(line));
+        Note("info window page " + std::to_string(InfoWindow.InfoPage) + ", line " + std::to_string(line));
         program_.info.PlayerMouseDown(OneIn(5) ? MouseButton::Right : MouseButton::Left, x,
                                       (line - 1) * lineHeight + lineHeight / 2);
       }
     });
   }
 
+  // A line of the coupling page shown that holds a coupling mark.
+  int32_t CouplingMarkLine() {
+    const TCouplingPage& page = CouplingPage;
+    std::vector<int32_t> lines;
+    for (const int32_t line :
+         {page.CoupleLineOuter1, page.CoupleLineInner1, page.CoupleLineInner2, page.CoupleLineOuter2}) {
+      if (line != 0) lines.push_back(line);
+    }
+    for (int32_t line = std::max(page.CoupleFirstLine1, 1); page.CoupleFirstLine1 != 0 && line <= page.CoupleLastLine;
+         ++line) {
+      lines.push_back(line);
+    }
+    if (lines.empty()) return Uniform(1, 30);
+    return lines[Uniform(0, static_cast<int32_t>(lines.size()) - 1)];
+  }
+
   void ChoosePopupItem() {
-    const int32_t item = Uniform(0, platform::kPopupItemCount);
+    int32_t item = Uniform(0, platform::kPopupItemCount);
+    if (coupleNext_ && !OneIn(4)) {
+      item = static_cast<int32_t>(OneIn(2) ? PopupItem::Couple : PopupItem::Uncouple);
+    }
+    coupleNext_ = false;
     if (item == platform::kPopupItemCount) {
       Note("pop-up closed");
       program_.window.QueuePopupChoice(std::nullopt);
@@ -458,8 +524,13 @@ class RandomPlayer {
   std::mt19937 random_;
   std::deque<std::string> recent_;
   int32_t commands_ = 0;
+  std::array<int32_t, kInfoPageCount> pagesShown_{};
   bool stopped_ = false;
   bool reloaded_ = false;
+  // The next pop-up is on stock: mostly Couple or Uncouple.
+  bool coupleNext_ = false;
+  std::optional<std::string> unconfirmedError_;
+  std::vector<std::string> failures_;
   // The game minute each of the player's files was last saved at.
   std::map<std::string, int32_t> savedAt_;
   // The road last clicked as an origin, while its destination is to come.
@@ -512,7 +583,8 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
       TakeMessages(program, watch);
       watch.ScoreSeen = Scoring.Score;
     }
-    std::string fault = TakeMessages(program, watch);
+    std::string fault = player.TakeFailures();
+    if (fault.empty()) fault = TakeMessages(program, watch);
     if (fault.empty()) fault = invariants::FirstViolation();
     if (fault.empty()) return;
     watch.Fault = "after step " + std::to_string(watch.Steps) + ", at minute " + std::to_string(Clock.GameTime) +
@@ -532,6 +604,7 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
   }
   replay += "\nthe last commands:\n" + player.Recent();
   ASSERT_EQ(watch.Fault, "") << replay;
+  EXPECT_EQ(player.TakeFailures(), "") << replay;
   // The day's closing penalties are named in their messages too.
   if (!player.TakeReloaded()) {
     EXPECT_EQ(TakeMessages(program, watch), "") << replay;
@@ -542,6 +615,9 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
   EXPECT_GE(player.Commands(), kCommandsPerDay) << replay;
   EXPECT_GE(watch.Steps, 3 * 1440 - 3) << replay;
   RecordProperty("commands", player.Commands());
+  std::string pages;
+  for (const int32_t shown : player.PagesShown()) pages += std::to_string(shown) + " ";
+  RecordProperty("info pages shown", pages);
 }
 
 // Each day kind at three levels with fixed seeds; with GLENVARR_SOAK_SEEDS
