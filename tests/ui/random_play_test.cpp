@@ -163,6 +163,7 @@ class RandomPlayer {
   // The player stops acting (the day is over or has gone wrong).
   void Stop() { stopped_ = true; }
 
+  // The commands given so far (a click, key, button or menu item each).
   int32_t Commands() const { return commands_; }
   // How often each page of the info window was shown.
   const std::array<int32_t, kInfoPageCount>& PagesShown() const { return pagesShown_; }
@@ -184,8 +185,8 @@ class RandomPlayer {
   int32_t Uniform(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random_); }
   bool OneIn(int32_t n) { return Uniform(1, n) == 1; }
 
+  // Logs what the player did, for the report of a failing day.
   void Note(const std::string& command) {
-    ++commands_;
     std::ostringstream line;
     line << "#" << commands_ << " at " << program_.platform.app.NowMs() << " ms, minute " << Clock.GameTime
          << ", screen " << static_cast<int>(Loop.CurrentScreen) << " mode " << static_cast<int>(Loop.ScreenMode)
@@ -204,6 +205,7 @@ class RandomPlayer {
     const int32_t delay = pendingOrigin_ != 0 || OneIn(6) ? Uniform(50, 400) : Uniform(1, 12) * StepMs();
     program_.platform.app.After(delay, [this] {
       if (stopped_) return;
+      ++commands_;
       Act();
       ScheduleNext();
     });
