@@ -40,8 +40,8 @@ constexpr int32_t kKeyPageDown = 34;
 constexpr int32_t kKeyEnd = 35;
 constexpr int32_t kKeyHome = 36;
 
-// A working that comes back (the base font's double angle), and the
-// arrowheads of the loco facings for the way the train runs.
+// A working that comes back: the base font's double angle. The way a train
+// runs is shown by the loco-facing arrowheads.
 constexpr char kReturnWorkingGlyph = '\xAB';
 
 struct TLocalRangeRow {

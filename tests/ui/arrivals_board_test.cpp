@@ -552,4 +552,18 @@ TEST_F(ArrivalsBoardTest, SummaryLeadsToThePagesAndBack) {
   }
 }
 
+TEST_F(ArrivalsBoardTest, AWaitEndedByTheApplicationLeavesTheBoard) {
+  const int32_t alloa = Arrival(9, 630, 14, 4, 0, "Alloa");
+  Queue(9, alloa, alloa);
+  // On a detail page, with the last click on an arrival's row.
+  Click(3, 3);
+  Next([] {
+    Input.ClickRow = 3;
+    Input.WaitAborted = true;
+  });
+  ShowArrivalsBoard();
+  EXPECT_EQ(info.Showings(), 0);
+  EXPECT_EQ(pages, (std::vector<int32_t>{0, 2, 0}));
+}
+
 }  // namespace

@@ -619,3 +619,20 @@ TEST_F(ApproachingThroughGoodsTest, WithoutADepartureItStaysTheArrival) {
   EXPECT_EQ(Origin.State, rsArrival);
   EXPECT_EQ(Origin.Item, a);
 }
+
+// Mended: a roster board clicked as the destination shows that board's shed,
+// as it does when clicked as the origin.
+TEST_F(CommandCycleTest, ARosterBoardShowsItsOwnShedAsOriginOrDestination) {
+  PutLoco(68, 1, Loco(14));
+  Loop.CurrentScreen = arNorth;
+  for (bool asDestination : {false, true}) {
+    SCOPED_TRACE(asDestination);
+    if (asDestination) ClickRoad(In(200), 68);
+    ClickCell(In(400), {9, 5});
+    const int showings = info.Showings();
+    Pass();
+    EXPECT_EQ(info.Showings(), showings + 1);
+    EXPECT_EQ(info.HelpContext(), 262);
+    EXPECT_EQ(info.Caption(), "Forthcoming duties for locos at Shore Road");
+  }
+}

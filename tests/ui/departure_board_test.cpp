@@ -522,6 +522,27 @@ TEST_F(DepartureBoardTest, OpensOnTheLocalListOfTheScreenShown) {
   EXPECT_EQ(firstShown, (std::vector<int32_t>{4}));
 }
 
+TEST_F(DepartureBoardTest, AWaitEndedByTheApplicationLeavesTheBoard) {
+  StationDepartures(3);
+  // The last click was on a train: it must not be taken again.
+  Input.ClickRow = kFirstRow;
+  Input.ClickCol = 30;
+  Next([] { Input.WaitAborted = true; });
+  ShowDepartureBoard();
+  EXPECT_EQ(info.Showings(), 0);
+  EXPECT_EQ(firstShown.size(), 1u);
+  EXPECT_TRUE(Loop.RedrawAll);
+}
+
+TEST_F(DepartureBoardTest, AScreenNumberOutsideTheFiveTakesTheNorthsRange) {
+  for (int32_t screen : {-1, 5, 99}) {
+    SCOPED_TRACE(screen);
+    const TDepBoardRange range = LocalDepartureRange(screen);
+    EXPECT_EQ(range.Low, 12);
+    EXPECT_EQ(range.High, 14);
+  }
+}
+
 // ------------------------------------------------------------ the day's tables
 
 class DepartureBoardDayTest : public NewGameTest {};

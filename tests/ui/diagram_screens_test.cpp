@@ -247,7 +247,23 @@ class DiagramScreensTest : public NewGameTest {
     const int32_t ch = TextScreen.CellHeight;
     const int32_t h = TextScreen.HalfCellHeight;
     const auto colourOf = [](int32_t e) { return RouteElements.ElementTimer[e] > 0 ? kRed : kYellow; };
+    const TTrackPiece* before = nullptr;
     for (const TTrackPiece& piece : plan.Track) {
+      // Marks at the edges show their element; an arrow the colour of the
+      // line it ends, the last one the piece before it drew.
+      if (piece.Kind == tpEdgeMark || piece.Kind == tpArrow) {
+        int32_t element = piece.Elements[0];
+        if (piece.Kind == tpArrow) {
+          ASSERT_NE(before, nullptr);
+          element = before->Kind == tpThreeWay ? before->Elements[2] : before->Elements[0];
+        }
+        for (int32_t i = 0; i < piece.Length; ++i) {
+          SCOPED_TRACE("mark at (" + std::to_string(piece.Col + i) + ", " + std::to_string(piece.Row) + ")");
+          EXPECT_EQ(canvas().At(piece.Col + i, piece.Row).ch, piece.Text[static_cast<size_t>(i)]);
+          EXPECT_EQ(canvas().At(piece.Col + i, piece.Row).text, colourOf(element));
+        }
+      }
+      before = &piece;
       const int32_t x = (piece.Col - 1) * cw;
       const int32_t y = TextScreen.PanelHeight + (piece.Row - 1) * ch;
       struct TExpected {

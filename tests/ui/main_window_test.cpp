@@ -12,6 +12,7 @@
 
 #include "core/game_state.h"
 #include "core/input_state.h"
+#include "core/loco_slots.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/shell_hooks.h"
@@ -20,6 +21,7 @@
 #include "core/text_screen.h"
 #include "platform/headless/headless_main_window.h"
 #include "platform/headless/headless_platform.h"
+#include "ui/click_regions.h"
 #include "ui/game_dialogs.h"
 #include "ui/info_window.h"
 #include "ui/main_window_texts.h"
@@ -105,6 +107,29 @@ class Program {
       if (call.type == ModalCall::Type::Box && call.text.rfind(start, 0) == 0) found.push_back(call);
     }
     return found;
+  }
+
+  // The player clicks the cell at (col, row) of the text screen; a road is
+  // clicked at the left or right end of its region.
+  void ClickCell(int64_t atMs, int32_t col, int32_t row) {
+    platform.app.ScriptClick(atMs, (col - 1) * TextScreen.CellWidth + TextScreen.CellWidth / 2,
+                             TextScreen.PanelHeight + (row - 1) * TextScreen.CellHeight + TextScreen.CellHeight / 2);
+  }
+  static int32_t RoadNumber(const std::string& code) {
+    for (int32_t road = 1; road <= 254; ++road) {
+      if (Roads.RoadCode[road] == code) return road;
+    }
+    return 0;
+  }
+  // The first or last cell of a road's region on a screen.
+  static std::pair<int32_t, int32_t> RoadCell(int32_t screen, int32_t road, bool rightEnd) {
+    const int32_t group = ScreenHotSpotGroup(screen);
+    for (int32_t i = HotSpots.HotSpotGroupFirst[group]; i <= HotSpots.HotSpotGroupLast[group]; ++i) {
+      if (HotSpots.HotSpotId[i] == road) {
+        return {rightEnd ? HotSpots.HotSpotRight[i] : HotSpots.HotSpotLeft[i], HotSpots.HotSpotTop[i]};
+      }
+    }
+    return {0, 0};
   }
 
   // Steps taken since the day's first minute began.
@@ -639,15 +664,42 @@ TEST_F(MainWindowTest, AWholeGameByScript) {
   std::string gameName;
   int32_t stepsBeforeReload = -1;
   int32_t stepsAfterReload = -1;
-  // Ticks go by; the player switches to the Middle screen with its key
-  // on the command bar, then saves.
+  // Ticks go by; the player goes to the South screen by its key on the
+  // command bar and sends the engine at the right-hand end of shed road BL1
+  // to the empty loco spot BSE with two clicks.
+  bool spotWasEmpty = false;
+  int32_t moving = 0;
+  bool movingLeftShed = false;
   program.platform.app.At(20000, [&] {
     gameName = program.window.ControlText(PanelControl::Label7);
     panelTime = program.window.ControlText(PanelControl::Label4);
     panelTimeWanted = StatusPanel.Label4;
-    program.platform.app.ScriptKey(program.platform.app.NowMs(), 'x');
+    int32_t i = HotSpots.HotSpotGroupFirst[hgCommandBar];
+    while (HotSpots.HotSpotId[i] != hsSouthKey) ++i;
+    program.ClickCell(20000, HotSpots.HotSpotLeft[i], HotSpots.HotSpotTop[i]);
   });
-  program.platform.app.At(21000, [&] {
+  program.platform.app.At(20500, [&] {
+    EXPECT_EQ(Loop.CurrentScreen, 2);
+    const int32_t bl1 = Program::RoadNumber("BL1");
+    const int32_t bse = Program::RoadNumber("BSE");
+    ASSERT_GT(bl1, 0);
+    ASSERT_GT(bse, 0);
+    spotWasEmpty = true;
+    for (int32_t slot = 1; slot <= 4; ++slot) {
+      spotWasEmpty = spotWasEmpty && RoadSlotLoco(bse, slot) == 0 && RoadSlotLoco(bse + 254, slot) == 0;
+    }
+    const auto [fromCol, fromRow] = Program::RoadCell(2, bl1, true);
+    const auto [toCol, toRow] = Program::RoadCell(2, bse, false);
+    program.ClickCell(20600, fromCol, fromRow);
+    program.ClickCell(21000, toCol, toRow);
+  });
+  program.platform.app.At(21400, [&] {
+    const int32_t bl1 = Program::RoadNumber("BL1");
+    moving = RoadSlotLoco(Program::RoadNumber("BSE") + 254, 1);
+    movingLeftShed = moving != 0;
+    for (int32_t slot = 1; slot <= 4; ++slot) movingLeftShed = movingLeftShed && RoadSlotLoco(bl1, slot) != moving;
+  });
+  program.platform.app.At(22000, [&] {
     program.platform.dialogs.QueueText(first);
     EXPECT_TRUE(program.window.PressMenu(MenuItem::SaveAs));
     stepsBeforeReload = Program::StepsTaken();
@@ -664,6 +716,9 @@ TEST_F(MainWindowTest, AWholeGameByScript) {
   program.window.PressStartButton(StartButton::New);
 
   EXPECT_EQ(gameName, "Weekday");
+  EXPECT_TRUE(spotWasEmpty);
+  EXPECT_NE(moving, 0);
+  EXPECT_TRUE(movingLeftShed);
   EXPECT_EQ(panelTime, panelTimeWanted);
   EXPECT_EQ(panelTime.substr(0, 4), " 0.0");
   EXPECT_LT(Clock.GameTime, 10);

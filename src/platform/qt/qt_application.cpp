@@ -52,7 +52,9 @@ int QtApplication::DisplayHeight() const {
 
 void QtApplication::Terminate() {
   terminated_ = true;
-  QCoreApplication::quit();
+  // exit, not quit: quit first asks every window to close, and the main
+  // window refuses a close it has not been asked for by the player.
+  QCoreApplication::exit(0);
 }
 
 }  // namespace platform::qt

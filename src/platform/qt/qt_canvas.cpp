@@ -89,6 +89,21 @@ int QtCanvas::TextWidth(const std::string& text) { return static_cast<int>(text.
 
 int QtCanvas::TextHeight(const std::string&) { return fontAvailable_ ? lineHeight_ : 0; }
 
+const QImage& QtCanvas::Glyph(char ch) {
+  const quint64 key = (quint64{static_cast<unsigned char>(ch)} << 24) | (quint64{text_.r} << 16) |
+                      (quint64{text_.g} << 8) | quint64{text_.b};
+  auto found = glyphs_.find(key);
+  if (found != glyphs_.end()) return *found;
+  QImage glyph(3 * charWidth_, lineHeight_, QImage::Format_ARGB32_Premultiplied);
+  glyph.fill(Qt::transparent);
+  QPainter painter(&glyph);
+  painter.setFont(font_);
+  painter.setPen(ToQt(text_));
+  painter.drawText(charWidth_, ascent_, FromScreenBytes(std::string(1, ch)));
+  painter.end();
+  return *glyphs_.insert(key, std::move(glyph));
+}
+
 void QtCanvas::LineTo(int x, int y) {
   QPainter& painter = Painter();
   painter.setPen(QPen(ToQt(pen_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -121,21 +136,6 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
     Changed();
   }
   pos_ = {x + width, y};
-}
-
-const QImage& QtCanvas::Glyph(char ch) {
-  const quint64 key = (quint64{static_cast<unsigned char>(ch)} << 24) | (quint64{text_.r} << 16) |
-                      (quint64{text_.g} << 8) | quint64{text_.b};
-  auto found = glyphs_.find(key);
-  if (found != glyphs_.end()) return *found;
-  QImage glyph(3 * charWidth_, lineHeight_, QImage::Format_ARGB32_Premultiplied);
-  glyph.fill(Qt::transparent);
-  QPainter painter(&glyph);
-  painter.setFont(font_);
-  painter.setPen(ToQt(text_));
-  painter.drawText(charWidth_, ascent_, FromScreenBytes(std::string(1, ch)));
-  painter.end();
-  return *glyphs_.insert(key, std::move(glyph));
 }
 
 Colour QtCanvas::HighlightedTextColour() const {

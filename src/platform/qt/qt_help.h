@@ -17,6 +17,8 @@ class QtHelp : public Help {
   void ShowIndex(const std::string& keyword) override;
   void ShowDefault() override;
   void CloseAll() override;
+  // The help window, once a page has been shown; for tests.
+  QTextBrowser* Browser() const { return browser_.get(); }
 
  private:
   void ShowPage(const std::string& file);

@@ -1,9 +1,9 @@
 #include "platform/qt/qt_canvas.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 #include <QFontDatabase>
-#include <set>
 
 #include "platform/qt/qt_private_fonts.h"
 #include "support/qt_application.h"
@@ -95,6 +95,41 @@ TEST_F(QtCanvasTest, TextIsOpaqueAndLeavesThePenAtItsEnd) {
   EXPECT_EQ(canvas.Image().pixel(10 + 3 * w + 2, 20 + 1), qRgb(0, 0, 0));
 }
 
+// Texts are drawn from pictures of their characters kept per font and
+// colour; a character must still come out in the colour and size asked for,
+// and drawing must carry on after the picture has been read.
+TEST_F(QtCanvasTest, ACharacterDrawsInTheColourAndFontOfTheMoment) {
+  const auto inkColours = [this](int x, int y, int w, int h) {
+    std::set<QRgb> colours;
+    for (int j = y; j < y + h; ++j) {
+      for (int i = x; i < x + w; ++i) {
+        if (canvas.Image().pixel(i, j) != qRgb(0, 0, 0)) colours.insert(canvas.Image().pixel(i, j));
+      }
+    }
+    return colours;
+  };
+  canvas.SetFont("VORT", 12);
+  const int w = canvas.TextWidth("W");
+  const int h = canvas.TextHeight("W");
+  canvas.SetBackColour({0, 0, 0});
+  canvas.SetTextColour({255, 40, 40});
+  canvas.TextOut(0, 0, "MM");
+  canvas.SetTextColour({36, 255, 36});
+  canvas.TextOut(0, h, "M");
+  EXPECT_EQ(inkColours(0, 0, 2 * w, h), (std::set<QRgb>{qRgb(255, 40, 40)}));
+  EXPECT_EQ(inkColours(0, h, w, h), (std::set<QRgb>{qRgb(36, 255, 36)}));
+  // The same character in one colour looks the same in every cell.
+  EXPECT_EQ(Cell(0, 0, w, h), Cell(w, 0, w, h));
+
+  // Read, then drawn on: the new text lands in the same picture.
+  const int before = InkIn(0, 2 * h, 4 * w, 3 * h, qRgb(0, 0, 0));
+  canvas.SetFont("VORT", 24);
+  canvas.TextOut(0, 2 * h, "M");
+  const int bigger = InkIn(0, 2 * h, 4 * w, 3 * h, qRgb(0, 0, 0));
+  EXPECT_EQ(before, 0);
+  EXPECT_GT(bigger, InkIn(0, h, w, h, qRgb(0, 0, 0)));
+}
+
 TEST_F(QtCanvasTest, OurGlyphsSurviveTheTripToTheScreen) {
   canvas.SetFont("VORT", 16);
   const int w = canvas.TextWidth("W");
@@ -144,45 +179,6 @@ TEST_F(QtCanvasTest, ResizeKeepsWhatWasDrawn) {
   canvas.Resize(800, 600);
   EXPECT_EQ(canvas.Image().size(), QSize(800, 600));
   EXPECT_EQ(canvas.Image().pixel(2, 2), qRgb(255, 40, 40));
-}
-
-}  // namespace
-
-namespace {
-
-// Texts are drawn from pictures of their characters kept per font and
-// colour; a character must still come out in the colour and size asked for,
-// and drawing must carry on after the picture has been read.
-TEST_F(QtCanvasTest, ACharacterDrawsInTheColourAndFontOfTheMoment) {
-  const auto inkColours = [this](int x, int y, int w, int h) {
-    std::set<QRgb> colours;
-    for (int j = y; j < y + h; ++j) {
-      for (int i = x; i < x + w; ++i) {
-        if (canvas.Image().pixel(i, j) != qRgb(0, 0, 0)) colours.insert(canvas.Image().pixel(i, j));
-      }
-    }
-    return colours;
-  };
-  canvas.SetFont("VORT", 12);
-  const int w = canvas.TextWidth("W");
-  const int h = canvas.TextHeight("W");
-  canvas.SetBackColour({0, 0, 0});
-  canvas.SetTextColour({255, 40, 40});
-  canvas.TextOut(0, 0, "MM");
-  canvas.SetTextColour({36, 255, 36});
-  canvas.TextOut(0, h, "M");
-  EXPECT_EQ(inkColours(0, 0, 2 * w, h), (std::set<QRgb>{qRgb(255, 40, 40)}));
-  EXPECT_EQ(inkColours(0, h, w, h), (std::set<QRgb>{qRgb(36, 255, 36)}));
-  // The same character in one colour looks the same in every cell.
-  EXPECT_EQ(Cell(0, 0, w, h), Cell(w, 0, w, h));
-
-  // Read, then drawn on: the new text lands in the same picture.
-  const int before = InkIn(0, 2 * h, 4 * w, 3 * h, qRgb(0, 0, 0));
-  canvas.SetFont("VORT", 24);
-  canvas.TextOut(0, 2 * h, "M");
-  const int bigger = InkIn(0, 2 * h, 4 * w, 3 * h, qRgb(0, 0, 0));
-  EXPECT_EQ(before, 0);
-  EXPECT_GT(bigger, InkIn(0, h, w, h, qRgb(0, 0, 0)));
 }
 
 }  // namespace

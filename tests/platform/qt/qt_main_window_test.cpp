@@ -88,3 +88,76 @@ TEST(VirtualKeyOf, MapsTheKeysTheGameUses) {
 }
 
 }  // namespace
+
+namespace {
+
+using platform::MenuItem;
+using platform::PanelControl;
+using platform::PopupItem;
+
+TEST(QtMainWindowMenus, CaptionsShortcutsAndStartingStates) {
+  TestQApplication();
+  QtMainWindow window;
+  struct Item {
+    MenuItem item;
+    const char* caption;
+    const char* shortcut;
+    bool enabled;
+  };
+  const Item items[] = {
+      {MenuItem::Save, "&Save", "Ctrl+S", false},     {MenuItem::SaveAs, "Save &As", "F12", false},
+      {MenuItem::Pause, "&Pause", "", true},          {MenuItem::Reload, "ReLoad", "F3", false},
+      {MenuItem::Quit, "Quit", "", true},             {MenuItem::Options, "&Options", "", false},
+      {MenuItem::Context, "Context", "F1", true},     {MenuItem::Introduction, "&Introduction", "", true},
+      {MenuItem::Topics, "&Topics", "", true},        {MenuItem::Locos, "&Locos", "", true},
+      {MenuItem::Bonuses, "&Bonuses", "", true},      {MenuItem::About, "&About", "", true},
+  };
+  std::vector<MenuItem> chosen;
+  platform::MainWindowHandlers handlers;
+  handlers.menu = [&chosen](MenuItem item) { chosen.push_back(item); };
+  window.SetHandlers(handlers);
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.caption);
+    QAction& action = window.MenuAction(item.item);
+    EXPECT_EQ(action.text().toStdString(), item.caption);
+    EXPECT_EQ(action.shortcut().toString().toStdString(), item.shortcut);
+    EXPECT_EQ(window.MenuEnabled(item.item), item.enabled);
+  }
+  window.SetMenuEnabled(MenuItem::Save, true);
+  window.MenuAction(MenuItem::Save).trigger();
+  window.MenuAction(MenuItem::SaveAs).trigger();  // disabled: does nothing
+  EXPECT_EQ(chosen, (std::vector<MenuItem>{MenuItem::Save}));
+  std::vector<std::string> popup;
+  for (QAction* action : window.Popup().actions()) popup.push_back(action->text().toStdString());
+  EXPECT_EQ(popup, (std::vector<std::string>{"Couple", "Uncouple", "Water", "Loco Info", "Train Info", "Assign"}));
+}
+
+TEST(QtMainWindowPanel, TakesItsOwnPressesAndItsButtonsNoFocus) {
+  TestQApplication();
+  QtMainWindow window;
+  RecordingSink sink;
+  window.SetInput(&sink);
+  window.SetClientSize(810, 549);
+  window.SetPanelHeight(32);
+  window.SetControlPlace(PanelControl::Label5, {10, 2, 100, 28});
+  EXPECT_EQ(window.PanelWidth(), 810);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&window.Panel(), &press);
+  QMouseEvent onLabel(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(&window.PanelWidgetOf(PanelControl::Label5), &onLabel);
+  EXPECT_TRUE(sink.seen.empty());
+  EXPECT_EQ(window.PanelWidgetOf(PanelControl::Button1).focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(window.PanelWidgetOf(PanelControl::Button2).focusPolicy(), Qt::NoFocus);
+  window.SetControlText(PanelControl::Label6, " 12");
+  EXPECT_EQ(window.ControlText(PanelControl::Label6), " 12");
+  int pressed = 0;
+  platform::MainWindowHandlers handlers;
+  handlers.panelButton = [&pressed](PanelControl c) { pressed += c == PanelControl::Button2 ? 1 : 100; };
+  window.SetHandlers(handlers);
+  static_cast<QPushButton&>(window.PanelWidgetOf(PanelControl::Button2)).click();
+  EXPECT_EQ(pressed, 1);
+}
+
+}  // namespace
