@@ -192,7 +192,7 @@ class TCommandPass {
     }
   }
 
-  // 4.5: "Click on location to move from" until a click names something;
+  // "Click on location to move from" until a click names something;
   // false when the pass ends.
   bool PromptForOrigin() {
     ClearStatusLine();

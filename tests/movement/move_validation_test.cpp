@@ -870,6 +870,30 @@ TEST_F(ArrivalMoveTest, AnApproachingTrainIsJudgedByWhatComesIn) {
   EXPECT_EQ(TakeShown(), Texts{"This train calls at Station"});
 }
 
+// A goods train coming in to a loop of its own place, booked on at its
+// arrival time, is moved on from the approach as the departure it forms:
+// the command cycle passes that departure, and it is judged as one.
+TEST_F(ArrivalMoveTest, AGoodsTrainMovedOnFromTheApproachIsJudgedAsItsDeparture) {
+  // Another arrival first, so that the two numbers differ.
+  Arrival(20, 500, 15, 0);
+  const int32_t a = Arrival(28, 600, 26, 9);
+  const int32_t d = Departure(27, 600, 26, 9);
+  Portion(a, 0, d, psNotArrived);
+  ASSERT_NE(a, d);
+  Occupy(184, rsApproaching, 0);
+  Occupy(ApproachEntryOf(184), rsArrival, a);
+  const int32_t loco = Loco();
+  PutLoco(ApproachEntryOf(184), 3, loco);
+  Command(184, 252, loco, 3, true);
+  MoveCommand.MoveFromApproach = true;
+  EXPECT_TRUE(ValidateMove(184, 252, d));
+  EXPECT_TRUE(TakeShown().empty());
+  // Still coming in, not moved on from the approach: the arrival calls here.
+  MoveCommand.MoveFromApproach = false;
+  EXPECT_FALSE(ValidateMove(184, 252, a));
+  EXPECT_EQ(TakeShown(), Texts{"This train calls at Polmaise Jn"});
+}
+
 // ----------------------------------------------------------------- traffic
 
 TEST_F(MoveValidationTest, TrafficIsShuntedOnlyWhenItsWorkIsDoneAndOneEngineHasIt) {

@@ -636,3 +636,28 @@ TEST_F(CommandCycleTest, ARosterBoardShowsItsOwnShedAsOriginOrDestination) {
     EXPECT_EQ(info.Caption(), "Forthcoming duties for locos at Shore Road");
   }
 }
+
+TEST_F(CommandCycleTest, TheReportKeyShowsTheReportAndNothingElseHappens) {
+  PutLoco(68, 1, Loco(14));
+  Loop.CurrentScreen = arNorth;
+  ClickCell(In(300), KeyCell(hsReportKey));
+  // A click on an empty cell of the report leaves it.
+  platform.app.ScriptClick(In(2000), CellX(1), CellY(31));
+  bool reportShown = false;
+  platform.app.At(In(1000), [&] { reportShown = Loop.ScreenMode == 3; });
+  EXPECT_TRUE(Pass().empty());
+  EXPECT_TRUE(reportShown);
+  EXPECT_EQ(Loop.ScreenMode, 0);
+  EXPECT_TRUE(Loop.RedrawAll);
+  EXPECT_FALSE(Loop.CycleDone);
+  EXPECT_EQ(Roads.RoadState[68], rsEmpty);
+}
+
+TEST_F(CommandCycleTest, TheMessagesKeyOpensTheRecentMessages) {
+  platform.app.ScriptKey(In(300), 'm');
+  const int showings = info.Showings();
+  Pass();
+  EXPECT_EQ(info.Showings(), showings + 1);
+  EXPECT_EQ(info.HelpContext(), 225);
+  EXPECT_FALSE(Loop.CycleDone);
+}
