@@ -17,17 +17,19 @@
 namespace fuzzing {
 namespace {
 
-// Installed once and kept: the headless services stand for the whole run.
-platform::headless::HeadlessPlatform& Platform() {
-  static auto* headless = new platform::headless::HeadlessPlatform();
-  return *headless;
-}
+// The headless services of the program now running; a fresh program gets a
+// fresh set, its virtual clock at 0 again.
+std::unique_ptr<platform::headless::HeadlessPlatform> Headless;
+
+platform::headless::HeadlessPlatform& Platform() { return *Headless; }
 
 std::string Folder;
 
 }  // namespace
 
 void StartProgram(const std::string& folder) {
+  Headless.reset();
+  Headless = std::make_unique<platform::headless::HeadlessPlatform>();
   platform::headless::HeadlessPlatform& p = Platform();
   Folder = folder;
   ResetWholeState();
@@ -59,6 +61,17 @@ bool LoadBytes(const uint8_t* data, size_t size) {
   const bool loaded = LoadGame();
   Platform().dialogs.ClearCalls();
   return loaded;
+}
+
+bool SaveAndLoadAgain() {
+  const std::string first = SystemInfo.SaveFileName;
+  SystemInfo.SaveFileName = first + ".again";
+  bool again = SaveGame();
+  Clock.GameTime = -1;
+  again = again && LoadGame();
+  SystemInfo.SaveFileName = first;
+  Platform().dialogs.ClearCalls();
+  return again;
 }
 
 void RunSteps(int32_t steps) {

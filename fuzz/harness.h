@@ -12,14 +12,19 @@ namespace fuzzing {
 // The simulation's code that the seed files carry.
 inline constexpr const char* kSimCode = "GV47";
 
-// Every global back to a freshly started program with the headless platform
-// installed: the road table and arrival queues built, errors shown as boxes
+// Every global back to a freshly started program with a fresh headless
+// platform installed (its virtual clock at 0, so that no number of runs adds
+// up to a wait that looks stalled): the road table and arrival queues built, errors shown as boxes
 // that are answered at once, and the save folder set to folder.
 void StartProgram(const std::string& folder);
 
 // Writes bytes to the file SaveFileName names and loads it over a freshly
 // started program. Answers whether the game was loaded.
 bool LoadBytes(const uint8_t* data, size_t size);
+
+// After a load: the game's own save writes the loaded game to a file beside
+// the first and its own load takes it back. Answers whether both succeeded.
+bool SaveAndLoadAgain();
 
 // After a load: the simulation runs steps steps from the loaded state.
 void RunSteps(int32_t steps);

@@ -1,6 +1,6 @@
 // Feeds bytes to the saved-game loader as a player's file reaches it; a
-// loaded game then runs for a few steps, so that whatever the loader accepts
-// is also played.
+// loaded game is then saved and loaded again and runs for a few steps, so
+// that whatever the loader accepts is also written, taken back and played.
 
 #include <unistd.h>
 
@@ -36,7 +36,12 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (fuzzing::LoadBytes(data, size)) fuzzing::RunSteps(kStepsAfterLoad);
+  if (!fuzzing::LoadBytes(data, size)) return 0;
+  // What loads is a game the game's own save writes out whole and its own
+  // load takes back; anything else is a loader that accepts what the format
+  // cannot hold.
+  if (!fuzzing::SaveAndLoadAgain()) std::abort();
+  fuzzing::RunSteps(kStepsAfterLoad);
   return 0;
 }
 

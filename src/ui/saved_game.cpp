@@ -152,10 +152,17 @@ void ReplaceRunningGame(TSavedGame& g) {
 // is made in memory before any of it is written.
 class TSaveWriter {
  public:
+  // Mended: a number as wide as its field or wider ran into the number
+  // before it, and the file could not be read back; it is now set off by a
+  // blank.
   template <class T>
   void Int(const T& value, int width) {
     const std::string digits = std::to_string(static_cast<int64_t>(value));
-    if (static_cast<int>(digits.size()) < width) text_.append(static_cast<size_t>(width) - digits.size(), ' ');
+    if (static_cast<int>(digits.size()) < width) {
+      text_.append(static_cast<size_t>(width) - digits.size(), ' ');
+    } else if (inLine_) {
+      text_ += ' ';
+    }
     text_ += digits;
     inLine_ = true;
   }
@@ -720,13 +727,22 @@ bool WriteFileSafely(const std::filesystem::path& target, const std::string& tex
   std::string temporary = (folder / kTemporaryPattern).string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
-    if (!exists) return false;
+    // Only a folder that refuses new files gets the file written in place; a
+    // disk or quota that is full would fail the write after the file was cut.
+    if (!exists || (errno != EACCES && errno != EPERM)) return false;
     const int inPlace = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (inPlace < 0) return false;
     const bool written = WriteAll(inPlace, text);
     return ::close(inPlace) == 0 && written;
   }
   const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
+  // The owner and group go with the file too where the process may give
+  // them (root saving a player's file); elsewhere they are the process's
+  // own, as the file's were. The mode is set after, as a change of owner may
+  // clear its set-id bits.
+  if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
+    [[maybe_unused]] const int kept = ::fchown(fd, existing.st_uid, existing.st_gid);
+  }
   bool whole = ::fchmod(fd, mode) == 0 && WriteAll(fd, text);
   whole = ::close(fd) == 0 && whole;
   whole = whole && ::rename(temporary.c_str(), target.c_str()) == 0;

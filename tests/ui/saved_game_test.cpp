@@ -818,6 +818,32 @@ TEST_F(SavedGameTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
   }
 }
 
+// A number as wide as its field, or wider, is set off from the number before
+// it by a blank, so that the file reads back; narrower numbers keep their
+// widths.
+TEST_F(SavedGameTest, ANumberAsWideAsItsFieldIsSetOffFromTheOneBefore) {
+  SetUpSmallGame();
+  Scoring.PointsTarget = 1000;                // width 4
+  Roads.RoadEndOuterCoupleTimer[1][1] = 508;  // width 3
+  Roads.RoadEndCoupleTimer[1][2] = 99;        // width 3, narrower
+  Locos.LocoServiceTimer[1] = 1234567;        // width 7
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> lines = SplitLines(ReadWholeFile(SavePath()));
+  EXPECT_EQ(lines[2], "  605    3  2  15 1000    12  1    1 1440  1  1  0  5 Weekday");
+  const size_t road1 = 4 + 1 + 31 + 2 + 6 + 1 + 1;
+  EXPECT_EQ(lines[road1].substr(0, 20), "  0 0 508 0 99 0  0 ");
+  StartProgramAgain();
+  ASSERT_TRUE(LoadGame());
+  EXPECT_TRUE(TakeReports().empty());
+  EXPECT_EQ(Scoring.PointsTarget, 1000);
+  EXPECT_EQ(Session.DifficultyLevel, 15);
+  EXPECT_EQ(Roads.RoadEndOuterCoupleTimer[1][1], 508);
+  EXPECT_EQ(Roads.RoadEndCoupled[1][1], false);
+  EXPECT_EQ(Roads.RoadEndCoupleTimer[1][2], 99);
+  EXPECT_EQ(Locos.LocoServiceTimer[1], 1234567);
+  EXPECT_EQ(Locos.LocoArrivalDelay[1], 999);
+}
+
 // A file whose clock or session the game cannot play is refused like any
 // damaged file; values at the edge of what can be played are taken. The Speed
 // is brought into 1..8 as the settings file's is.
@@ -1072,8 +1098,9 @@ TEST_F(SavedGameTest, ASaveOverASymbolicLinkWritesTheFileItLeadsToAndKeepsTheLin
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop-a.sav")));
 }
 
-// A saved file keeps the permissions of the one it replaces; a new one gets
-// those the process gives new files.
+// A saved file keeps the permissions (and, where the process may give them,
+// the owner and group) of the one it replaces; a new one gets those the
+// process gives new files.
 TEST_F(SavedGameTest, ASavedFileKeepsThePermissionsOfTheFileItReplaces) {
   using std::filesystem::perms;
   SetUpSmallGame();
@@ -1091,6 +1118,17 @@ TEST_F(SavedGameTest, ASavedFileKeepsThePermissionsOfTheFileItReplaces) {
   SystemInfo.SaveFileName = dir.File("new.sav").string();
   ASSERT_TRUE(SaveGame());
   EXPECT_EQ(static_cast<mode_t>(PermsOf(dir.File("new.sav"))), 0666 & ~mask);
+
+  // Root saving over a player's file leaves it the player's.
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file another user's: the owner is not tested here";
+  constexpr uid_t kPlayer = 65534;
+  WriteWholeFile(SavePath(), "the previous save\r\n");
+  ASSERT_EQ(::chown(SavePath().c_str(), kPlayer, kPlayer), 0);
+  ASSERT_TRUE(SaveGame());
+  struct stat after {};
+  ASSERT_EQ(::stat(SavePath().c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, kPlayer);
+  EXPECT_EQ(after.st_gid, kPlayer);
 }
 
 // A folder that cannot take a new file still has its file saved in place
