@@ -3,10 +3,12 @@
 # make bench  sets up, builds optimised and runs the benchmarks
 # make fuzz   builds the fuzz targets with clang and runs each for TIME
 #             seconds (default 60): make fuzz TIME=3600; skipped without clang
+# make soak   builds with the checks on and plays random days over SEEDS
+#             more seeds for each day kind and level (default 20): make soak SEEDS=100
 
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench setup fuzz
+.PHONY: play test bench setup fuzz soak
 
 setup:
 	@sh tools/setup.sh
@@ -26,6 +28,13 @@ test: setup
 	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS)
+
+SEEDS ?= 20
+
+soak: setup
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DGLENVARR_SANITIZE=ON
+	cmake --build build/test -j $(JOBS) --target glenvarr_ui_tests
+	SEEDS=$(SEEDS) JOBS=$(JOBS) sh tools/soak.sh build/test
 
 bench: setup
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DGLENVARR_TESTS=OFF -DGLENVARR_BENCH=ON

@@ -11,6 +11,9 @@ struct TShellHooks {
   platform::StepTimer* StepTimer = nullptr;
   // Called at every full game hour before the end time while AutoSave is on.
   std::function<void()> AutoSave;
+  // Called by the game loop after each simulation step it takes; nothing in
+  // the game binds it, tests watch the state there.
+  std::function<void()> AfterStep;
 };
 
 inline TShellHooks ShellHooks;

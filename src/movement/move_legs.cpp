@@ -461,7 +461,9 @@ class TLeg {
         break;
       case rkLocoSpot:
       case rkTurntable:
-        if (lastLeg_) SetSlot(1);
+        // Mended: on the way over one too, the engine stands in the road's
+        // one slot; the slot it came from lay beyond the road's slots.
+        SetSlot(1);
         break;
       default: {
         const bool asLightEngine =

@@ -65,6 +65,7 @@ void RunPass() {
     if (Clock.GameTime < Clock.SessionEndTime) ConfirmQuit();
   } else if ((Settings.ClockRunning || Clock.StepRequested) && !Clock.SkipNextStep) {
     SimulationStep();
+    if (ShellHooks.AfterStep) ShellHooks.AfterStep();
   }
   Clock.StepRequested = false;
 }

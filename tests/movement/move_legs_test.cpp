@@ -19,6 +19,7 @@
 #include "daydata/invariants.h"
 #include "movement/move_rules_fixture.h"
 #include "movement/move_validation.h"
+#include "movement/route_dispatch.h"
 
 namespace {
 
@@ -968,6 +969,35 @@ TEST_F(MoveLegsTest, ALightEngineOntoATurntableStandsOnItFacingAsBefore) {
   EXPECT_TRUE(Locos.LocoFacing[loco]);
   EXPECT_EQ(Slots(26), (std::vector<int32_t>{0, 0, 0, 0}));
   EXPECT_EQ(LocoFaults(), "");
+}
+
+// A loco spot has one slot; an engine passing over one on its way stands in
+// that slot while it passes, whatever slot it left its own road from.
+TEST_F(MoveLegsTest, ALightEnginePassingOverALocoSpotStandsInItsOneSlot) {
+  struct Case {
+    int32_t from;
+    int32_t slot;
+    int32_t to;
+    int32_t over;  // the loco spot of the way
+  };
+  const Case cases[] = {{9, 3, 38, 24}, {9, 2, 38, 24}, {57, 2, 24, 38}, {24, 1, 57, 38}, {38, 1, 9, 24}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " slot " + std::to_string(c.slot) + " to " + std::to_string(c.to));
+    FreshDay();
+    const int32_t loco = Loco();
+    PutLoco(c.from, c.slot, loco);
+    Command(c.from, c.to, loco, c.slot, false);
+    Flags(c.to > c.from);
+    DispatchMove(c.from, c.to);
+    ASSERT_EQ(TakeShown(), Texts{});
+    EXPECT_EQ(Roads.RoadState[c.over], rsThroughMove);
+    EXPECT_EQ(Slots(c.over), (std::vector<int32_t>{loco, 0, 0, 0}));
+    RunUntilSettled();
+    if (Roads.RoadKind[c.to] == rkLocoSpot) EXPECT_EQ(Slots(c.to), (std::vector<int32_t>{loco, 0, 0, 0}));
+    EXPECT_EQ(Slots(c.over), (std::vector<int32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(Locos.LocoLocation[loco], c.to);
+    EXPECT_EQ(LocoFaults(), "");
+  }
 }
 
 TEST_F(MoveLegsTest, OnlyTheFirstLegRecordsTheLocosLeavingAndTheRoadPassedOverShowsOnlyWhatPasses) {
