@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "support/headless_program.h"
 #include "core/input_state.h"
 #include "core/loco_slots.h"
 #include "core/messages.h"
@@ -104,42 +105,7 @@ void FillProgramDir(const TempDirectory& dir, std::mt19937& random) {
                                       << "\r\nHideLoco=" << uniform(0, 1) << "\r\n";
 }
 
-// The whole program on the headless platform, made as the real one is.
-class Program {
- public:
-  explicit Program(const std::string& dir) : platform(dir), window(platform.app) {
-    ResetWholeState();
-    Settings = TSettings{};
-    Input = TInputState{};
-    StatusPanel = TStatusPanel{};
-    DialogChoices = TDialogChoices{};
-    platform.app.SetTitle(kApplicationTitle);
-    BindMainWindow(window, platform.timer);
-    FormCreate();
-    CreateEndSessionDialog();
-    BindInfoWindow(info);
-    CreateNewGameDialog();
-  }
-  ~Program() {
-    window.Destroy();
-    FreeNewGameDialog();
-    FreeEndSessionDialog();
-    MainForm = TMainForm{};
-    WindowHooks = TWindowHooks{};
-    ShellHooks = TShellHooks{};
-    InfoWindow.GV47info = nullptr;
-    TextScreen.ScreenForm = nullptr;
-    TextScreen.ScreenCanvas = nullptr;
-    ResetWholeState();
-    Input = TInputState{};
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  HeadlessPlatform platform;
-  HeadlessMainWindow window;
-  HeadlessModalWindow info;
-};
+using testing_program::Program;
 
 // The player: every choice comes from its own generator.
 class RandomPlayer {
