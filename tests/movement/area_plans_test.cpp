@@ -104,9 +104,8 @@ std::set<int16_t> DrawnElements(const TAreaPlan& plan) {
   return drawn;
 }
 
-std::filesystem::path RepositoryRoot() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
+// Absolute, so the test finds the committed copies from wherever it runs.
+std::filesystem::path RepositoryRoot() { return GLENVARR_SOURCE_DIR; }
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);

@@ -993,7 +993,9 @@ TEST_F(MoveLegsTest, ALightEnginePassingOverALocoSpotStandsInItsOneSlot) {
     EXPECT_EQ(Roads.RoadState[c.over], rsThroughMove);
     EXPECT_EQ(Slots(c.over), (std::vector<int32_t>{loco, 0, 0, 0}));
     RunUntilSettled();
-    if (Roads.RoadKind[c.to] == rkLocoSpot) EXPECT_EQ(Slots(c.to), (std::vector<int32_t>{loco, 0, 0, 0}));
+    if (Roads.RoadKind[c.to] == rkLocoSpot) {
+      EXPECT_EQ(Slots(c.to), (std::vector<int32_t>{loco, 0, 0, 0}));
+    }
     EXPECT_EQ(Slots(c.over), (std::vector<int32_t>{0, 0, 0, 0}));
     EXPECT_EQ(Locos.LocoLocation[loco], c.to);
     EXPECT_EQ(LocoFaults(), "");
