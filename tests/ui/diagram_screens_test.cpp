@@ -437,7 +437,9 @@ TEST_F(DiagramScreensTest, EachScreenRefreshesTheStatusPanel) {
     Scoring.Score = -12 - screen;
     Draw(screen);
     EXPECT_EQ(StatusPanel.Label5, "Points lost:  ") << "screen " << screen;
-    EXPECT_EQ(StatusPanel.Label6, " " + std::to_string(12 + screen)) << "screen " << screen;
+    std::string shown = " ";
+    shown += std::to_string(12 + screen);
+    EXPECT_EQ(StatusPanel.Label6, shown) << "screen " << screen;
   }
 }
 
