@@ -29,8 +29,7 @@
 #include "core/temp_directory.h"
 #include "core/text_screen.h"
 #include "daydata/day_fixture.h"
-#include "daydata/loco_roster.h"
-#include "daydata/start_state.h"
+#include "daydata/new_session.h"
 
 namespace {
 
@@ -353,10 +352,7 @@ class SavedGameTest : public DayFixture {
     Session.DayKind = dkWeekday;
     Session.GameName = "Weekday";
     Clock.GameTime = Clock.SessionStartTime;
-    BuildDay(dkWeekday);
-    PutWeekdayLocos();
-    SetUpWeekdayStartState();
-    AssignTrainNames();
+    SetUpNewSession();
     Clock.GameTime = Clock.SessionStartTime;
     Clock.StepsLeftInMinute = 3;
     for (int32_t i = 0; i < steps; ++i) SimulationStep();
@@ -648,8 +644,9 @@ TEST_F(SavedGameTest, ATrainSavedOnRoad91ComesBackOnRoad100) {
     // Only the train, its locos and the inner couplings move.
     EXPECT_EQ(Roads.RoadEndOuterCoupled[91][2], onRoad91);
     EXPECT_EQ(Roads.RoadEndOuterCoupled[100][2], !onRoad91);
-    // The loco's location is put right by the next step.
-    EXPECT_EQ(Locos.LocoLocation[1], road);
+    // The loco and the stock say where they stand.
+    EXPECT_EQ(Locos.LocoLocation[1], 100);
+    EXPECT_EQ(Portions.PortionRoad[1], 100);
   }
 }
 
