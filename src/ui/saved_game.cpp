@@ -876,13 +876,14 @@ bool LoadGame() {
   // The loaded game is put in place as it will run, judged by the rules that
   // hold between any two steps of play, and taken back if it breaks one:
   // values each within their table can still make a game no play could
-  // reach, such as a loco in two places or a count past its table.
+  // reach, such as a loco in two places or a timer below 0.
   const std::unique_ptr<TSavedGame> running = CaptureRunningGame();
   ReplaceRunningGame(*g);
   MoveTrainOffOldSiding();
   RefreshRoadLocoLocations();
   if (!invariants::FirstViolation().empty()) {
     ReplaceRunningGame(*running);
+    // The running game's speed as it was, not clamped as a file's is.
     Settings.Speed = running->Speed;
     return RefuseFile(kNotInFormat);
   }
