@@ -1,6 +1,7 @@
 // Feeds bytes to the saved-game loader as a player's file reaches it; a
-// loaded game is then saved and loaded again and runs for a few steps, so
-// that whatever the loader accepts is also written, taken back and played.
+// loaded game must hold every rule of play, and is then saved and loaded
+// again and runs for a few steps, so that whatever the loader accepts is
+// also written, taken back and played.
 
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "core/state_invariants.h"
 #include "fuzz/field_mutator.h"
 #include "fuzz/harness.h"
 
@@ -37,6 +39,9 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!fuzzing::LoadBytes(data, size)) return 0;
+  // What loads is a game play could have reached: a broken rule of play
+  // means the loader took a file it should have refused.
+  if (!invariants::FirstViolation().empty()) std::abort();
   // What loads is a game the game's own save writes out whole and its own
   // load takes back; anything else is a loader that accepts what the format
   // cannot hold.

@@ -24,6 +24,7 @@
 #include "core/settings.h"
 #include "core/shell_hooks.h"
 #include "core/speed_up.h"
+#include "core/state_invariants.h"
 #include "core/system.h"
 #include "core/text_screen.h"
 #include "platform/text_file.h"
@@ -772,11 +773,20 @@ bool AutoSaveFailureReported = false;
 // ------------------------------------------------------------ loading
 
 // A train the file holds on road 91 goes to road 100 with its locos and
-// inner couplings; the locos' locations follow at the next step.
+// inner couplings; the locos' locations follow when the settled roads' are
+// refreshed.
 void MoveTrainOffOldSiding() {
   const int32_t from = kOldSidingRoad;
   const int32_t to = kSidingRoad;
   if (Roads.RoadState[from] == rsEmpty) return;
+  // Mended: the train's portions and its departure kept naming road 91, so
+  // the stock stood on one road and said it stood on another.
+  for (int32_t p = 1; p <= Portions.PortionCount; ++p) {
+    if (Portions.PortionRoad[p] == from) Portions.PortionRoad[p] = to;
+  }
+  for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
+    if (Departures.DepRoad[d] == from) Departures.DepRoad[d] = to;
+  }
   Roads.RoadState[to] = Roads.RoadState[from];
   Roads.RoadOccupant[to] = Roads.RoadOccupant[from];
   Roads.RoadLocoSlots[to] = Roads.RoadLocoSlots[from];
@@ -863,9 +873,20 @@ bool LoadGame() {
     if (g->Departures.DepDestName[d] == "spare") g->Departures.DepState[d] = dsGone;
   }
 
+  // The loaded game is put in place as it will run, judged by the rules that
+  // hold between any two steps of play, and taken back if it breaks one:
+  // values each within their table can still make a game no play could
+  // reach, such as a loco in two places or a timer below 0.
+  const std::unique_ptr<TSavedGame> running = CaptureRunningGame();
   ReplaceRunningGame(*g);
-  RefreshRoadLocoLocations();
   MoveTrainOffOldSiding();
+  RefreshRoadLocoLocations();
+  if (!invariants::FirstViolation().empty()) {
+    ReplaceRunningGame(*running);
+    // The running game's speed as it was, not clamped as a file's is.
+    Settings.Speed = running->Speed;
+    return RefuseFile(kNotInFormat);
+  }
   AssignTrainNames();
   return true;
 }

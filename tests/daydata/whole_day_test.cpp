@@ -365,6 +365,47 @@ TEST_F(InvariantCheckerTest, FindsEachKindOfFault) {
   }
 }
 
+// A loco that leaves a shed road is recorded on the road's approach in the
+// slot it had in the queue, beyond the approach's four; no other road's
+// record holds a loco there.
+TEST_F(InvariantCheckerTest, OnlyAShedRoadsRecordHoldsItsLeaverBeyondFourSlots) {
+  struct TCase {
+    const char* Name;
+    TRoadKind Kind;
+    const char* Found;
+  };
+  const TCase cases[] = {
+      {"a shed road", rkShedRoad, ""},
+      {"a siding", rkSiding, "beyond the road's slots"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    StartNewGame(dkWeekday, 10, 5);
+    int32_t from = 1;
+    while (Roads.RoadKind[from] != c.Kind || Roads.RoadTimer[from] != 0) ++from;
+    int32_t to = 1;
+    while (Roads.RoadKind[to] != rkSiding || Roads.RoadState[to] != rsEmpty || Roads.RoadTimer[to] != 0 ||
+           to == from) {
+      ++to;
+    }
+    const TSlot at = StandingLoco();
+    const int32_t v = Roads.RoadLocoSlots[at.Road][at.Slot];
+    Roads.RoadLocoSlots[at.Road][at.Slot] = 0;
+    // On its way from slot 5 of from to the approach of to, both timed.
+    Roads.RoadLocoSlots[ApproachEntryOf(from)][5] = v;
+    Roads.RoadTimer[from] = 5;
+    Roads.RoadLocoSlots[ApproachEntryOf(to)][1] = v;
+    Roads.RoadTimer[to] = 5;
+    Locos.LocoLocation[v] = ApproachEntryOf(to);
+    const std::string found = invariants::FirstViolation();
+    if (std::string(c.Found).empty()) {
+      EXPECT_EQ(found, "");
+    } else {
+      EXPECT_NE(found.find(c.Found), std::string::npos) << found;
+    }
+  }
+}
+
 TEST(PointsInMessageTest, ReadsGainsAndLossesOnly) {
   EXPECT_EQ(invariants::PointsInMessage("You lose 12 points for delaying departure of 10.15 to Perth"), -12);
   EXPECT_EQ(invariants::PointsInMessage("You gain 1 point for shunting Coal traffic to Shore Road"), 1);

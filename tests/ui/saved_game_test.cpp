@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/loco_slots.h"
 #include "core/messages.h"
 #include "core/named_trains.h"
 #include "core/random.h"
@@ -25,12 +26,12 @@
 #include "core/shell_hooks.h"
 #include "core/sim_step.h"
 #include "core/speed_up.h"
+#include "core/state_invariants.h"
 #include "core/system.h"
 #include "core/temp_directory.h"
 #include "core/text_screen.h"
 #include "daydata/day_fixture.h"
-#include "daydata/loco_roster.h"
-#include "daydata/start_state.h"
+#include "daydata/new_session.h"
 
 namespace {
 
@@ -353,10 +354,7 @@ class SavedGameTest : public DayFixture {
     Session.DayKind = dkWeekday;
     Session.GameName = "Weekday";
     Clock.GameTime = Clock.SessionStartTime;
-    BuildDay(dkWeekday);
-    PutWeekdayLocos();
-    SetUpWeekdayStartState();
-    AssignTrainNames();
+    SetUpNewSession();
     Clock.GameTime = Clock.SessionStartTime;
     Clock.StepsLeftInMinute = 3;
     for (int32_t i = 0; i < steps; ++i) SimulationStep();
@@ -648,8 +646,9 @@ TEST_F(SavedGameTest, ATrainSavedOnRoad91ComesBackOnRoad100) {
     // Only the train, its locos and the inner couplings move.
     EXPECT_EQ(Roads.RoadEndOuterCoupled[91][2], onRoad91);
     EXPECT_EQ(Roads.RoadEndOuterCoupled[100][2], !onRoad91);
-    // The loco's location is put right by the next step.
-    EXPECT_EQ(Locos.LocoLocation[1], road);
+    // The loco and the stock say where they stand.
+    EXPECT_EQ(Locos.LocoLocation[1], 100);
+    EXPECT_EQ(Portions.PortionRoad[1], 100);
   }
 }
 
@@ -732,6 +731,158 @@ TEST_F(SavedGameTest, AFaultyFileIsRefusedAndTheRunningGameStaysAsItWas) {
   EXPECT_FALSE(LoadGame());
   EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotFound});
   ExpectSameGame(*running);
+}
+
+// Where the records of a saved file stand, from the counts of the game it
+// was saved from.
+struct TFileLayout {
+  size_t FirstPortion;
+  size_t FirstRoad;
+  size_t FirstLoco;
+
+  static TFileLayout OfRunningGame() {
+    TFileLayout at{};
+    at.FirstPortion = 4 + static_cast<size_t>(LocoNeeds.LocoNeedCount + kLastPlace + 2 * Arrivals.ArrivalCount +
+                                              3 * Departures.DepartureCount + TrafficGroups.TrafficCount);
+    at.FirstRoad = at.FirstPortion + static_cast<size_t>(Portions.PortionCount);
+    at.FirstLoco = at.FirstRoad + static_cast<size_t>(kRoadEntryCount + kRouteElementCount + 1 +
+                                                      LightEngineDeps.LightEngineDepCount + kReturningLocoCapacity);
+    return at;
+  }
+  size_t Road(int32_t r) const { return FirstRoad + static_cast<size_t>(r - 1); }
+  size_t Element(int32_t e) const { return FirstRoad + static_cast<size_t>(kRoadEntryCount + e - 1); }
+  size_t Portion(int32_t p) const { return FirstPortion + static_cast<size_t>(p - 1); }
+  size_t Loco(int32_t l) const { return FirstLoco + static_cast<size_t>(2 * (l - 1)); }
+};
+
+// Fields of a road's line and a loco's first line.
+constexpr int kRoadSlotField = 7;  // + the slot
+constexpr int kRoadOccupantField = 15;
+constexpr int kRoadTimerField = 17;
+constexpr int kRoadStateField = 19;
+constexpr int kPortionRoadField = 3;
+constexpr int kLocoLocationField = 2;
+constexpr int kLocoServiceTimerField = 5;
+
+// The first settled road 1..254 that passes test.
+int32_t SettledRoad(const std::function<bool(int32_t)>& test) {
+  for (int32_t r = 1; r <= kLastRoad; ++r) {
+    if (Roads.RoadTimer[r] == 0 && test(r)) return r;
+  }
+  return 0;
+}
+
+bool HoldsNoLoco(int32_t r) {
+  for (int32_t k = 1; k <= kLocoSlotCount; ++k) {
+    if (Roads.RoadLocoSlots[r][k] != 0) return false;
+  }
+  return true;
+}
+
+// A game the game's own save wrote, each value within its table, that still
+// breaks a rule no play can break (a loco in two places, a slot and a
+// location that disagree, an occupant that does not exist, a timer below 0,
+// stock that says it stands elsewhere) is refused whole, at the start of a
+// day and in the middle of one; the running game stays exactly as it was,
+// and the file as saved loads.
+TEST_F(SavedGameTest, AFileThatBreaksARuleOfPlayIsRefusedAndTheRunningGameStaysAsItWas) {
+  for (const int32_t steps : {0, 600}) {
+    SCOPED_TRACE(steps == 0 ? "a fresh weekday" : "a weekday under way");
+    StartProgramAgain();
+    PlayWeekday(steps);
+    ASSERT_EQ(invariants::FirstViolation(), "");
+    const TFileLayout at = TFileLayout::OfRunningGame();
+
+    // A loco standing on a settled road, an empty slot of another, a settled
+    // road holding nothing, and a loco booked on an arrival, in no slot.
+    int32_t standingSlot = 0;
+    const int32_t standingRoad = SettledRoad([&](int32_t r) {
+      for (int32_t k = 1; k <= Roads.RoadSlotCount[r]; ++k) {
+        if (IsRosterLoco(Roads.RoadLocoSlots[r][k])) standingSlot = k;
+      }
+      return standingSlot != 0;
+    });
+    ASSERT_NE(standingRoad, 0);
+    const int32_t standing = Roads.RoadLocoSlots[standingRoad][standingSlot];
+    int32_t emptySlot = 0;
+    const int32_t otherRoad = SettledRoad([&](int32_t r) {
+      if (r == standingRoad || Roads.RoadKind[r] != rkSiding) return false;
+      for (int32_t k = 1; k <= Roads.RoadSlotCount[r] && emptySlot == 0; ++k) {
+        if (Roads.RoadLocoSlots[r][k] == 0) emptySlot = k;
+      }
+      return emptySlot != 0;
+    });
+    ASSERT_NE(otherRoad, 0);
+    const int32_t emptyRoad = SettledRoad([](int32_t r) {
+      return Roads.RoadKind[r] == rkSiding && Roads.RoadState[r] == rsEmpty && HoldsNoLoco(r);
+    });
+    ASSERT_NE(emptyRoad, 0);
+    int32_t booked = 1;
+    while (booked <= Locos.LocoCount && ArrivalOfLocoLocation(Locos.LocoLocation[booked]) == 0) ++booked;
+    ASSERT_LE(booked, Locos.LocoCount);
+    const int32_t stockRoad = SettledRoad([](int32_t r) { return Roads.RoadState[r] == rsStock; });
+    ASSERT_NE(stockRoad, 0);
+    const int32_t stockHead = Roads.RoadOccupant[stockRoad];
+
+    const auto saved = Snapshot();
+    ASSERT_TRUE(SaveGame());
+    const std::vector<std::string> good = SplitLines(ReadWholeFile(SavePath()));
+    ASSERT_EQ(good.size(), at.Loco(Locos.LocoCount) + 3) << "the layout of the file";
+
+    using TEdit = std::function<void(std::vector<std::string>&)>;
+    const auto setField = [](std::vector<std::string>& l, size_t line, int field, int32_t value) {
+      l[line] = WithField(l[line], field, std::to_string(value));
+    };
+    struct Case {
+      const char* name;
+      TEdit edit;
+    };
+    const Case cases[] = {
+        {"a loco in two slots",
+         [&](auto& l) { setField(l, at.Road(otherRoad), kRoadSlotField + emptySlot, standing); }},
+        {"a loco located on a road that does not hold it",
+         [&](auto& l) { setField(l, at.Loco(booked), kLocoLocationField, emptyRoad); }},
+        {"a loco in the slots of a road at work, located elsewhere",
+         [&](auto& l) {
+           setField(l, at.Road(standingRoad), kRoadTimerField, 5);
+           setField(l, at.Loco(standing), kLocoLocationField, emptyRoad);
+         }},
+        {"stock with no portion", [&](auto& l) { setField(l, at.Road(emptyRoad), kRoadStateField, rsStock); }},
+        {"an arrival with no record",
+         [&](auto& l) { setField(l, at.Road(emptyRoad), kRoadStateField, rsArrival); }},
+        {"stock whose head stands on another road",
+         [&](auto& l) { setField(l, at.Portion(stockHead), kPortionRoadField, emptyRoad); }},
+        {"a road timer below 0", [&](auto& l) { setField(l, at.Road(emptyRoad), kRoadTimerField, -5); }},
+        {"an element timer below 0", [&](auto& l) { setField(l, at.Element(17), 0, -1); }},
+        {"a service timer below 0",
+         [&](auto& l) { setField(l, at.Loco(standing), kLocoServiceTimerField, -1); }},
+        {"more light engine departures than the table holds",
+         [&](auto& l) { setField(l, 2, 9, kLightEngineDepCapacity + 1); }},
+    };
+
+    ChangeRunningGame();
+    const auto running = Snapshot();
+    TakeReports();
+    const std::string bad = dir.File("bad.sav").string();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::vector<std::string> lines = good;
+      c.edit(lines);
+      ASSERT_NE(lines, good);
+      WriteWholeFile(bad, JoinLines(lines));
+      SystemInfo.SaveFileName = bad;
+      EXPECT_FALSE(LoadGame());
+      EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+      ExpectSameGame(*running);
+    }
+
+    SCOPED_TRACE("the file as saved");
+    SystemInfo.SaveFileName = SavePath();
+    ASSERT_TRUE(LoadGame());
+    EXPECT_TRUE(TakeReports().empty());
+    ExpectSameGame(*saved);
+    EXPECT_EQ(invariants::FirstViolation(), "");
+  }
 }
 
 // A refused file leaves GameTime as the caller set it, which is how the
