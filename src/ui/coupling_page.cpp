@@ -197,30 +197,23 @@ void DrawCouplingPage(int32_t road) {
   InfoClearPage();
   int32_t line = 1;
 
-  InfoGotoColRow(7, line);
-  page.CoupleLineOuter1 = 0;
-  if (const int32_t loco = RoadSlotLoco(road, 1); loco != 0) {
+  // An end-1 loco above the mark of its link to what follows it.
+  const auto writeEnd1Loco = [&](int32_t slot, int32_t& markLine, bool pending, int32_t timer) {
+    InfoGotoColRow(7, line);
+    markLine = 0;
+    const int32_t loco = RoadSlotLoco(road, slot);
+    if (loco == 0) return;
     InfoHalfLineDown();
     WriteLocoLine(loco);
     line += 1;
     InfoGotoColRow(2, line);
-    page.CoupleLineOuter1 = line;
+    markLine = line;
     page.CoupleLastLine = line;
-    WriteMark(page.CouplePendingOuter1, Roads.RoadEndOuterCoupleTimer[road][1]);
+    WriteMark(pending, timer);
     line += 1;
-  }
-  InfoGotoColRow(7, line);
-  page.CoupleLineInner1 = 0;
-  if (const int32_t loco = RoadSlotLoco(road, 2); loco != 0) {
-    InfoHalfLineDown();
-    WriteLocoLine(loco);
-    line += 1;
-    InfoGotoColRow(2, line);
-    page.CoupleLineInner1 = line;
-    page.CoupleLastLine = line;
-    WriteMark(page.CouplePendingInner1, Roads.RoadEndCoupleTimer[road][1]);
-    line += 1;
-  }
+  };
+  writeEnd1Loco(1, page.CoupleLineOuter1, page.CouplePendingOuter1, Roads.RoadEndOuterCoupleTimer[road][1]);
+  writeEnd1Loco(2, page.CoupleLineInner1, page.CouplePendingInner1, Roads.RoadEndCoupleTimer[road][1]);
 
   WriteFirstOccupant(road, line);
   WriteSecondOccupant(road, line);

@@ -11,7 +11,6 @@
 #include "core/constant_tables.h"
 #include "core/game_state.h"
 #include "core/input_state.h"
-#include "core/rules_fixture.h"
 #include "core/text_screen.h"
 #include "core/time_texts.h"
 #include "platform/headless/headless_platform.h"
@@ -21,10 +20,10 @@
 #include "ui/info_pages.h"
 #include "ui/info_window.h"
 #include "ui/window_hooks.h"
+#include "ui/board_fixture.h"
 
 namespace {
 
-using platform::headless::HeadlessModalWindow;
 
 constexpr int32_t kEntryDU = 1;
 constexpr int32_t kPageUp = 33;
@@ -33,52 +32,15 @@ constexpr int32_t kHome = 36;
 // The rules' fixture with the places' entry roads, the click regions, the
 // info window bound to a double and the main window's paint hook drawing
 // the arrivals board; each paint records the page drawn.
-class ArrivalsBoardTest : public RulesTest {
+class ArrivalsBoardTest : public BoardTest {
  protected:
   ArrivalsBoardTest() {
-    Board = TBoard{};
     InitAllPlaceArrivals();
-    BuildHotSpots();
-    BindInfoWindow(info);
-    BindInfoPages();
-    Loop.DisplayReady = true;
     Clock.SessionEndTime = 1440;
     WindowHooks.Paint = [this] {
       if (Loop.ScreenMode == 1) DrawArrivalsBoard();
       pages.push_back(Board.ArrivalsPage);
     };
-  }
-  ~ArrivalsBoardTest() override {
-    WindowHooks = TWindowHooks{};
-    InfoWindow = TInfoWindow{};
-    InfoWindowHooks = TInfoWindowHooks{};
-    Board = TBoard{};
-    HotSpots = THotSpot{};
-  }
-
- public:
-  void Click(int32_t col, int32_t row) {
-    Next([col, row] {
-      Input.MouseClicked = true;
-      Input.ClickKeyCode = 0;
-      Input.ClickCol = col;
-      Input.ClickRow = row;
-    });
-  }
-  void PagingKey(int32_t key) {
-    Next([key] {
-      Input.MouseClicked = true;
-      Input.ClickKeyCode = key;
-    });
-  }
-  void Key() {
-    Next([] { Input.KeyPressed = true; });
-  }
-
- protected:
-  void Next(std::function<void()> event) {
-    nextEvent += 100;
-    platform.app.At(nextEvent, std::move(event));
   }
 
   // The day's tables empty again, with the road table and the entry roads.
@@ -119,11 +81,8 @@ class ArrivalsBoardTest : public RulesTest {
     std::string text = canvas().RowText(row, col, len);
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
-  const platform::headless::Cell& At(int col, int row) { return canvas().At(col, row); }
 
-  HeadlessModalWindow info;
   std::vector<int32_t> pages;
-  int64_t nextEvent = 0;
 };
 
 // ------------------------------------------------------------ lateness

@@ -8,7 +8,6 @@
 
 #include "core/game_state.h"
 #include "core/input_state.h"
-#include "core/rules_fixture.h"
 #include "core/text_screen.h"
 #include "daydata/new_game.h"
 #include "platform/headless/headless_platform.h"
@@ -18,10 +17,10 @@
 #include "ui/info_pages.h"
 #include "ui/info_window.h"
 #include "ui/window_hooks.h"
+#include "ui/board_fixture.h"
 
 namespace {
 
-using platform::headless::HeadlessModalWindow;
 
 constexpr int32_t kPlatformPL5 = 70;
 constexpr int32_t kLoopUL1 = 105;
@@ -44,55 +43,14 @@ constexpr int32_t kWhereCol = 69;
 // The rules' fixture with the click regions built, the info window bound to
 // a double and the main window's paint hook drawing the board as the paint
 // handler does; each paint records the departure on the first board row.
-class DepartureBoardTest : public RulesTest {
+class DepartureBoardTest : public BoardTest {
  protected:
   DepartureBoardTest() {
-    Board = TBoard{};
-    BuildHotSpots();
-    BindInfoWindow(info);
-    BindInfoPages();
-    Loop.DisplayReady = true;
     WindowHooks.Paint = [this] {
       if (Loop.ScreenMode == 2) DrawCurrentDepartureBoard();
       firstShown.push_back(Board.BoardRowItem[kFirstRow]);
     };
   }
-  ~DepartureBoardTest() override {
-    WindowHooks = TWindowHooks{};
-    InfoWindow = TInfoWindow{};
-    InfoWindowHooks = TInfoWindowHooks{};
-    Board = TBoard{};
-    HotSpots = THotSpot{};
-  }
-
-
- public:
-  // The player's next click at cell (col, row), 100 ms after the one before;
-  // a click is never a paging key.
-  void Click(int32_t col, int32_t row) {
-    Next([col, row] {
-      Input.MouseClicked = true;
-      Input.ClickKeyCode = 0;
-      Input.ClickCol = col;
-      Input.ClickRow = row;
-    });
-  }
-  // A paging key: a click that leaves the cell of the last click as it was.
-  void PagingKey(int32_t key) {
-    Next([key] {
-      Input.MouseClicked = true;
-      Input.ClickKeyCode = key;
-    });
-  }
-  // Any other key.
-  void Key() {
-    Next([] { Input.KeyPressed = true; });
-  }
-  void Next(std::function<void()> event) {
-    nextEvent += 100;
-    platform.app.At(nextEvent, std::move(event));
-  }
-
 
  protected:
   // n departures from the Station to Perth, a minute apart from 10.05.
@@ -111,11 +69,8 @@ class DepartureBoardTest : public RulesTest {
     std::string text = canvas().RowText(row, kWhereCol, -1);
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
-  const platform::headless::Cell& At(int col, int row) { return canvas().At(col, row); }
 
-  HeadlessModalWindow info;
   std::vector<int32_t> firstShown;
-  int64_t nextEvent = 0;
 };
 
 // ------------------------------------------------------------ the list
