@@ -10,19 +10,20 @@
 #include <QElapsedTimer>
 #include <chrono>
 
-#include "core/game_state.h"
-#include "core/input_state.h"
-#include "core/random.h"
-#include "core/settings.h"
-#include "core/shell_hooks.h"
-#include "core/text_screen.h"
+#include "core/rules/game_reset.h"
+#include "core/services/settings.h"
+#include "core/services/text_screen.h"
+#include "core/tables/game_state.h"
+#include "core/tables/input_state.h"
+#include "core/tables/random.h"
+#include "core/tables/shell_hooks.h"
 #include "platform/headless/headless_main_window.h"
 #include "platform/headless/headless_platform.h"
-#include "ui/game_dialogs.h"
-#include "ui/info_window.h"
-#include "ui/main_window.h"
-#include "ui/qt_program.h"
-#include "ui/report_screen.h"
+#include "ui/files/game_dialogs.h"
+#include "ui/info/info_window.h"
+#include "ui/info/report_screen.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/qt_program.h"
 #include "ui/window_hooks.h"
 
 namespace {

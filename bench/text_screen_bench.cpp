@@ -3,8 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/game_state.h"
-#include "core/text_screen.h"
+#include "core/rules/game_reset.h"
+#include "core/services/text_screen.h"
+#include "core/tables/game_state.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
-#include "core/loco_slots.h"
+#include "core/rules/loco_slots.h"
+#include "core/tables/game_state.h"
 
 namespace fuzzing {
 namespace {

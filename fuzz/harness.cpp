@@ -3,16 +3,17 @@
 #include <fstream>
 #include <memory>
 
-#include "core/arrivals.h"
-#include "core/game_state.h"
-#include "core/random.h"
-#include "core/road_table.h"
-#include "core/settings.h"
-#include "core/sim_step.h"
-#include "core/system.h"
-#include "core/text_screen.h"
+#include "core/rules/arrivals.h"
+#include "core/rules/game_reset.h"
+#include "core/rules/road_table.h"
+#include "core/rules/sim_step.h"
+#include "core/services/settings.h"
+#include "core/services/system.h"
+#include "core/services/text_screen.h"
+#include "core/tables/game_state.h"
+#include "core/tables/random.h"
 #include "platform/headless/headless_platform.h"
-#include "ui/saved_game.h"
+#include "ui/files/saved_game.h"
 
 namespace fuzzing {
 namespace {

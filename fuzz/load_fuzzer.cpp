@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "core/state_invariants.h"
+#include "core/rules/state_invariants.h"
 #include "fuzz/field_mutator.h"
 #include "fuzz/harness.h"
 

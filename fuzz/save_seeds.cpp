@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game_state.h"
-#include "core/named_trains.h"
-#include "core/sim_step.h"
-#include "core/system.h"
+#include "core/rules/named_trains.h"
+#include "core/rules/sim_step.h"
+#include "core/services/system.h"
+#include "core/tables/game_state.h"
 #include "daydata/loco_roster.h"
 #include "daydata/new_session.h"
 #include "fuzz/harness.h"
-#include "ui/saved_game.h"
+#include "ui/files/saved_game.h"
 
 namespace {
 

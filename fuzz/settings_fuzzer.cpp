@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/settings.h"
-#include "core/system.h"
-#include "core/text_screen.h"
+#include "core/services/settings.h"
+#include "core/services/system.h"
+#include "core/services/text_screen.h"
 
 namespace {
 

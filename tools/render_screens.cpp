@@ -14,18 +14,19 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/arrivals.h"
-#include "core/game_state.h"
-#include "core/random.h"
-#include "core/road_table.h"
-#include "core/settings.h"
-#include "core/text_screen.h"
+#include "core/rules/arrivals.h"
+#include "core/rules/game_reset.h"
+#include "core/rules/road_table.h"
+#include "core/services/settings.h"
+#include "core/services/text_screen.h"
+#include "core/tables/game_state.h"
+#include "core/tables/random.h"
 #include "daydata/loco_roster.h"
 #include "daydata/new_session.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_private_fonts.h"
-#include "ui/diagram_screens.h"
+#include "ui/screens/diagram_screens.h"
 
 namespace {
 

@@ -23,7 +23,7 @@ set(track_table_sources
     ${CMAKE_SOURCE_DIR}/src/movement/junction_ways.cpp
     ${CMAKE_SOURCE_DIR}/src/movement/collieries_plan.cpp
     ${CMAKE_SOURCE_DIR}/src/movement/collieries_ways.cpp
-    ${CMAKE_SOURCE_DIR}/src/core/road_table_rows.cpp)
+    ${CMAKE_SOURCE_DIR}/src/core/tables/road_table_rows.cpp)
 add_executable(make_track_tables ${track_table_sources})
 target_include_directories(make_track_tables PRIVATE ${CMAKE_SOURCE_DIR}/src)
 set_target_properties(make_track_tables PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

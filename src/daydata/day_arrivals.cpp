@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/builders.h"
-#include "core/game_state.h"
+#include "core/rules/builders.h"
+#include "core/tables/game_state.h"
 
 namespace {
 

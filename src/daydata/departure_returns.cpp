@@ -1,8 +1,8 @@
 #include "daydata/departure_returns.h"
 
-#include "core/builders.h"
-#include "core/game_state.h"
-#include "core/lookups.h"
+#include "core/rules/builders.h"
+#include "core/tables/game_state.h"
+#include "core/tables/lookups.h"
 
 void ResolveDepartureReturns() {
   for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {

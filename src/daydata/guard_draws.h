@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/random.h"
+#include "core/tables/random.h"
 
 // The draw that a random guard of the day tables takes, uniform over
 // 0..n - 1. The game always uses Random, so the guards draw from the one

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/builders.h"
-#include "core/game_state.h"
-#include "core/placement.h"
+#include "core/rules/builders.h"
+#include "core/rules/placement.h"
+#include "core/tables/game_state.h"
 
 namespace {
 

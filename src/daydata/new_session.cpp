@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/arrivals.h"
-#include "core/game_state.h"
-#include "core/messages.h"
-#include "core/named_trains.h"
-#include "core/random.h"
-#include "core/text_screen.h"
-#include "core/through_working.h"
+#include "core/rules/arrivals.h"
+#include "core/rules/named_trains.h"
+#include "core/rules/through_working.h"
+#include "core/services/messages.h"
+#include "core/services/text_screen.h"
+#include "core/tables/game_state.h"
+#include "core/tables/random.h"
 #include "daydata/day_arrivals.h"
 #include "daydata/departure_returns.h"
 #include "daydata/departures.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/builders.h"
-#include "core/game_state.h"
-#include "core/placement.h"
-#include "core/random.h"
-#include "core/route_queries.h"
+#include "core/rules/builders.h"
+#include "core/rules/placement.h"
+#include "core/rules/route_queries.h"
+#include "core/tables/game_state.h"
+#include "core/tables/random.h"
 
 // Each routine is a straight list in the order of play: where several rows
 // name one road, the first becomes its occupant and each later one stands

@@ -5,21 +5,21 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/arrivals.h"
-#include "core/constant_tables.h"
-#include "core/departure_readiness.h"
-#include "core/directions_and_places.h"
-#include "core/forming_trains.h"
-#include "core/game_state.h"
-#include "core/judging.h"
-#include "core/loco_slots.h"
-#include "core/messages.h"
-#include "core/motive_power.h"
-#include "core/portion_chains.h"
-#include "core/route_queries.h"
-#include "core/scoring.h"
-#include "core/through_working.h"
-#include "core/time_texts.h"
+#include "core/rules/arrivals.h"
+#include "core/rules/departure_readiness.h"
+#include "core/rules/directions_and_places.h"
+#include "core/rules/forming_trains.h"
+#include "core/rules/judging.h"
+#include "core/rules/loco_slots.h"
+#include "core/rules/motive_power.h"
+#include "core/rules/portion_chains.h"
+#include "core/rules/route_queries.h"
+#include "core/rules/scoring.h"
+#include "core/rules/through_working.h"
+#include "core/services/messages.h"
+#include "core/services/time_texts.h"
+#include "core/tables/constant_tables.h"
+#include "core/tables/game_state.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/directions_and_places.h"
-#include "core/game_state.h"
-#include "core/messages.h"
-#include "core/scoring.h"
-#include "core/time_texts.h"
+#include "core/rules/directions_and_places.h"
+#include "core/rules/scoring.h"
+#include "core/services/messages.h"
+#include "core/services/time_texts.h"
+#include "core/tables/game_state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/route_queries.h"
-#include "core/scoring.h"
+#include "core/rules/route_queries.h"
+#include "core/rules/scoring.h"
 #include "movement/area_legs.h"
 #include "movement/area_ways.h"
 #include "movement/move_legs.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "core/game_state.h"
+#include "core/tables/game_state.h"
 #include "movement/route_legs.h"
 
 // The move routines of the five areas, as one interpreter over each area's

@@ -1,6 +1,6 @@
 #include "movement/track_plan.h"
 
-#include "core/road_table_rows.h"
+#include "core/tables/road_table_rows.h"
 
 namespace {
 

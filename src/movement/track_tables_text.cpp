@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/road_table_rows.h"
+#include "core/tables/road_table_rows.h"
 #include "movement/track_graph.h"
 
 namespace {

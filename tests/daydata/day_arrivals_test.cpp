@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/builders.h"
-#include "core/game_state.h"
-#include "core/lookups.h"
-#include "core/through_working.h"
+#include "core/rules/builders.h"
+#include "core/rules/through_working.h"
+#include "core/tables/game_state.h"
+#include "core/tables/lookups.h"
 #include "daydata/day_fixture.h"
 
 namespace {

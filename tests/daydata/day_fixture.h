@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/arrivals.h"
-#include "core/game_state.h"
-#include "core/lookups.h"
-#include "core/random.h"
-#include "core/road_table.h"
-#include "core/settings.h"
+#include "core/rules/arrivals.h"
+#include "core/rules/game_reset.h"
+#include "core/rules/road_table.h"
+#include "core/services/settings.h"
+#include "core/tables/game_state.h"
+#include "core/tables/lookups.h"
+#include "core/tables/random.h"
 #include "daydata/day_arrivals.h"
 #include "daydata/departure_returns.h"
 #include "daydata/departures.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/builders.h"
-#include "core/game_state.h"
-#include "core/lookups.h"
+#include "core/rules/builders.h"
+#include "core/tables/game_state.h"
+#include "core/tables/lookups.h"
 #include "daydata/day_fixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/builders.h"
-#include "core/game_state.h"
-#include "core/lookups.h"
-#include "core/random.h"
+#include "core/rules/builders.h"
+#include "core/tables/game_state.h"
+#include "core/tables/lookups.h"
+#include "core/tables/random.h"
 #include "daydata/day_fixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "core/game_state.h"
-#include "core/loco_slots.h"
-#include "core/messages.h"
-#include "core/state_invariants.h"
+#include "core/rules/loco_slots.h"
+#include "core/rules/state_invariants.h"
+#include "core/services/messages.h"
+#include "core/tables/game_state.h"
 
 // The game's own state invariants (core/state_invariants.h), with what only
 // the tests need beside them.

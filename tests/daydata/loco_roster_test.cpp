@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
-#include "core/lookups.h"
-#include "core/random.h"
+#include "core/tables/game_state.h"
+#include "core/tables/lookups.h"
+#include "core/tables/random.h"
 #include "daydata/day_fixture.h"
 
 namespace {

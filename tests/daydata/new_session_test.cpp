@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/arrivals.h"
-#include "core/builders.h"
-#include "core/game_state.h"
-#include "core/lookups.h"
-#include "core/loco_slots.h"
+#include "core/rules/arrivals.h"
+#include "core/rules/builders.h"
+#include "core/rules/loco_slots.h"
+#include "core/tables/game_state.h"
+#include "core/tables/lookups.h"
 #include "daydata/new_game.h"
 
 namespace {

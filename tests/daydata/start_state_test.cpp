@@ -9,12 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/arrivals.h"
-#include "core/game_state.h"
-#include "core/lookups.h"
-#include "core/random.h"
-#include "core/road_table.h"
-#include "core/sim_step.h"
+#include "core/rules/arrivals.h"
+#include "core/rules/game_reset.h"
+#include "core/rules/road_table.h"
+#include "core/rules/sim_step.h"
+#include "core/tables/game_state.h"
+#include "core/tables/lookups.h"
+#include "core/tables/random.h"
 #include "daydata/day_fixture.h"
 #include "daydata/loco_roster.h"
 

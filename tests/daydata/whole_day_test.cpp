@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/alerts.h"
-#include "core/arrivals.h"
-#include "core/game_state.h"
-#include "core/loco_slots.h"
-#include "core/messages.h"
-#include "core/sim_step.h"
+#include "core/rules/alerts.h"
+#include "core/rules/arrivals.h"
+#include "core/rules/loco_slots.h"
+#include "core/rules/sim_step.h"
+#include "core/services/messages.h"
+#include "core/tables/game_state.h"
 #include "daydata/invariants.h"
 #include "daydata/new_game.h"
 

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "core/arrivals.h"
-#include "core/game_state.h"
-#include "core/loco_slots.h"
-#include "core/random.h"
-#include "core/roads.h"
-#include "core/sim_step.h"
-#include "core/speed_up.h"
-#include "core/through_working.h"
+#include "core/rules/arrivals.h"
+#include "core/rules/game_reset.h"
+#include "core/rules/loco_slots.h"
+#include "core/rules/roads.h"
+#include "core/rules/sim_step.h"
+#include "core/rules/speed_up.h"
+#include "core/rules/through_working.h"
+#include "core/tables/game_state.h"
+#include "core/tables/random.h"
 #include "daydata/invariants.h"
 #include "movement/move_rules_fixture.h"
 #include "movement/move_validation.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/builders.h"
-#include "core/game_state.h"
-#include "core/rules_fixture.h"
+#include "core/rules/builders.h"
+#include "core/rules/rules_fixture.h"
+#include "core/tables/game_state.h"
 #include "platform/dialogs.h"
 
 // For the rules of a move: the rules fixture, with the questions a rule asks

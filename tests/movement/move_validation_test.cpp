@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
-#include "core/loco_slots.h"
-#include "core/roads.h"
+#include "core/rules/game_reset.h"
+#include "core/rules/loco_slots.h"
+#include "core/rules/roads.h"
+#include "core/tables/game_state.h"
 #include "movement/move_rules_fixture.h"
 
 namespace {

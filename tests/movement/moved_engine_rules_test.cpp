@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
-#include "core/roads.h"
-#include "core/time_texts.h"
+#include "core/rules/roads.h"
+#include "core/services/time_texts.h"
+#include "core/tables/game_state.h"
 #include "movement/move_rules_fixture.h"
 
 namespace {

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/arrivals.h"
-#include "core/game_state.h"
-#include "core/random.h"
-#include "core/route_queries.h"
+#include "core/rules/arrivals.h"
+#include "core/rules/game_reset.h"
+#include "core/rules/route_queries.h"
+#include "core/tables/game_state.h"
+#include "core/tables/random.h"
 #include "movement/move_rules_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

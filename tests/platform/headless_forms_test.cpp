@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/temp_directory.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
+#include "support/temp_directory.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "support/headless_screen.h"
 
-#include "core/game_state.h"
-#include "core/text_screen.h"
+#include "core/rules/game_reset.h"
+#include "core/services/text_screen.h"
+#include "core/tables/game_state.h"
 
 HeadlessScreenTest::HeadlessScreenTest() {
   ResetWholeState();

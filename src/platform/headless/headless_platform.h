@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_sink.h"
-#include "platform/platform.h"
 #include "platform/headless/headless_forms.h"
 #include "platform/headless/recording_canvas.h"
 #include "platform/headless/stalled.h"
+#include "platform/input_sink.h"
+#include "platform/platform.h"
 #include "platform/step_timer.h"
 #include "platform/window.h"
 

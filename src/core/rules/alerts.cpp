@@ -1,0 +1,395 @@
+#include "core/rules/alerts.h"
+
+#include <algorithm>
+
+#include "core/rules/arrivals.h"
+#include "core/rules/departure_readiness.h"
+#include "core/rules/directions_and_places.h"
+#include "core/rules/portion_chains.h"
+#include "core/rules/route_queries.h"
+#include "core/rules/speed_up.h"
+#include "core/rules/through_working.h"
+#include "core/rules/traffic_work.h"
+
+namespace {
+
+// Places of the two collieries, and the first of the three loading roads each
+// (FL1..FL3, ML1..ML3).
+constexpr int32_t kFallinColliery = 31;
+constexpr int32_t kMillhallColliery = 25;
+constexpr int32_t kFallinFirstLoadingRoad = 207;
+constexpr int32_t kMillhallFirstLoadingRoad = 226;
+
+// The Station (place 14) and the place the returning bankers come from.
+constexpr int32_t kStation = 14;
+constexpr int32_t kBankerReturnPlace = 5;
+constexpr uint8_t kLightEngineType = 8;
+
+bool IsDepartureKind(int32_t k) { return k == rsDeparture || k == rsJoinedDeparture; }
+
+// The road beyond the entry road of outside place p, which must be clear
+// before the arrival waiting there can come in.
+int32_t RoadBeyondEntry(int32_t p) {
+  if (p <= 7) return 12;
+  if (p == 8) return 17;
+  if (p <= 11) return 10;
+  return 249;
+}
+
+void WaitingArrivalCheck(int32_t p, bool counting) {
+  const int32_t a = Places.PlaceApproachingArrival[p];
+  if (a == 0) return;
+  if (!RoadIsClear(RoadBeyondEntry(p))) return;
+  // Due: expected at the boundary within two minutes.
+  const int32_t entryTime = ExpectedEntryTime(a);
+  if (entryTime >= Clock.GameTime + 2) return;
+  const int32_t entryRoad = Places.PlaceEntryRoad[p];
+  if (Roads.RoadOccupant[entryRoad] != a) return;
+  if (RouteElements.ElementTimer[Places.PlaceEntryElement[p]] != 0) return;
+  if (Arrivals.ArrLoco[a] == 999) return;
+  const int32_t screen = Roads.RoadArea[entryRoad];
+  if (entryTime < Clock.GameTime && Arrivals.ArrType[a] < 5 && Arrivals.ArrLoco[a] != 0) {
+    Alerts.AlertUrgent = true;
+    if (counting) Places.PlaceHoldCount[p] += 1;
+    RaiseScreenAlert(screen, alOverdue);
+  } else {
+    Alerts.AlertNormal = true;
+    Places.PlaceHoldCount[p] = 0;
+    RaiseScreenAlert(screen, Arrivals.ArrType[a] < 5 ? alActionNeeded : alDueSoon);
+  }
+}
+
+void ReturningLightEngineCheck() {
+  const int32_t a = ReturningLocos.ReturningLocoArrival;
+  // With no returning-loco arrival an empty road 1 (occupant 0) must not match.
+  if (a == 0 || Roads.RoadOccupant[1] != a) return;
+  const int32_t runningTime = ApproachRunningTime(kStation, kBankerReturnPlace, kLightEngineType);
+  if (Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] >= Clock.GameTime + runningTime + 2) return;
+  if (Roads.RoadTimer[12] != 0) return;
+  Alerts.AlertNormal = true;
+  Places.PlaceHoldCount[kBankerReturnPlace] = 0;
+  RaiseScreenAlert(arNorth, alDueSoon);
+}
+
+// Levels found within one road check only go up, so that what the tail's
+// departure finds cannot hide what the head's found.
+void Raise(int32_t& level, int32_t to) { level = std::max(level, to); }
+
+// The checks of a departure standing at its own place with no move on the
+// road. Stock that completes a departure is checked as that departure.
+void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
+  if (Departures.DepFromPlace[d] != Roads.RoadPlace[r]) return;
+  if (Departures.DepState[d] >= dsLeaving || Roads.RoadTimer[r] != 0) return;
+  const int32_t depTime = Departures.DepTime[d];
+  const uint8_t type = Departures.DepType[d];
+  if (type <= kLastPassengerType) {
+    if (depTime < Clock.GameTime && type < 5) {
+      Raise(level, alOverdue);
+      Alerts.AlertUrgent = true;
+      return;
+    }
+    // Short platforms: the loco still stands at the end the train came in by.
+    if (r == 70 || r == 71 || r == 92 || r == 93) {
+      const int32_t e = DepartureDirection(d);
+      if (Roads.RoadEndCoupled[r][3 - e] && !Roads.RoadEndCoupled[r][e] && depTime < Clock.GameTime + 30) {
+        Raise(level, alActionNeeded);
+      }
+    }
+    if (Departures.DepState[d] != dsReady) CheckDepartureReady(d, r);
+    if (depTime < Clock.GameTime + 2) {
+      Raise(level, alActionNeeded);
+      Alerts.AlertNormal = true;
+    }
+  } else if (depTime <= Clock.GameTime) {
+    Raise(level, alDueSoon);
+    Alerts.AlertNotify = true;
+  } else if (depTime < Clock.GameTime + 2) {
+    Raise(level, alComingUp);
+  }
+}
+
+// The latest of d's source arrivals is still to come: its expected time is
+// after now (or, with orNow, not before now).
+bool SourceArrivalToCome(int32_t d, bool orNow) {
+  const int32_t a = MostDelayedSourceArrival(d);
+  if (a == 0) return false;
+  const int32_t expected = Arrivals.ArrTime[a] + Arrivals.ArrDelay[a];
+  return orNow ? expected >= Clock.GameTime : expected > Clock.GameTime;
+}
+
+// A train or its stock being made up on a siding; raises its own alert.
+void LoadingCheck(int32_t r, int32_t d) {
+  if (d < 1 || d > Departures.DepartureCount) return;
+  int32_t level = alNone;
+  const int32_t depTime = Departures.DepTime[d];
+  const uint8_t type = Departures.DepType[d];
+  const int32_t now = Clock.GameTime;
+  if (Roads.RoadState[r] == rsDeparture) {
+    if (SourceArrivalToCome(d, false)) return;
+    if (type < 5) {
+      if (now > depTime - 10) {
+        if (now > depTime - 3) {
+          level = alActionNeeded;
+          Alerts.AlertUrgent = true;
+        } else {
+          level = alDueSoon;
+          Alerts.AlertNotify = true;
+        }
+      }
+    } else if (type <= kLastPassengerType) {
+      if (depTime <= now) {
+        level = alDueSoon;
+        Alerts.AlertNormal = true;
+      } else if (Departures.DepState[d] < dsLeaving && depTime < now + 2) {
+        level = alComingUp;
+        Alerts.AlertNotify = true;
+      }
+    } else if (Roads.RoadTimer[r] == 0) {
+      if (now >= depTime) {
+        level = alDueSoon;
+      } else if (now > depTime - 5 || !PlacesCompatible(Departures.DepFromPlace[d], Roads.RoadPlace[r])) {
+        level = alComingUp;
+      }
+    }
+  } else if (Roads.RoadState[r] == rsStock) {
+    if (depTime >= now + 10 || SourceArrivalToCome(d, true)) return;
+    if (!DepartureCanLeaveRoadPure(r, d) && type < 7) {
+      level = alActionNeeded;
+      Alerts.AlertNormal = true;
+    } else if (depTime <= now) {
+      level = alDueSoon;
+    } else {
+      level = alComingUp;
+    }
+  }
+  RaiseScreenAlert(Roads.RoadArea[r], level);
+}
+
+// Stock on a platform or loop, for the departure of one end of the chain:
+// checked as that departure when the coupled run at that end completes it,
+// else a passenger train due within 10 minutes whose portions are all ready.
+void StockEndCheck(int32_t r, int32_t completed, int32_t endPortion, int32_t& level) {
+  if (completed != 0) {
+    // Checked as the departure it completes, though the road holds stock:
+    // read strictly the departure's kind test would make this a dead branch.
+    DepartureCheck(r, completed, level);
+    return;
+  }
+  const int32_t d = Portions.PortionDeparture[endPortion];
+  if (d == 0) return;
+  if (Departures.DepTime[d] < Clock.GameTime + 10 && Departures.DepType[d] < 5 && DeparturePortionsAllReady(d)) {
+    Raise(level, alActionNeeded);
+    Alerts.AlertNormal = true;
+  }
+}
+
+void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
+  if (IsDepartureKind(k) && Departures.DepFromPlace[o] == Roads.RoadPlace[r] && Departures.DepState[o] < dsLeaving) {
+    DepartureCheck(r, o, level);
+    return;
+  }
+  const bool idle = Roads.RoadTimer[r] == 0;
+  switch (s) {
+    case rsArrival:
+      if (!idle) break;
+      if (Arrivals.ArrType[o] < 5) {
+        Raise(level, alOverdue);
+        Alerts.AlertUrgent = true;
+      } else if (Roads.RoadEndCoupleTimer[r][1] == 0 && Roads.RoadEndCoupleTimer[r][2] == 0) {
+        Raise(level, alDueSoon);
+        Alerts.AlertNotify = true;
+      }
+      break;
+    case rsDeparture:
+    case rsJoinedDeparture:
+      if (!idle) break;
+      if (Departures.DepType[o] < 5 &&
+          (Departures.DepState[o] == dsGone || Departures.DepTime[o] <= Clock.GameTime)) {
+        Raise(level, alOverdue);
+        Alerts.AlertUrgent = true;
+      } else {
+        Raise(level, alDueSoon);
+        Alerts.AlertNotify = true;
+      }
+      break;
+    case rsStock:
+      StockEndCheck(r, DepartureCompletedByChain(o), o, level);
+      StockEndCheck(r, DepartureCompletedFromTail(o), PortionChainTail(o), level);
+      break;
+    case rsTrafficWork:
+      if (!TrafficWorkableAtRoad(o, r)) Raise(level, alComingUp);
+      break;
+    case rsApproaching: {
+      const bool arrival = k == rsArrival;
+      const bool departure = IsDepartureKind(k);
+      const uint8_t t = arrival ? Arrivals.ArrType[o] : departure ? Departures.DepType[o] : 8;
+      bool attention = false;
+      if (arrival) {
+        const int32_t formed = DepartureFormedByArrival(o);
+        attention = Arrivals.ArrAtPlace[o] != Roads.RoadPlace[r] ||
+                    (formed != 0 && Departures.DepTime[formed] == Arrivals.ArrTime[o]);
+      } else if (departure) {
+        attention = Departures.DepState[o] >= dsReady && Departures.DepFromPlace[o] != Roads.RoadPlace[r];
+      }
+      if (!attention) break;
+      if (t < 5 && Roads.RoadTimer[r] < 3) {
+        Raise(level, alActionNeeded);
+        Alerts.AlertNormal = true;
+      } else {
+        Raise(level, alComingUp);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
+  const bool arrival = k == rsArrival;
+  const bool departure = IsDepartureKind(k);
+  const bool leaving = departure && Departures.DepState[o] >= dsLeaving;
+  if (Roads.RoadTimer[r] == 0) {
+    if ((arrival && Arrivals.ArrType[o] < 5) || (leaving && Departures.DepType[o] < 5)) {
+      Raise(level, alOverdue);
+      Alerts.AlertUrgent = true;
+    } else if (arrival) {
+      Raise(level, alDueSoon);
+      Alerts.AlertNotify = true;
+    } else if (departure) {
+      Raise(level, alDueSoon);
+      const int32_t depTime = Departures.DepTime[o];
+      // Standing early at its own place is no cause for a sound.
+      const bool earlyAtHome = Roads.RoadPlace[r] == Departures.DepFromPlace[o] && Clock.GameTime < depTime &&
+                               (Departures.DepType[o] > 4 || depTime > Clock.GameTime + 5);
+      if (!earlyAtHome) Alerts.AlertNotify = true;
+    } else {
+      Raise(level, alComingUp);
+    }
+  } else if (s == rsApproaching && Roads.RoadTimer[r] < 3) {
+    if ((arrival && Arrivals.ArrType[o] <= 4) || (leaving && Departures.DepType[o] <= 4)) {
+      Raise(level, alActionNeeded);
+      Alerts.AlertNormal = true;
+    } else {
+      Raise(level, alComingUp);
+    }
+  }
+}
+
+void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
+  switch (k) {
+    case rsCollieryLoading: {
+      const int32_t timer = Roads.RoadTimer[r];
+      const bool fallinEmptiesGone =
+          r >= 207 && r <= 209 && (Roads.RoadState[214] == rsEmpty || Roads.RoadState[215] == rsEmpty);
+      const bool millhallEmptiesGone = r >= 226 && r <= 228 && Roads.RoadState[220] == rsEmpty;
+      if (timer > 300 && timer <= 4800 && (fallinEmptiesGone || millhallEmptiesGone)) {
+        Raise(level, alComingUp);
+        Alerts.AlertNotify = true;
+      } else if (timer == 0) {
+        Alerts.AlertNotify = true;
+      }
+      break;
+    }
+    case rsDeparture:
+      LoadingCheck(r, o);
+      break;
+    case rsStock: {
+      const int32_t head = Portions.PortionDeparture[o];
+      if (head != 0) LoadingCheck(r, head);
+      const int32_t tail = PortionChainTail(o);
+      if (tail != o && Portions.PortionDeparture[tail] != 0) LoadingCheck(r, Portions.PortionDeparture[tail]);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void RoadCheck(int32_t r, int32_t o, int32_t s) {
+  int32_t level = alNone;
+  int32_t screen = Roads.RoadArea[r];
+  int32_t k = s;
+  if (s == rsTurning) {
+    k = rsDeparture;
+  } else if (s == rsApproaching) {
+    k = Roads.RoadState[ApproachEntryOf(r)];
+    o = Roads.RoadOccupant[ApproachEntryOf(r)];
+  }
+  bool down = false;
+  if (s == rsArrival || s == rsDeparture || s == rsApproaching) {
+    if (k == rsArrival) down = Arrivals.ArrAtPlace[o] < Arrivals.ArrFromPlace[o];
+    if (k == rsDeparture) down = Departures.DepToPlace[o] < Departures.DepFromPlace[o];
+  }
+  switch (Roads.RoadKind[r]) {
+    case rkRunningLine:
+      // UL2 and UL3 are drawn on the screen of the line they lead down to.
+      if (down || s == rsStock) {
+        if (r == 121) screen = arMiddle;
+        if (r == 157) screen = arSouth;
+      }
+      RunningLineCheck(r, o, s, k, level);
+      break;
+    case rkPlatform:
+    case rkLoop:
+      if (r == 67 && down) screen = arNorth;
+      if (r == 69 && !down && (s == rsArrival || s == rsDeparture)) screen = arMiddle;
+      PlatformCheck(r, o, s, k, level);
+      break;
+    case rkSiding:
+      SidingCheck(r, o, k, level);
+      break;
+    default:
+      break;
+  }
+  RaiseScreenAlert(screen, level);
+}
+
+void CollieryCheck(int32_t f, int32_t c) {
+  bool stock = false;
+  for (int32_t r = f; r <= f + 2; ++r) stock = stock || Roads.RoadState[r] == rsStock;
+  if (!stock) return;
+  const int32_t next = Places.PlaceNextFreightArrival[c];
+  // After the colliery's last freight arrival the pointer is 0: reading
+  // arrival 0's time of 0 would raise an alert for the rest of the day.
+  if (next == 0 || Arrivals.ArrTime[next] > Clock.GameTime + 60) return;
+  RaiseScreenAlert(arCollieries, alComingUp);
+  Alerts.AlertNotify = true;
+}
+
+}  // namespace
+
+void RaiseScreenAlert(int32_t screen, int32_t level) {
+  if (level <= Alerts.ScreenAlertLevel[screen]) return;
+  Alerts.ScreenAlertLevel[screen] = static_cast<TAlertLevel>(level);
+  if (level > 1) CancelSpeedUp();
+}
+
+void ScanAlerts(bool counting) {
+  Alerts.AlertNotify = false;
+  Alerts.ScreenAlertLevel.fill(alNone);
+
+  for (int32_t p = 1; p <= 30; ++p) {
+    if (p <= 11 || p >= 27) WaitingArrivalCheck(p, counting);
+  }
+  ReturningLightEngineCheck();
+
+  for (int32_t r = 1; r <= kLastRoad; ++r) {
+    const TRoadState s = Roads.RoadState[r];
+    if (s == rsEmpty) continue;
+    RoadCheck(r, Roads.RoadOccupant[r], s);
+    const TRoadState s2 = Roads.RoadState2[r];
+    if (s2 == rsDeparture || s2 == rsStock || s2 == rsTrafficWork || s2 == rsJoinedDeparture) {
+      RoadCheck(r, Roads.RoadOccupant2[r], s2);
+    }
+  }
+
+  CollieryCheck(kFallinFirstLoadingRoad, kFallinColliery);
+  CollieryCheck(kMillhallFirstLoadingRoad, kMillhallColliery);
+
+  if (Alerts.AlertNotify || Alerts.AlertNormal || Alerts.AlertUrgent) {
+    // A notify sound is too quiet to say that the fast running stopped.
+    if (Alerts.AlertNotify && Clock.SpeededUp) Alerts.AlertNormal = true;
+    CancelSpeedUp();
+  }
+}

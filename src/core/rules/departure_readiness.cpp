@@ -1,0 +1,82 @@
+#include "core/rules/departure_readiness.h"
+
+#include <initializer_list>
+
+#include "core/rules/directions_and_places.h"
+#include "core/rules/through_working.h"
+#include "core/tables/game_state.h"
+
+namespace {
+
+bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
+
+bool OneOf(int32_t road, std::initializer_list<int32_t> roads) {
+  for (int32_t r : roads) {
+    if (r == road) return true;
+  }
+  return false;
+}
+
+// Wholly formed by an arrival booked at d's own minute.
+bool FormsThroughTrain(int32_t d) {
+  const int32_t a = ArrivalFormingDeparture(d);
+  return a != 0 && Arrivals.ArrTime[a] == Departures.DepTime[d];
+}
+
+// throughTrain, when given, receives the through-train answer for passenger
+// and parcels trains at their own place.
+bool CanLeave(int32_t road, int32_t d, bool* throughTrain) {
+  if (!IsDeparture(d)) return true;
+  const int32_t to = Departures.DepToPlace[d];
+  // Roads of the Station that lead only towards one end of the layout.
+  if (to < 14 && OneOf(road, {68, 72, 92, 93})) return false;
+  if (to > 14 && OneOf(road, {70, 71, 73, 75})) return false;
+  if (to >= 9 && to <= 11 && OneOf(road, {73, 75})) return false;
+  if (Roads.RoadPlace[road] != Departures.DepFromPlace[d]) return true;
+  const uint8_t type = Departures.DepType[d];
+  if (type >= 6) return true;
+  const bool through = FormsThroughTrain(d);
+  if (throughTrain != nullptr) *throughTrain = through;
+  if (through || Roads.RoadKind[road] == rkPlatform) return true;
+  // Parcels trains may also use the parcels roads.
+  return type == 5 && ((road >= 76 && road <= 79) || road == 100 || road == 101);
+}
+
+}  // namespace
+
+bool DepartureCanLeaveRoad(int32_t road, int32_t d) { return CanLeave(road, d, &MoveCommand.IsThroughTrain); }
+
+bool DepartureCanLeaveRoadPure(int32_t road, int32_t d) { return CanLeave(road, d, nullptr); }
+
+int32_t DepartureDirection(int32_t d) { return !IsDeparture(d) || DepartureHeadsNorth(d) ? 1 : 2; }
+
+void CheckDepartureReady(int32_t d, int32_t road) {
+  if (road < 1 || road > kLastRoad) return;
+  if (Roads.RoadState[road] != rsDeparture && Roads.RoadState2[road] != rsDeparture) return;
+  if (!IsDeparture(d) || Departures.DepState[d] > dsFormed) return;
+
+  const int32_t dir = DepartureDirection(d);
+  const bool isMain = Roads.RoadOccupant[road] == d && Roads.RoadState[road] == rsDeparture;
+  if (dir == 1) {
+    if (!isMain) return;
+  } else {
+    if (Roads.RoadState2[road] == rsDeparture && Roads.RoadOccupant2[road] != d) return;
+    if (isMain && Roads.RoadState2[road] != rsEmpty) return;
+  }
+
+  const uint8_t type = Departures.DepType[d];
+  if (type == 8) {
+    Departures.DepState[d] = dsReady;
+    return;
+  }
+  // Readiness only needs the answer: it runs from the step, the alert scan
+  // and the coupling page, none of which is the move in hand.
+  if (!DepartureCanLeaveRoadPure(road, d)) return;
+  if (Departures.DepState[d] == dsGathering) return;
+  if (Roads.RoadPlace[road] != Departures.DepFromPlace[d]) return;
+  const int32_t now = Clock.GameTime;
+  const bool inWindow =
+      type <= kLastPassengerType ? Departures.DepTime[d] <= now + 5 : Departures.DepTime[d] < now + 60;
+  if (!inWindow || !Roads.RoadEndCoupled[road][dir]) return;
+  Departures.DepState[d] = dsReady;
+}

@@ -1,0 +1,161 @@
+#include "core/rules/loco_slots.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/services/messages.h"
+#include "core/tables/game_state.h"
+
+namespace {
+
+int32_t& Slot(int32_t road, int32_t slot) { return Roads.RoadLocoSlots[road][slot]; }
+
+// Returning-loco counts come from saved games too; walks never pass the table.
+int32_t ReturningLocoEntries() {
+  return std::clamp(ReturningLocos.ReturningLocoCount, 0, kReturningLocoCapacity);
+}
+
+}  // namespace
+
+bool IsRosterLoco(int32_t loco) { return loco >= 1 && loco <= Locos.LocoCount; }
+
+int32_t RoadSlotLoco(int32_t road, int32_t slot) {
+  if (road < 1 || road > kRoadEntryCount || slot < 1 || slot > kLocoSlotCount) return 0;
+  const int32_t loco = Slot(road, slot);
+  return IsRosterLoco(loco) ? loco : 0;
+}
+
+void SetLocoLocation(int32_t loco, int32_t location) {
+  if (loco >= 1 && loco <= kLocoCapacity) Locos.LocoLocation[loco] = location;
+}
+
+// ------------------------------------------------------- slots and locations
+
+void SetRoadLocoLocations(int32_t road) {
+  for (int32_t slot = 1; slot <= Roads.RoadSlotCount[road]; ++slot) {
+    const int32_t loco = RoadSlotLoco(road, slot);
+    if (loco != 0) Locos.LocoLocation[loco] = road;
+  }
+}
+
+void RefreshRoadLocoLocations() {
+  for (int32_t road = 1; road <= kLastRoad; ++road) {
+    if (Roads.RoadTimer[road] == 0) SetRoadLocoLocations(road);
+  }
+}
+
+bool RoadLocoLocationsStale(int32_t road) {
+  if (road < 1 || road > kLastRoad || Roads.RoadState[road] == rsThroughMove) return false;
+  for (int32_t slot = 1; slot <= Roads.RoadSlotCount[road]; ++slot) {
+    const int32_t loco = RoadSlotLoco(road, slot);
+    if (loco != 0 && Locos.LocoLocation[loco] != road) return true;
+  }
+  return false;
+}
+
+void CloseUpRoadEndLocos(int32_t road) {
+  if (Slot(road, 2) == 0) std::swap(Slot(road, 1), Slot(road, 2));
+  if (Slot(road, 3) == 0) std::swap(Slot(road, 4), Slot(road, 3));
+}
+
+bool InsertLocoAtRoadFront(int32_t road, int32_t loco) {
+  const int32_t last = Roads.RoadSlotCount[road];
+  // Mended: a full queue used to lose the loco of its last slot; it now refuses the new loco instead.
+  if (last < 1 || Slot(road, last) != 0) return false;
+  for (int32_t slot = last; slot > 1; --slot) Slot(road, slot) = Slot(road, slot - 1);
+  Slot(road, 1) = loco;
+  SetLocoLocation(loco, road);
+  return true;
+}
+
+void RemoveLocoAtRoadFront(int32_t road) {
+  const int32_t last = Roads.RoadSlotCount[road];
+  if (last < 1) return;
+  for (int32_t slot = 1; slot < last; ++slot) Slot(road, slot) = Slot(road, slot + 1);
+  Slot(road, last) = 0;
+}
+
+bool InsertLocoAtRoadBack(int32_t road, int32_t loco) {
+  for (int32_t slot = 1; slot <= Roads.RoadSlotCount[road]; ++slot) {
+    if (Slot(road, slot) == 0) {
+      Slot(road, slot) = loco;
+      SetLocoLocation(loco, road);
+      return true;
+    }
+  }
+  return false;
+}
+
+void RemoveLocoAtRoadBack(int32_t road) {
+  for (int32_t slot = Roads.RoadSlotCount[road]; slot >= 1; --slot) {
+    if (Slot(road, slot) != 0) {
+      Slot(road, slot) = 0;
+      return;
+    }
+  }
+}
+
+int32_t RoadLocoEnd(int32_t road) {
+  if (MoveCommand.LocoCoupled) {
+    const bool end1 = Roads.RoadEndCoupled[road][1];
+    const bool end2 = Roads.RoadEndCoupled[road][2];
+    if (end1 && end2) return 3;
+    return end1 ? 1 : 2;
+  }
+  if (RoadSlotLoco(road, 3) != 0 || RoadSlotLoco(road, 4) != 0) return 2;
+  if (RoadSlotLoco(road, 1) != 0 || RoadSlotLoco(road, 2) != 0) return 1;
+  return 0;
+}
+
+int32_t LocoInPlace(int32_t loco, int32_t place) {
+  if (loco < 0 || loco > kLocoCapacity) return 0;
+  int32_t road = Locos.LocoLocation[loco];
+  if (road > kLastRoad) road -= kLastRoad;
+  // Road 254 is a spare siding that belongs to no place.
+  if (road < 1 || road >= kLastRoad) return 0;
+  return Roads.RoadPlace[road] == place ? loco : 0;
+}
+
+// ------------------------------------------------------- returning locos
+
+bool AddReturningLoco(int32_t loco, int32_t time) {
+  int32_t& count = ReturningLocos.ReturningLocoCount;
+  // Decided: a full list (20, the number a saved game holds) first drops an entry without a loco.
+  if (count >= kReturningLocoCapacity) {
+    for (int32_t i = 1; i <= ReturningLocoEntries(); ++i) {
+      if (ReturningLocos.ReturningLoco[i] == 0) {
+        RemoveReturningLoco(i);
+        break;
+      }
+    }
+  }
+  if (count >= kReturningLocoCapacity) {
+    // Decided: never write past the list; the loco stays off the layout and the player is told.
+    SetLocoLocation(loco, 0);
+    ReportWarning("Too many returning locos: " + Locos.LocoNumber[IsRosterLoco(loco) ? loco : 0] + " will not return");
+    return false;
+  }
+  ++count;
+  ReturningLocos.ReturningLoco[count] = loco;
+  ReturningLocos.ReturningLocoTime[count] = time;
+  return true;
+}
+
+int32_t DueReturningLoco(int32_t time) {
+  for (int32_t i = 1; i <= ReturningLocoEntries(); ++i) {
+    if (ReturningLocos.ReturningLoco[i] != 0 && ReturningLocos.ReturningLocoTime[i] <= time) return i;
+  }
+  return 0;
+}
+
+void RemoveReturningLoco(int32_t i) {
+  const int32_t count = ReturningLocoEntries();
+  if (i < 1 || i > count) return;
+  for (int32_t k = i; k < count; ++k) {
+    ReturningLocos.ReturningLoco[k] = ReturningLocos.ReturningLoco[k + 1];
+    ReturningLocos.ReturningLocoTime[k] = ReturningLocos.ReturningLocoTime[k + 1];
+  }
+  ReturningLocos.ReturningLoco[count] = 0;
+  ReturningLocos.ReturningLocoTime[count] = 0;
+  ReturningLocos.ReturningLocoCount = count - 1;
+}

@@ -1,0 +1,250 @@
+#include "core/rules/sim_step.h"
+
+#include <cassert>
+#include <cstdlib>
+#include <string>
+
+#include "core/rules/collieries.h"
+#include "core/rules/departure_readiness.h"
+#include "core/rules/forming_trains.h"
+#include "core/rules/loco_servicing.h"
+#include "core/rules/loco_slots.h"
+#include "core/rules/portion_chains.h"
+#include "core/rules/private_sidings.h"
+#include "core/rules/road_states.h"
+#include "core/rules/roads.h"
+#include "core/rules/traffic_work.h"
+#include "core/services/messages.h"
+#include "core/services/settings.h"
+#include "core/services/sound_effects.h"
+#include "core/services/time_texts.h"
+#include "core/tables/constant_tables.h"
+#include "core/tables/game_state.h"
+#include "core/tables/random.h"
+#include "core/tables/shell_hooks.h"
+#include "platform/step_timer.h"
+
+namespace {
+
+// Traffic of this type (coal empties) is used up by its work.
+constexpr uint8_t kCoalEmpties = 13;
+
+// A coupling change on end j of road r has had its time: the train there is
+// tested again, and stock left alone at its place may start being worked.
+void RecheckCoupling(int32_t r, int32_t j) {
+  auto& timer = Roads.RoadEndCoupleTimer[r][j];
+  if (timer > 0 && --timer == 0) {
+    const int32_t item = j == 2 && Roads.RoadOccupant2[r] != 0 ? Roads.RoadOccupant2[r] : Roads.RoadOccupant[r];
+    if (Roads.RoadState[r] == rsDeparture && (j == 1 || Roads.RoadState2[r] == rsEmpty)) {
+      CheckDepartureReady(item, r);
+    }
+    if (j == 2 && Roads.RoadState2[r] == rsDeparture) CheckDepartureReady(Roads.RoadOccupant2[r], r);
+    const int32_t t = TrafficArrivedAtPlace(item, r);
+    if (t != 0 && TrafficWorkableAtRoad(t, r)) {
+      Roads.RoadOccupant[r] = t;
+      Roads.RoadState[r] = rsTrafficWork;
+    }
+    if (Roads.RoadState[r] == rsTrafficWork && Roads.RoadOccupant2[r] == 0) StartTrafficWork(r);
+  }
+  auto& outer = Roads.RoadEndOuterCoupleTimer[r][j];
+  if (outer > 0) --outer;
+}
+
+void WorkTraffic(int32_t r) {
+  const int32_t t = std::abs(Roads.RoadOccupant[r]);
+  if (t < 2 || !TrafficWorkableAtRoad(t, r) || !TrafficWorkableNow(t, r)) return;
+  if (--TrafficGroups.TrafficWorkTimer[t] != 0) return;
+  if (TrafficGroups.TrafficType[t] == kCoalEmpties) {
+    // ClearRoad empties the slots too; the element locks keep locos off.
+    assert(RoadLocoCount(r) == 0);
+    ClearRoad(r);
+    return;
+  }
+  Roads.RoadState[r] = rsStock;
+  const int32_t p = TrafficGroups.TrafficPortion[t];
+  Roads.RoadOccupant[r] = p;
+  ReportWarning("Work now complete in " + Roads.RoadCode[r] + " on " +
+                std::string(ScreenNames[Roads.RoadArea[r]]) + " screen");
+  Portions.PortionState[p] = psReady;
+  Portions.PortionCoupled[p] = false;
+  const int32_t d = DepartureCompletedByChain(p);
+  if (d != 0 && Departures.DepTime[d] - 10 < Clock.GameTime) {
+    Roads.RoadOccupant[r] = d;
+    Roads.RoadState[r] = rsDeparture;
+    SetDepartureRoad(d, r);
+    Departures.DepState[d] = dsFormed;
+    Portions.PortionState[p] = psInTrain;
+  }
+}
+
+// Stock standing still that now is the whole of a departure due within five
+// minutes is formed into it; two departures when the chain is both.
+void FormFromStandingStock(int32_t r) {
+  const int32_t occ = Roads.RoadOccupant[r];
+  const int32_t d = DepartureCompletedByChain(occ);
+  if (d == 0) return;
+  const int32_t count = PortionChainCount(occ);
+  const bool allCoupled = PortionChainAllCoupled(occ);
+  const int32_t soon = Clock.GameTime + 5;
+  if (allCoupled && count == Departures.DepPortionCount[d] && Departures.DepTime[d] <= soon &&
+      Departures.DepType[d] <= kLastPassengerType) {
+    FormDepartureAsOccupant(r, d);
+    return;
+  }
+  const int32_t d2 = DepartureCompletedFromTail(occ);
+  if (d2 != 0 && count == Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] &&
+      (Departures.DepTime[d] <= soon || Departures.DepTime[d2] <= soon) && !allCoupled) {
+    FormDepartureAsOccupant(r, d);
+    FormDepartureAsSecondOccupant(r, d2);
+  }
+}
+
+void StepRoad(int32_t r) {
+  TRoadState S = Roads.RoadState[r];
+  const TRoadState S2 = Roads.RoadState2[r];
+  RecheckCoupling(r, 1);
+  RecheckCoupling(r, 2);
+  if (Roads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
+
+  if (S == rsTrafficWork) WorkTraffic(r);
+
+  if (Roads.RoadKind[r] == rkExit && S != rsEmpty && Roads.RoadTimer[r] == 0) {
+    ClearRoad(r);
+    ClearRoad(ApproachEntryOf(r));
+  }
+
+  const int32_t occ = Roads.RoadOccupant[r];
+  if (S == rsDeparture && S2 == rsEmpty && Roads.RoadTimer[r] == 0 && Departures.DepState[occ] == dsFormed &&
+      Departures.DepTime[occ] <= Clock.GameTime + 5 && Departures.DepType[occ] <= kLastPassengerType) {
+    SetDepartureRoad(occ, r);
+    CheckDepartureReady(occ, r);
+  }
+
+  if (S == rsStock && S2 == rsEmpty && Roads.RoadTimer[r] == 0) FormFromStandingStock(r);
+
+  MoveCommand.CurrentRoad = r;
+  if (Roads.RoadTimer[r] > 0 && --Roads.RoadTimer[r] == 0) CompleteRoadTimer(r, S);
+}
+
+bool InLocoSlots(int32_t loco, int32_t road) {
+  for (int32_t k = 1; k <= Roads.RoadSlotCount[road]; ++k) {
+    if (Roads.RoadLocoSlots[road][k] == loco) return true;
+  }
+  return false;
+}
+
+void StepLocos() {
+  // The refresh is idempotent and nothing below moves a loco between slots,
+  // so once a step is enough.
+  bool refreshed = false;
+  for (int32_t loco = 1; loco <= Locos.LocoCount; ++loco) {
+    const int32_t loc = Locos.LocoLocation[loco];
+    if (!refreshed && loc >= 0 && loc <= kLastRoad && Roads.RoadTimer[loc] == 0 && !InLocoSlots(loco, loc)) {
+      RefreshRoadLocoLocations();
+      refreshed = true;
+    }
+    ServiceLoco(loco);
+  }
+}
+
+void ApplyLocoNeedEvents() {
+  static constexpr const char* kNeedTexts[] = {"", " needs water", " needs coal", " end of duty"};
+  for (int32_t i = 1; i <= LocoNeeds.LocoNeedCount; ++i) {
+    if (LocoNeeds.LocoNeedTime[i] != Clock.GameTime) continue;
+    const int32_t loco = LocoInPlace(LocoNeeds.LocoNeedLoco[i], LocoNeeds.LocoNeedPlace[i]);
+    const uint8_t level = LocoNeeds.LocoNeedLevel[i];
+    if (loco == 0 || Locos.LocoCondition[loco] >= level || level > lcNeedsService) continue;
+    Locos.LocoCondition[loco] = static_cast<TLocoCondition>(level);
+    if (level == lcNeedsService) {
+      Locos.LocoServiceTimer[loco] = (120 + Random(6 * Session.DifficultyLevel)) * 3;
+    }
+    const int32_t loc = Locos.LocoLocation[loco];
+    const std::string where = loc > kLastRoad ? " approaching " + Roads.RoadCode[ApproachedRoadOfLocation(loc)]
+                                              : " at " + Roads.RoadCode[RoadOfLocation(loc)];
+    ReportWarning(("Engine " + Locos.LocoNumber[loco] + where + kNeedTexts[level]).substr(0, 80));
+  }
+}
+
+void RemindLightEngineDepartures() {
+  for (int32_t i = 1; i <= LightEngineDeps.LightEngineDepCount; ++i) {
+    const int32_t d = LightEngineDeps.LightEngineDep[i];
+    if (Departures.DepState[d] >= dsLeaving || (Departures.DepCode[d].size() > 3 && Departures.DepCode[d][3] == '$')) continue;
+    const int32_t time = Departures.DepTime[d];
+    const int32_t now = Clock.GameTime;
+    const std::string W = std::string(PlaceNames[Departures.DepFromPlace[d]]) + " " + FormatTimetableTime(time, 5);
+    const int32_t loco = Departures.DepLoco[d];
+    if (LocalPlaces.Contains(Departures.DepToPlace[d])) {
+      if (time - 15 < now) {
+        PlaySoundEffect(seNormal);
+        const std::string text =
+            ((W + " to " + Departures.DepDestName[d]).substr(0, 40) + (time < now ? " overdue: " : " due soon: "))
+                .substr(0, 40);
+        ReportWarning("Local light engine departure " + text + Locos.LocoShed[loco] + " " +
+                      std::string(LocoClassNames[Locos.LocoClass[loco]]));
+        if (time + 15 < now) Departures.DepState[d] = dsGone;
+      }
+    } else if (OutsidePlaces.Contains(Departures.DepToPlace[d])) {
+      if (time < now) {
+        PlaySoundEffect(seUrgent);
+        ReportWarning("Light engine departure " + (W + " to " + Departures.DepDestName[d]).substr(0, 40) +
+                      " overdue");
+      } else if (time - 15 < now) {
+        PlaySoundEffect(seNormal);
+        ReportWarning("Light engine departure " + (W + " " + Departures.DepDestName[d] + " due soon").substr(0, 40));
+      }
+    }
+  }
+}
+
+void RunTenMinuteEvents() {
+  RemindLightEngineDepartures();
+  ServiceColliery(207, 3, 214, 2, 31, 551);
+  ServiceColliery(226, 3, 220, 1, 25, 491);
+  ServicePrivateSiding(84, 18);
+  ServicePrivateSiding(116, 19);
+  WarnLocoCoalRequired();
+}
+
+void AdvanceClock() {
+  if (--Clock.StepsLeftInMinute > 0) return;
+  Clock.StepsLeftInMinute = 3;
+  ++Clock.GameTime;
+  ApplyLocoNeedEvents();
+  if (Clock.GameTime % 10 == 0) RunTenMinuteEvents();
+  if (Clock.GameTime % 60 == 0 && Clock.GameTime < Clock.SessionEndTime && Settings.AutoSaveOn &&
+      ShellHooks.AutoSave) {
+    ShellHooks.AutoSave();
+  }
+  if (Clock.GameTime > Clock.SessionEndTime) Clock.SessionOver = true;
+}
+
+void CountTowardsSpeedUp() {
+  if (Clock.SpeedUpCountdown > 0) --Clock.SpeedUpCountdown;
+  if (Clock.SpeedUpCountdown <= 0) {
+    Clock.SpeededUp = true;
+    if (ShellHooks.StepTimer != nullptr) ShellHooks.StepTimer->SetInterval(kSpeededUpStepMs);
+  }
+}
+
+}  // namespace
+
+void SimulationStep() {
+  // A message box shown inside the step pumps window messages; a timer tick
+  // taken then must not start a second step inside this one.
+  static bool stepping = false;
+  if (stepping) return;
+  stepping = true;
+  struct Done {
+    ~Done() { stepping = false; }
+  } done;
+
+  for (int32_t e = 1; e <= kRouteElementCount; ++e) {
+    if (RouteElements.ElementTimer[e] > 0) --RouteElements.ElementTimer[e];
+  }
+  if (RouteElements.StaffTimer[1] > 0) --RouteElements.StaffTimer[1];
+
+  for (int32_t r = 1; r <= kLastRoad; ++r) StepRoad(r);
+  StepLocos();
+  AdvanceClock();
+  CountTowardsSpeedUp();
+}

@@ -1,0 +1,353 @@
+#include "core/rules/state_invariants.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/rules/loco_slots.h"
+#include "core/services/messages.h"
+#include "core/tables/game_state.h"
+
+namespace invariants {
+
+namespace {
+
+std::string Loco(int32_t l) {
+  return "loco " + std::to_string(l) + " (" + Locos.LocoNumber[l] + ")";
+}
+
+std::string Entry(int32_t r) {
+  if (r > kLastRoad) {
+    return "approach of road " + std::to_string(r - kLastRoad) + " (" + Roads.RoadCode[r - kLastRoad] + ")";
+  }
+  return "road " + std::to_string(r) + " (" + Roads.RoadCode[r] + ")";
+}
+
+// The road an entry belongs to: the road itself, or the road it approaches.
+int32_t RoadOfEntry(int32_t r) { return r > kLastRoad ? r - kLastRoad : r; }
+
+// With no move or work timed on the road, its slots and its approach's
+// slots are settled: every loco there is where its LocoLocation says.
+bool Settled(int32_t r) { return Roads.RoadTimer[RoadOfEntry(r)] == 0; }
+
+// What the move rules leave behind them, each a rule of its own.
+//
+// A stale outgoing record: a road's approach entry is the record of what
+// comes to the road or leaves it, and lives only while a move or work is
+// timed on the road. Once the road is settled, the locos, state and
+// couplings still written there are what last left it; they stay until the
+// next move from the road writes a new record, and name nobody's place.
+bool StaleRecord(int32_t r) { return r > kLastRoad && Settled(r); }
+
+// The slots an entry may use. A loco that leaves a shed road is recorded
+// on the road's approach in the slot it had in the road's queue, which may
+// lie beyond the approach's own four.
+int32_t SlotsOfEntry(int32_t r) {
+  const int32_t road = RoadOfEntry(r);
+  if (r > kLastRoad && Roads.RoadKind[road] == rkShedRoad) {
+    return std::max(Roads.RoadSlotCount[r], Roads.RoadSlotCount[road]);
+  }
+  return Roads.RoadSlotCount[r];
+}
+
+bool Lists(int32_t entry, int32_t l) {
+  for (int32_t k = 1; k <= SlotsOfEntry(entry); ++k) {
+    if (Roads.RoadLocoSlots[entry][k] == l) return true;
+  }
+  return false;
+}
+
+// A loco on the move: the road it leaves (its origin, or a road it moves on
+// from) keeps listing it until its own timer runs out, while its location is
+// already where it goes: the incoming record of the road it goes to, which
+// lists it with the move onto that road timed, or, once landed there before
+// the origin's timer ran out, that road, which lists it while the origin's
+// outgoing record still records its leaving. Such a listing is not a place.
+bool LeaverStillListed(int32_t l, int32_t r) {
+  if (Settled(r)) return false;
+  const int32_t at = Locos.LocoLocation[l];
+  if (at == r || at < 1 || at > kRoadEntryCount || at == RoadOfEntry(r) || at == ApproachEntryOf(RoadOfEntry(r))) {
+    return false;
+  }
+  if (at > kLastRoad) return !Settled(at) && Lists(at, l);
+  return Lists(at, l) && Lists(ApproachEntryOf(RoadOfEntry(r)), l);
+}
+
+// A parked state: while locos arrive on a road (state 7) or leave it (state
+// 8), the road's own state waits on its approach entry and its occupant stays
+// on the road; the approach's state names the road's occupant.
+int32_t OccupantNamedBy(int32_t r) {
+  if (r > kLastRoad) {
+    const int32_t road = r - kLastRoad;
+    const TRoadState own = Roads.RoadState[road];
+    if (own == rsLocoArriving || own == rsVacating) return Roads.RoadOccupant[road];
+  }
+  return Roads.RoadOccupant[r];
+}
+
+// A loco still booked on the arrival that occupies entry r may already
+// stand in r's slots (a train running in at the start of the day keeps its
+// loco booked on the arrival until it lands).
+bool BookedOnOccupyingArrival(int32_t l, int32_t r) {
+  if (Roads.RoadState[r] != rsArrival) return false;
+  const int32_t a = Roads.RoadOccupant[r];
+  return (Locos.LocoLocation[l] == LocoOfArrivalLocation(a) && Arrivals.ArrLoco[a] == l) ||
+         (Locos.LocoLocation[l] == SecondLocoOfArrivalLocation(a) && Arrivals.ArrPilot[a] == l);
+}
+
+// A linked list of portions through next and previous links: the links agree
+// both ways, stay within the table, and no list runs round in a circle. (The
+// checks run after every step of whole days in the unoptimised test build,
+// so the hot loops read the tables through plain pointers.)
+std::string CheckPortionList(const char* what, const int32_t* next, const int32_t* prev) {
+  const int32_t n = Portions.PortionCount;
+  const auto fault = [what](int32_t p, const std::string& text) {
+    return std::string(what) + ": portion " + std::to_string(p) + text;
+  };
+  for (int32_t p = 1; p <= n; ++p) {
+    const int32_t after = next[p];
+    const int32_t before = prev[p];
+    if (after < 0 || after > n || before < 0 || before > n) return fault(p, " links outside the table");
+    if (after == p || before == p) return fault(p, " links to itself");
+    if (after != 0 && prev[after] != p) {
+      return fault(p, " is followed by " + std::to_string(after) + ", whose previous is " +
+                          std::to_string(prev[after]));
+    }
+    if (before != 0 && next[before] != p) {
+      return fault(p, " follows " + std::to_string(before) + ", whose next is " + std::to_string(next[before]));
+    }
+  }
+  // With the links agreeing, every list is a line or a circle; a circle has no head.
+  bool reached[kPortionCapacity + 1] = {};
+  for (int32_t p = 1; p <= n; ++p) {
+    if (prev[p] != 0) continue;
+    for (int32_t q = p; q != 0; q = next[q]) reached[q] = true;
+  }
+  for (int32_t p = 1; p <= n; ++p) {
+    if (!reached[p]) return fault(p, " is in a circular list");
+  }
+  return {};
+}
+
+}  // namespace
+
+// Every loco stands in at most one slot, its LocoLocation agrees with the
+// slots, and every location is one the encoding allows. While a move is timed
+// on a road, a loco may be listed on the road and on an approach at once and
+// may carry either as its location; a loco on the move may still be listed
+// by the roads it leaves; a stale outgoing record lists nobody.
+std::string CheckLocoSlots() {
+  int32_t firstSeen[kLocoCapacity + 1] = {};
+  for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
+    if (StaleRecord(r)) continue;
+    const int32_t* slots = Roads.RoadLocoSlots[r].data();
+    for (int32_t k = 1; k <= kLocoSlotCount; ++k) {
+      const int32_t v = slots[k];
+      if (v == 0) continue;
+      const auto where = [r, k] { return "slot " + std::to_string(k) + " of " + Entry(r); };
+      if (k > SlotsOfEntry(r)) return where() + " holds " + std::to_string(v) + " beyond the road's slots";
+      if (v == kNoLocoYet) {
+        const int32_t a = Roads.RoadOccupant[r];
+        const bool waitingForLoco = r <= kLastRoad && Roads.RoadKind[r] == rkEntry && Roads.RoadState[r] == rsArrival &&
+                                    (Arrivals.ArrLoco[a] == kNoLocoYet || Arrivals.ArrPilot[a] == kNoLocoYet);
+        if (!waitingForLoco) return where() + " holds \"no loco yet\" without an arrival waiting for its loco";
+        continue;
+      }
+      if (!IsRosterLoco(v)) return where() + " holds " + std::to_string(v) + ", no loco of the roster";
+      if (LeaverStillListed(v, r)) continue;
+      if (firstSeen[v] != 0 && (Settled(firstSeen[v]) || Settled(r))) {
+        return Loco(v) + " stands in " + Entry(firstSeen[v]) + " and again in " + where();
+      }
+      if (firstSeen[v] == 0) firstSeen[v] = r;
+      const int32_t at = Locos.LocoLocation[v];
+      if (at == r || BookedOnOccupyingArrival(v, r)) continue;
+      const int32_t road = RoadOfEntry(r);
+      if (!Settled(r) && (at == road || at == ApproachEntryOf(road))) continue;
+      return Loco(v) + " in " + where() + " has LocoLocation " + std::to_string(at);
+    }
+  }
+  for (int32_t l = 1; l <= Locos.LocoCount; ++l) {
+    const int32_t at = Locos.LocoLocation[l];
+    if (at >= 1 && at <= kRoadEntryCount) {
+      if (StaleRecord(at)) {
+        return Loco(l) + " has LocoLocation " + std::to_string(at) + ", the approach of a road with nothing timed";
+      }
+      bool inSlots = false;
+      for (int32_t k = 1; k <= SlotsOfEntry(at) && !inSlots; ++k) inSlots = Roads.RoadLocoSlots[at][k] == l;
+      const int32_t other = at > kLastRoad ? at - kLastRoad : ApproachEntryOf(at);
+      for (int32_t k = 1; k <= SlotsOfEntry(other) && !inSlots && !Settled(at); ++k) {
+        inSlots = Roads.RoadLocoSlots[other][k] == l;
+      }
+      if (!inSlots) return Loco(l) + " has LocoLocation " + std::to_string(at) + " but stands in none of its slots";
+    } else if (const int32_t a = ArrivalOfLocoLocation(at); a != 0) {
+      if (a > Arrivals.ArrivalCount) {
+        return Loco(l) + " is booked on arrival " + std::to_string(a) + " beyond the table";
+      }
+    } else if (const int32_t a2 = SecondArrivalOfLocoLocation(at); a2 != 0) {
+      if (a2 > Arrivals.ArrivalCount) {
+        return Loco(l) + " is second loco of arrival " + std::to_string(a2) + " beyond the table";
+      }
+    } else if (at == GoneWithDepartureLocation(0)) {
+      // A light engine that ran off the layout unbooked went with no departure.
+    } else if (const int32_t d = DepartureOfLocoLocation(at); d != 0) {
+      if (d > Departures.DepartureCount) {
+        return Loco(l) + " has gone with departure " + std::to_string(d) + " beyond the table";
+      }
+    } else if (at != 0) {
+      return Loco(l) + " has LocoLocation " + std::to_string(at) + ", which means nothing";
+    }
+  }
+  return {};
+}
+
+std::string CheckPortionChains() {
+  std::string fault = CheckPortionList("chain", Portions.PortionNextInChain.data(), Portions.PortionPrevInChain.data());
+  if (fault.empty()) {
+    fault = CheckPortionList("formation", Portions.PortionNextOfDeparture.data(),
+                             Portions.PortionPrevOfDeparture.data());
+  }
+  return fault;
+}
+
+std::string CheckCounts() {
+  struct TCount {
+    const char* Name;
+    int32_t Count;
+    int32_t Capacity;
+  };
+  const TCount counts[] = {
+      {"ArrivalCount", Arrivals.ArrivalCount, kLastArrivalWithLocoLocation},
+      {"DepartureCount", Departures.DepartureCount, kDepartureCapacity},
+      {"TrafficCount", TrafficGroups.TrafficCount, kTrafficCapacity},
+      {"PortionCount", Portions.PortionCount, kPortionCapacity},
+      {"LocoCount", Locos.LocoCount, kLocoCapacity},
+      {"LocoNeedCount", LocoNeeds.LocoNeedCount, kLocoNeedCapacity},
+      {"LightEngineDepCount", LightEngineDeps.LightEngineDepCount, kLightEngineDepCapacity},
+      {"ReturningLocoCount", ReturningLocos.ReturningLocoCount, kReturningLocoCapacity},
+      {"NamedTrainCount", NamedTrains.NamedTrainCount, kNamedTrainCapacity},
+      {"MessageHistoryIndex", MessageHistory.MessageHistoryIndex, kMessageHistorySize},
+  };
+  for (const TCount& c : counts) {
+    if (c.Count < 0 || c.Count > c.Capacity) {
+      return std::string(c.Name) + " is " + std::to_string(c.Count) + ", capacity " + std::to_string(c.Capacity);
+    }
+  }
+  if (Roads.RoadCount != kRoadEntryCount) return "RoadCount is " + std::to_string(Roads.RoadCount);
+  return {};
+}
+
+// What each road's occupants are, by its states, exists in its table.
+std::string CheckOccupants() {
+  const auto within = [](TRoadState state, int32_t o) {
+    switch (state) {
+      case rsEmpty: return true;
+      case rsArrival: return o >= 1 && o <= Arrivals.ArrivalCount;
+      case rsDeparture:
+      case rsJoinedDeparture: return o >= 1 && o <= Departures.DepartureCount;
+      case rsCollieryLoading:
+      case rsStock: return o >= 1 && o <= Portions.PortionCount;
+      case rsTrafficWork: return std::abs(o) >= 1 && std::abs(o) <= TrafficGroups.TrafficCount;
+      default: return state <= rsJoinedDeparture;
+    }
+  };
+  for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
+    if (StaleRecord(r)) continue;
+    if (!within(Roads.RoadState[r], OccupantNamedBy(r))) {
+      return Entry(r) + " in state " + std::to_string(Roads.RoadState[r]) + " has occupant " +
+             std::to_string(OccupantNamedBy(r));
+    }
+    if (Roads.RoadState2[r] != rsEmpty && !within(Roads.RoadState2[r], Roads.RoadOccupant2[r])) {
+      return Entry(r) + " in second state " + std::to_string(Roads.RoadState2[r]) + " has second occupant " +
+             std::to_string(Roads.RoadOccupant2[r]);
+    }
+  }
+  return {};
+}
+
+// Countdowns never run below 0 (a traffic work timer's -1 means not started).
+std::string CheckTimers() {
+  const int32_t* elements = RouteElements.ElementTimer.data();
+  for (int32_t e = 0; e <= kRouteElementCount; ++e) {
+    if (elements[e] < 0) return "ElementTimer of element " + std::to_string(e) + " is " + std::to_string(elements[e]);
+  }
+  if (RouteElements.StaffTimer[1] < 0) return "StaffTimer is " + std::to_string(RouteElements.StaffTimer[1]);
+  const int32_t* roads = Roads.RoadTimer.data();
+  for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
+    if (roads[r] < 0) return "RoadTimer of " + Entry(r) + " is " + std::to_string(roads[r]);
+    const int32_t* inner = Roads.RoadEndCoupleTimer[r].data();
+    const int32_t* outer = Roads.RoadEndOuterCoupleTimer[r].data();
+    if (inner[1] < 0 || inner[2] < 0 || outer[1] < 0 || outer[2] < 0) {
+      return "a coupling timer of " + Entry(r) + " is below 0";
+    }
+  }
+  for (int32_t t = 1; t <= TrafficGroups.TrafficCount; ++t) {
+    if (TrafficGroups.TrafficWorkTimer[t] < -1) {
+      return "TrafficWorkTimer of " + TrafficGroups.TrafficCode[t] + " is " +
+             std::to_string(TrafficGroups.TrafficWorkTimer[t]);
+    }
+  }
+  for (int32_t l = 1; l <= Locos.LocoCount; ++l) {
+    if (Locos.LocoServiceTimer[l] < 0) {
+      return "LocoServiceTimer of " + Loco(l) + " is " + std::to_string(Locos.LocoServiceTimer[l]);
+    }
+  }
+  return {};
+}
+
+// On a road with nothing timed on it, what stands there agrees with where
+// it says it stands: stock is a whole chain from its head, every portion of
+// it on the road; a departure's train and traffic under work name the road.
+std::string CheckStandingContents() {
+  for (int32_t r = 1; r <= kLastRoad; ++r) {
+    if (Roads.RoadTimer[r] != 0) continue;
+    const int32_t o = Roads.RoadOccupant[r];
+    switch (Roads.RoadState[r]) {
+      case rsStock:
+      case rsCollieryLoading:
+        if (Portions.PortionPrevInChain[o] != 0) {
+          return Entry(r) + " holds portion " + std::to_string(o) + ", which is not the head of its chain";
+        }
+        // Walked no further than the table, should a chain run round in a circle.
+        for (int32_t q = o, walked = 0; q != 0 && walked <= Portions.PortionCount;
+             q = Portions.PortionNextInChain[q], ++walked) {
+          if (Portions.PortionRoad[q] != r) {
+            return "portion " + std::to_string(q) + " of the stock on " + Entry(r) + " has PortionRoad " +
+                   std::to_string(Portions.PortionRoad[q]);
+          }
+        }
+        break;
+      case rsDeparture:
+      case rsJoinedDeparture:
+        if (Departures.DepRoad[o] != r) {
+          return Entry(r) + " holds " + Departures.DepCode[o] + ", whose DepRoad is " +
+                 std::to_string(Departures.DepRoad[o]);
+        }
+        break;
+      case rsTrafficWork: {
+        const int32_t t = std::abs(o);
+        const int32_t p = TrafficGroups.TrafficPortion[t];
+        if (p < 1 || p > Portions.PortionCount || Portions.PortionRoad[p] != r) {
+          return Entry(r) + " works " + TrafficGroups.TrafficCode[t] + ", whose portion " + std::to_string(p) +
+                 " is not on the road";
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return {};
+}
+
+// Every check above, in turn; the first violation found.
+std::string FirstViolation() {
+  for (std::string (*check)() :
+       {CheckCounts, CheckTimers, CheckOccupants, CheckLocoSlots, CheckPortionChains, CheckStandingContents}) {
+    std::string fault = check();
+    if (!fault.empty()) return fault;
+  }
+  return {};
+}
+
+}  // namespace invariants

@@ -1,0 +1,45 @@
+#include "core/services/settings.h"
+
+#include <algorithm>
+
+#include "core/services/system.h"
+#include "core/services/text_screen.h"
+#include "platform/ini_file.h"
+
+namespace {
+
+std::string SettingsPath() { return SystemInfo.ProgramDir + kSettingsFileName; }
+
+}  // namespace
+
+int32_t ClampSpeed(int32_t speed) { return std::clamp(speed, kFastestSpeed, kSlowestSpeed); }
+
+void ReadSettings() {
+  const platform::IniFile ini(SettingsPath());
+  const std::string& section = SystemInfo.SimCode;
+  const TSettings defaults;
+  Settings.Speed = ClampSpeed(ini.ReadInteger(section, "Speed", defaults.Speed));
+  const int32_t font = ini.ReadInteger(section, "Font", TextScreen.FontSize);
+  const bool fontFits = font >= kSmallestFontSize && font <= kLargestFontSize;
+  Settings.FontSizeSetting = fontFits ? font : TextScreen.FontSize;
+  Settings.LogOn = ini.ReadBool(section, "Log", defaults.LogOn);
+  Settings.SoundOn = ini.ReadBool(section, "Sound", defaults.SoundOn);
+  Settings.WaitOnError = ini.ReadBool(section, "Wait", defaults.WaitOnError);
+  Settings.ClockRunning = ini.ReadBool(section, "Clock", defaults.ClockRunning);
+  Settings.AutoSaveOn = ini.ReadBool(section, "AutoSave", defaults.AutoSaveOn);
+  Settings.HideLocoData = ini.ReadBool(section, "HideLoco", defaults.HideLocoData);
+}
+
+bool WriteSettings() {
+  platform::IniFile ini(SettingsPath());
+  const std::string& section = SystemInfo.SimCode;
+  ini.WriteInteger(section, "Speed", Settings.Speed);
+  ini.WriteInteger(section, "Font", TextScreen.FontSize);
+  ini.WriteBool(section, "Log", Settings.LogOn);
+  ini.WriteBool(section, "Sound", Settings.SoundOn);
+  ini.WriteBool(section, "Wait", Settings.WaitOnError);
+  ini.WriteBool(section, "Clock", Settings.ClockRunning);
+  ini.WriteBool(section, "AutoSave", Settings.AutoSaveOn);
+  ini.WriteBool(section, "HideLoco", Settings.HideLocoData);
+  return ini.UpdateFile();
+}

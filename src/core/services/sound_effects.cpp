@@ -1,0 +1,23 @@
+#include "core/services/sound_effects.h"
+
+#include "core/services/settings.h"
+#include "platform/platform.h"
+
+const SoundEffectFile SoundEffectFiles[kSoundEffectCount] = {
+    {"sndbonus.wav", false},   {"snderror.wav", false}, {"sndnotify.wav", false},
+    {"sndmessage.wav", true},  {"sndbell1.wav", true},  {"sndbell2.wav", true},
+    {"sndbell3.wav", true},    {"sndbell4.wav", true},  {"sndwGWR.wav", true},
+    {"sndwLMS.wav", true},     {"sndwChime.wav", true}, {"sndTapper.wav", true},
+    {"sndLever.wav", true},    {"sndnormal.wav", false}, {"sndpassgr.wav", false},
+    {"sndurgent.wav", false},
+};
+
+void PlaySoundEffect(uint8_t n) {
+  if (!Settings.SoundOn) return;
+  n %= 128;
+  if (n >= kSoundEffectCount) return;
+  // Found beside the program, never through the current directory, so the
+  // installation decides what plays.
+  const SoundEffectFile& file = SoundEffectFiles[n];
+  platform::Sound().Play(platform::App().ProgramDir() + file.name, file.synchronous);
+}

@@ -1,0 +1,260 @@
+#include "ui/commands/coupling_commands.h"
+
+#include <string>
+
+#include "core/rules/departure_readiness.h"
+#include "core/rules/forming_trains.h"
+#include "core/rules/portion_chains.h"
+#include "core/rules/roads.h"
+#include "core/rules/scoring.h"
+#include "core/services/messages.h"
+#include "core/tables/constant_tables.h"
+#include "core/tables/game_state.h"
+#include "core/tables/random.h"
+#include "ui/commands/origin_snapshot.h"
+#include "ui/info/coupling_page.h"
+
+namespace {
+
+int32_t Road() { return MoveCommand.CurrentRoad; }
+
+// Inner and outer slot of end e.
+constexpr int32_t InnerSlot(int32_t end) { return end == 1 ? 2 : 3; }
+constexpr int32_t OuterSlot(int32_t end) { return end == 1 ? 1 : 4; }
+
+constexpr int32_t kCouplingSteps = 3;
+
+bool LocoAtEnd(int32_t end) { return Origin.HasLoco(InnerSlot(end)) || Origin.HasLoco(OuterSlot(end)); }
+bool BothSlotsAtEnd(int32_t end) { return Origin.HasLoco(InnerSlot(end)) && Origin.HasLoco(OuterSlot(end)); }
+
+bool InnerIdle(int32_t end) { return Roads.RoadEndCoupleTimer[Road()][end] == 0; }
+bool OuterIdle(int32_t end) { return Roads.RoadEndOuterCoupleTimer[Road()][end] == 0; }
+
+void SetInner(int32_t end, bool coupled) {
+  Roads.RoadEndCoupled[Road()][end] = coupled;
+  Roads.RoadEndCoupleTimer[Road()][end] = kCouplingSteps;
+}
+
+void SetOuter(int32_t end, bool coupled) {
+  Roads.RoadEndOuterCoupled[Road()][end] = coupled;
+  Roads.RoadEndOuterCoupleTimer[Road()][end] = kCouplingSteps;
+}
+
+// The checks Couple and Uncouple share; false when the command ends here.
+bool CouplingAllowed(bool uncoupling) {
+  const int32_t road = Road();
+  const TRoadKind kind = Roads.RoadKind[road];
+  const TRoadState st = Roads.RoadState[road];
+  const int32_t item = Roads.RoadOccupant[road];
+  if (kind != rkPlatform && kind != rkLoop && kind != rkSiding) {
+    ReportWarning("Coupling/uncoupling not allowed there");
+    return false;
+  }
+  if (Roads.RoadTimer[road] != 0 && st != rsArrival && st != rsTrafficWork && st != rsTurning) {
+    ReportWarning("Only one action at a time per section, please");
+    return false;
+  }
+  if ((st == rsArrival && Arrivals.ArrType[item] == 8) || (st == rsDeparture && Departures.DepType[item] == 8)) {
+    ReportWarning("That is a light engine working");
+    return false;
+  }
+  if (st == rsStock && PortionChainCount(item) > 1 && (uncoupling || !PortionChainAllCoupled(item))) {
+    OpenCouplingPage(road);
+    return false;
+  }
+  return true;
+}
+
+bool SomethingToCouple(bool train) {
+  const auto& s = Origin.Slot;
+  const auto& c = Origin.Coupled;
+  const auto& o = Origin.OuterCoupled;
+  return (s[1] != 0 && s[2] != 0 && !o[1]) || (LocoAtEnd(1) && train && !c[1]) ||
+         (LocoAtEnd(2) && train && !c[2]) || (s[3] != 0 && s[4] != 0 && !o[2]);
+}
+
+// Nothing is left to couple at end e.
+bool CoupledUp(int32_t end, bool chainCoupled) {
+  const auto& s = Origin.Slot;
+  const bool outerDone = Origin.OuterCoupled[end] || !OuterIdle(end) || s[OuterSlot(end)] == 0;
+  const bool innerDone = Origin.Coupled[end] || !InnerIdle(end) || !LocoAtEnd(end);
+  return outerDone && innerDone && chainCoupled;
+}
+
+// Stock alone on the road that the coupled loco now makes into the
+// passenger departure it completes (or the two), when due within 10 minutes.
+void FormCoupledStock() {
+  const int32_t road = Road();
+  const int32_t head = Roads.RoadOccupant[road];
+  const int32_t length = PortionChainCount(head);
+  const auto soonPassenger = [](int32_t d) {
+    return Departures.DepTime[d] < Clock.GameTime + 10 && Departures.DepType[d] <= kLastPassengerType;
+  };
+  const int32_t d = DepartureCompletedByChain(head);
+  if (d != 0 && length == Departures.DepPortionCount[d] && soonPassenger(d)) {
+    MarkDepartureFormed(d);
+    Roads.RoadState[road] = rsDeparture;
+    Roads.RoadOccupant[road] = d;
+    SetDepartureRoad(d, road);
+    return;
+  }
+  if (d == 0) return;
+  const int32_t d2 = DepartureCompletedFromTail(head);
+  if (d2 == 0 || length != Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] || !soonPassenger(d) ||
+      !soonPassenger(d2)) {
+    return;
+  }
+  MarkDepartureFormed(d);
+  MarkDepartureFormed(d2);
+  Roads.RoadState[road] = rsDeparture;
+  Roads.RoadOccupant[road] = d;
+  Roads.RoadState2[road] = rsDeparture;
+  Roads.RoadOccupant2[road] = d2;
+  SetDepartureRoad(d, road);
+  SetDepartureRoad(d2, road);
+}
+
+void CoupleAtEnd(int32_t end) {
+  const int32_t road = Road();
+  const bool train = Roads.RoadState[road] != rsEmpty;
+  if (!Roads.RoadEndCoupled[road][end] && InnerIdle(end) && LocoAtEnd(end) && train) {
+    if (BothSlotsAtEnd(end) && !Roads.RoadEndOuterCoupled[road][end] && OuterIdle(end)) {
+      // Which of the two to couple is the player's choice.
+      OpenCouplingPage(road);
+      return;
+    }
+    SetInner(end, true);
+    auto& slots = Roads.RoadLocoSlots[road];
+    if (slots[InnerSlot(end)] == 0) {
+      slots[InnerSlot(end)] = slots[OuterSlot(end)];
+      slots[OuterSlot(end)] = 0;
+    }
+    if (Roads.RoadState[road] == rsStock && Roads.RoadState2[road] == rsEmpty) FormCoupledStock();
+    if (Roads.RoadState2[road] == rsDeparture && end == 2) CheckDepartureReady(Roads.RoadOccupant2[road], road);
+    if (Roads.RoadState[road] == rsDeparture && end == 1) CheckDepartureReady(Roads.RoadOccupant[road], road);
+    return;
+  }
+  if (BothSlotsAtEnd(end) && !Roads.RoadEndOuterCoupled[road][end] && OuterIdle(end)) {
+    SetOuter(end, true);
+    return;
+  }
+  ReportWarning("Nothing to couple");
+}
+
+bool SomethingToUncoupleAt(int32_t end) {
+  return (Origin.Coupled[end] && InnerIdle(end)) || (Origin.OuterCoupled[end] && OuterIdle(end));
+}
+
+void UncoupleAtEnd(int32_t end) {
+  const int32_t road = Road();
+  if (Roads.RoadEndCoupled[road][end] && InnerIdle(end)) {
+    if (Roads.RoadEndOuterCoupled[road][end] && OuterIdle(end)) {
+      OpenCouplingPage(road);
+      return;
+    }
+    SetInner(end, false);
+    if (Roads.RoadState[road] == rsDeparture) CheckDepartureReady(Roads.RoadOccupant[road], road);
+    if (Roads.RoadState2[road] == rsDeparture) CheckDepartureReady(Roads.RoadOccupant2[road], road);
+    return;
+  }
+  if (Roads.RoadEndOuterCoupled[road][end]) {
+    SetOuter(end, false);
+    return;
+  }
+  ReportWarning("Nothing to uncouple");
+}
+
+}  // namespace
+
+void Couple() {
+  if (!CouplingAllowed(false)) return;
+  const int32_t road = Road();
+  const TRoadState st = Roads.RoadState[road];
+  if (!SomethingToCouple(st != rsEmpty)) {
+    ReportWarning("Nothing to couple");
+    return;
+  }
+  const bool chainCoupled = st != rsStock || PortionChainAllCoupled(Roads.RoadOccupant[road]);
+  if (CoupledUp(1, chainCoupled)) {
+    CoupleAtEnd(2);
+  } else if (CoupledUp(2, chainCoupled)) {
+    CoupleAtEnd(1);
+  } else {
+    OpenCouplingPage(road);
+  }
+}
+
+void Uncouple() {
+  if (!CouplingAllowed(true)) return;
+  const int32_t road = Road();
+  const auto& c = Origin.Coupled;
+  const auto& o = Origin.OuterCoupled;
+  if (!c[1] && !c[2] && !o[1] && !o[2]) {
+    ReportWarning("Nothing to uncouple");
+    return;
+  }
+  if (!SomethingToUncoupleAt(1)) {
+    UncoupleAtEnd(2);
+  } else if (!SomethingToUncoupleAt(2)) {
+    UncoupleAtEnd(1);
+  } else if (Roads.RoadState[road] == rsJoinedDeparture) {
+    UncoupleAtEnd(2);
+  } else if (Roads.RoadState2[road] == rsJoinedDeparture) {
+    UncoupleAtEnd(1);
+  } else {
+    OpenCouplingPage(road);
+  }
+}
+
+bool ShoreRoadTurntableTakes(int32_t locoClass) {
+  return (locoClass >= 1 && locoClass <= 13) || (locoClass >= 22 && locoClass <= 29);
+}
+
+void TurnOnTurntable() {
+  const int32_t road = Road();
+  const uint8_t locoClass = Locos.LocoClass[MoveCommand.MovingLoco];
+  if (road == kShoreRoadTurntable && !ShoreRoadTurntableTakes(locoClass)) {
+    ReportWarning("The Shore Road turntable is too short to turn a " + std::string(LocoClassNames[locoClass]));
+    return;
+  }
+  if (Roads.RoadTimer[road] != 0) {
+    WarnNotPossible();
+    return;
+  }
+  // Two or three minutes.
+  Roads.RoadTimer[road] = (Random(2) + 2) * 3;
+  Roads.RoadState[road] = rsTurning;
+}
+
+void RunRound() {
+  const int32_t road = Road();
+  if (Roads.RoadOccupant[road] != 0 || Roads.RoadState[road] != rsEmpty) {
+    WarnNotPossible();
+    return;
+  }
+  const int32_t own = Origin.SelectedEnd == 2 ? 2 : 1;
+  const int32_t far = 3 - own;
+  const auto& s = Origin.Slot;
+  const bool withSecond = Origin.OuterCoupled[own];
+  if (s[InnerSlot(far)] != 0 || (withSecond && s[OuterSlot(far)] != 0)) {
+    WarnNotPossible();
+    return;
+  }
+  Roads.RoadState[road] = rsLocoChangingEnds;
+  Roads.RoadTimer[road] = 2;
+  const int32_t approach = ApproachEntryOf(road);
+  ClearRoad(approach);
+  auto& after = Roads.RoadLocoSlots[approach];
+  // A loco left uncoupled at the outer end stays where it is.
+  if (s[InnerSlot(own)] != 0 && s[OuterSlot(own)] != 0 && !Origin.OuterCoupled[own]) {
+    after[OuterSlot(own)] = s[OuterSlot(own)];
+  }
+  after[OuterSlot(far)] = s[OuterSlot(far)];
+  if (MoveCommand.SecondLoco != 0) {
+    after[InnerSlot(far)] = MoveCommand.SecondLoco;
+    after[OuterSlot(far)] = MoveCommand.MovingLoco;
+    Roads.RoadEndOuterCoupled[approach][far] = true;
+  } else {
+    after[InnerSlot(far)] = MoveCommand.MovingLoco;
+  }
+}

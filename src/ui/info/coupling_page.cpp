@@ -1,0 +1,307 @@
+#include "ui/info/coupling_page.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/rules/forming_trains.h"
+#include "core/rules/loco_slots.h"
+#include "core/rules/portion_chains.h"
+#include "core/tables/constant_tables.h"
+#include "core/tables/game_state.h"
+#include "ui/info/info_texts.h"
+#include "ui/info/info_window.h"
+#include "ui/screens/diagram_primitives.h"
+
+namespace {
+
+// Steps a coupling change takes before the simulation step acts on it.
+constexpr int32_t kCoupleCountdown = 3;
+// Departures formed as the page closes leave within this many minutes.
+constexpr int32_t kFormingWindow = 10;
+
+void W(std::string_view text) { InfoWrite(std::string(text)); }
+
+std::string_view PlaceNameOf(int32_t place) {
+  return place >= 0 && place <= kLastPlace ? PlaceNames[static_cast<size_t>(place)] : std::string_view{};
+}
+
+std::string_view TypeLetterOf(uint8_t type) {
+  return type < kTrainTypeCount ? TrainTypeLetters.substr(type, 1) : std::string_view{};
+}
+
+// " + " coupled, blanks not; a magenta " + " while its countdown runs.
+void WriteMark(bool coupled, int32_t countdown) {
+  InfoMarkColours();
+  if (countdown > 0) {
+    InfoSetTextColour(kMagenta);
+    W(" + ");
+  } else {
+    W(coupled ? " + " : "   ");
+  }
+  InfoNormalColours();
+}
+
+void WriteLocoLine(int32_t loco) {
+  InfoWriteLocoTag(loco);
+  W(" ");
+  W(LocoClassNames[Locos.LocoClass[loco]]);
+  W(" " + Locos.LocoShed[loco] + " ");
+}
+
+void WriteStateDigit(int32_t s) { W("Train type " + std::string(1, static_cast<char>('0' + s))); }
+
+void WriteFirstOccupant(int32_t road, int32_t& line) {
+  const TRoadState s = Roads.RoadState[road];
+  const int32_t o = Roads.RoadOccupant[road];
+  InfoNormalColours();
+  InfoGotoColRow(7, line);
+  InfoHalfLineDown();
+  switch (s) {
+    case rsArrival:
+      InfoWriteTime(Arrivals.ArrTime[o]);
+      W(" arrival at ");
+      W(PlaceNameOf(Arrivals.ArrAtPlace[o]));
+      W(" from " + Arrivals.ArrFromName[o] + " (");
+      W(TypeLetterOf(Arrivals.ArrType[o]));
+      W(")");
+      break;
+    case rsStock:
+      CouplingPage.CoupleFirstLine1 = line;
+      CouplingPage.CouplePortionCount1 = InfoListCouplingPortions(o, 6, line);
+      break;
+    case rsDeparture:
+    case rsJoinedDeparture:
+      InfoWriteDepartureLine(o);
+      line += 1;
+      break;
+    case rsTrafficWork:
+      InfoWriteTrafficDetail(std::abs(o), 6, line, false);
+      break;
+    case rsTurning:
+      W("Departure ready shortly");
+      break;
+    default:
+      // An empty road too: the page shows its state as a digit.
+      WriteStateDigit(s);
+      break;
+  }
+  line += 1;
+  InfoNormalColours();
+}
+
+void WriteSecondOccupant(int32_t road, int32_t& line) {
+  const TRoadState s2 = Roads.RoadState2[road];
+  if (s2 == rsEmpty) return;
+  const int32_t o2 = Roads.RoadOccupant2[road];
+  InfoGotoColRow(2, line);
+  W(" :  ");
+  InfoHalfLineDown();
+  switch (s2) {
+    case rsStock:
+      CouplingPage.CoupleFirstLine2 = line;
+      CouplingPage.CouplePortionByLine[0] = InfoListCouplingPortions(o2, 7, line);
+      break;
+    case rsDeparture:
+    case rsJoinedDeparture:
+      InfoWriteDepartureDetail(o2, 7, line, false);
+      break;
+    case rsTrafficWork:
+      InfoWriteTrafficDetail(std::abs(o2), 7, line, false);
+      break;
+    default:
+      WriteStateDigit(s2);
+      break;
+  }
+}
+
+// The portion whose coupling mark is on line r of an occupant listed from
+// firstLine with count portions; 0 when r holds no mark that can be clicked.
+int32_t PortionOfMarkLine(int32_t r, int32_t firstLine, int32_t count, int32_t base) {
+  if (firstLine == 0 || r <= firstLine || r > firstLine + count - 1) return 0;
+  const int32_t k = r - firstLine;
+  // Mended: only the first 20 portions of an occupant have a line-table
+  // entry; a mark further down changes nothing rather than reading the other
+  // occupant's entries.
+  if (k > kCouplePortionLines) return 0;
+  return CouplingPage.CouplePortionByLine[static_cast<size_t>(base + k)];
+}
+
+void ToggleLocoCoupling(int32_t r, int32_t markLine, int32_t countdown, bool& pending) {
+  if (markLine != 0 && r == markLine && countdown == 0) pending = !pending;
+}
+
+// Sets one loco coupling to the wanted state, starting its countdown when
+// it changes.
+void ApplyLocoCoupling(bool pending, bool& flag, int32_t& countdown) {
+  if (pending == flag) return;
+  flag = pending;
+  countdown = kCoupleCountdown;
+}
+
+bool DueSoonPassengerTrain(int32_t d) {
+  return Departures.DepTime[d] < Clock.GameTime + kFormingWindow && Departures.DepType[d] <= kLastPassengerType;
+}
+
+// The stock on road, as the player has left its couplings, becomes the
+// departure its coupled run completes, or the two departures it holds when
+// it is split between them.
+void FormDeparturesFromStock(int32_t road) {
+  if (Roads.RoadState[road] != rsStock || Roads.RoadState2[road] != rsEmpty) return;
+  const int32_t h = Roads.RoadOccupant[road];
+  const int32_t d1 = DepartureCompletedByChain(h);
+  if (d1 == 0) return;
+  const int32_t portions = PortionChainCount(h);
+  if (portions == Departures.DepPortionCount[d1] && DueSoonPassengerTrain(d1)) {
+    FormDepartureAsOccupant(road, d1);
+    return;
+  }
+  const int32_t d2 = DepartureCompletedFromTail(h);
+  // One departure completed from both ends is no pair of trains.
+  if (d2 == 0 || d2 == d1) return;
+  if (portions != Departures.DepPortionCount[d1] + Departures.DepPortionCount[d2]) return;
+  if (!DueSoonPassengerTrain(d1) || !DueSoonPassengerTrain(d2)) return;
+  FormDepartureAsOccupant(road, d1);
+  FormDepartureAsSecondOccupant(road, d2);
+}
+
+}  // namespace
+
+void BindCouplingPage() {
+  // The page always shows the road it was opened for, so that what is drawn
+  // and what a click changes can never be two roads.
+  InfoWindowHooks.PagePainters[ipCouplingPage] = [](int32_t) { DrawCouplingPage(CouplingPage.CoupleRoad); };
+  InfoWindowHooks.ToggleCouplingAtLine = ToggleCouplingAtLine;
+  InfoWindowHooks.ApplyCouplingChanges = ApplyCouplingChanges;
+}
+
+void OpenCouplingPage(int32_t road) {
+  CouplingPage.CoupleRoad = road;
+  CouplingPage.CouplePendingInner1 = Roads.RoadEndCoupled[road][1];
+  CouplingPage.CouplePendingInner2 = Roads.RoadEndCoupled[road][2];
+  CouplingPage.CouplePendingOuter1 = Roads.RoadEndOuterCoupled[road][1];
+  CouplingPage.CouplePendingOuter2 = Roads.RoadEndOuterCoupled[road][2];
+  OpenInfoPage(ipCouplingPage);
+}
+
+void DrawCouplingPage(int32_t road) {
+  TCouplingPage& page = CouplingPage;
+  page.CoupleFirstLine1 = 0;
+  page.CoupleFirstLine2 = 0;
+  page.CouplePortionCount1 = 0;
+  page.CouplePortionByLine.fill(0);
+  if (InfoWindow.GV47info != nullptr) {
+    InfoWindow.GV47info->SetCaption("Contents of location " + Roads.RoadCode[road] + " (from left to right)");
+  }
+  InfoNormalColours();
+  InfoClearPage();
+  int32_t line = 1;
+
+  // An end-1 loco above the mark of its link to what follows it.
+  const auto writeEnd1Loco = [&](int32_t slot, int32_t& markLine, bool pending, int32_t timer) {
+    InfoGotoColRow(7, line);
+    markLine = 0;
+    const int32_t loco = RoadSlotLoco(road, slot);
+    if (loco == 0) return;
+    InfoHalfLineDown();
+    WriteLocoLine(loco);
+    line += 1;
+    InfoGotoColRow(2, line);
+    markLine = line;
+    page.CoupleLastLine = line;
+    WriteMark(pending, timer);
+    line += 1;
+  };
+  writeEnd1Loco(1, page.CoupleLineOuter1, page.CouplePendingOuter1, Roads.RoadEndOuterCoupleTimer[road][1]);
+  writeEnd1Loco(2, page.CoupleLineInner1, page.CouplePendingInner1, Roads.RoadEndCoupleTimer[road][1]);
+
+  WriteFirstOccupant(road, line);
+  WriteSecondOccupant(road, line);
+  InfoNormalColours();
+  page.CoupleLastLine = line - 1;
+  line += 1;
+
+  page.CoupleLineInner2 = 0;
+  if (const int32_t loco = RoadSlotLoco(road, 3); loco != 0) {
+    InfoGotoColRow(2, line);
+    page.CoupleLineInner2 = line;
+    page.CoupleLastLine = line;
+    WriteMark(page.CouplePendingInner2, Roads.RoadEndCoupleTimer[road][2]);
+    InfoGotoColRow(6, line);
+    InfoNormalColours();
+    InfoHalfLineDown();
+    WriteLocoLine(loco);
+  }
+  page.CoupleLineOuter2 = 0;
+  if (const int32_t loco = RoadSlotLoco(road, 4); loco != 0) {
+    line += 1;
+    InfoGotoColRow(2, line);
+    page.CoupleLineOuter2 = line;
+    page.CoupleLastLine = line;
+    WriteMark(page.CouplePendingOuter2, Roads.RoadEndOuterCoupleTimer[road][2]);
+    InfoGotoColRow(6, line);
+    InfoHalfLineDown();
+    WriteLocoLine(loco);
+  }
+  InfoNormalColours();
+}
+
+int32_t InfoListCouplingPortions(int32_t head, int32_t col, int32_t& line) {
+  TCouplingPage& page = CouplingPage;
+  // The first occupant is being listed while the second has no first line.
+  const int32_t base = page.CoupleFirstLine2 == 0 ? 0 : kCouplePortionLines;
+  int32_t n = 0;
+  ForEachPortionInChain(head, [&](int32_t p) {
+    InfoNormalColours();
+    InfoGotoColRow(col, line);
+    InfoHalfLineDown();
+    InfoWritePortionLine(p);
+    n += 1;
+    // A chain longer than the line table is listed, but only the portions
+    // that fit are recorded.
+    if (n <= kCouplePortionLines) page.CouplePortionByLine[static_cast<size_t>(base + n)] = p;
+    const int32_t q = Portions.PortionNextInChain[p];
+    line += 1;
+    InfoGotoColRow(2, line);
+    if (q != 0) WriteMark(Portions.PortionCoupled[p], 0);
+    return true;
+  });
+  return n;
+}
+
+void ToggleCouplingAtLine() {
+  TCouplingPage& page = CouplingPage;
+  const int32_t road = page.CoupleRoad;
+  const int32_t r = InfoWindow.InfoClickRow;
+  if (r >= 1 && r <= page.CoupleLastLine) {
+    // A coupling whose countdown is running cannot be changed.
+    ToggleLocoCoupling(r, page.CoupleLineInner1, Roads.RoadEndCoupleTimer[road][1], page.CouplePendingInner1);
+    ToggleLocoCoupling(r, page.CoupleLineInner2, Roads.RoadEndCoupleTimer[road][2], page.CouplePendingInner2);
+    ToggleLocoCoupling(r, page.CoupleLineOuter1, Roads.RoadEndOuterCoupleTimer[road][1], page.CouplePendingOuter1);
+    ToggleLocoCoupling(r, page.CoupleLineOuter2, Roads.RoadEndOuterCoupleTimer[road][2], page.CouplePendingOuter2);
+    // Couplings between portions change at once.
+    if (const int32_t p = PortionOfMarkLine(r, page.CoupleFirstLine1, page.CouplePortionCount1, 0); p != 0) {
+      Portions.PortionCoupled[p] = !Portions.PortionCoupled[p];
+    }
+    if (const int32_t p = PortionOfMarkLine(r, page.CoupleFirstLine2, page.CouplePortionByLine[0],
+                                            kCouplePortionLines);
+        p != 0) {
+      Portions.PortionCoupled[p] = !Portions.PortionCoupled[p];
+    }
+  }
+  TGV47info::FormPaint();
+}
+
+void ApplyCouplingChanges() {
+  const TCouplingPage& page = CouplingPage;
+  const int32_t road = page.CoupleRoad;
+  ApplyLocoCoupling(page.CouplePendingInner1, Roads.RoadEndCoupled[road][1], Roads.RoadEndCoupleTimer[road][1]);
+  ApplyLocoCoupling(page.CouplePendingInner2, Roads.RoadEndCoupled[road][2], Roads.RoadEndCoupleTimer[road][2]);
+  ApplyLocoCoupling(page.CouplePendingOuter1, Roads.RoadEndOuterCoupled[road][1],
+                    Roads.RoadEndOuterCoupleTimer[road][1]);
+  ApplyLocoCoupling(page.CouplePendingOuter2, Roads.RoadEndOuterCoupled[road][2],
+                    Roads.RoadEndOuterCoupleTimer[road][2]);
+  // Even with nothing changed: opening and closing the page is how stock on
+  // a road becomes the passenger departure it makes up.
+  FormDeparturesFromStock(road);
+}

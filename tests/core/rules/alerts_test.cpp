@@ -1,0 +1,451 @@
+#include "core/rules/alerts.h"
+
+#include <gtest/gtest.h>
+
+#include "core/rules/arrivals.h"
+#include "core/rules/game_reset.h"
+#include "core/rules/rules_fixture.h"
+#include "core/rules/speed_up.h"
+#include "core/tables/game_state.h"
+
+namespace {
+
+// The flags and levels a scan leaves, for comparing against a table row.
+struct Found {
+  int level;
+  bool notify, normal, urgent;
+};
+
+class AlertsTest : public RulesTest {
+ protected:
+  AlertsTest() {
+    InitAllPlaceArrivals();
+    // No colliery freight to come unless a test books one.
+    Places.PlaceNextFreightArrival.fill(0);
+  }
+
+  static Found Scan(int32_t screen, bool counting = true) {
+    ScanAlerts(counting);
+    return {Alerts.ScreenAlertLevel[screen], Alerts.AlertNotify, Alerts.AlertNormal, Alerts.AlertUrgent};
+  }
+
+  static void ExpectFound(const Found& got, const Found& want) {
+    EXPECT_EQ(got.level, want.level);
+    EXPECT_EQ(got.notify, want.notify);
+    EXPECT_EQ(got.normal, want.normal);
+    EXPECT_EQ(got.urgent, want.urgent);
+  }
+
+  // Departure d stands on road as its main occupant.
+  static void Standing(int32_t road, int32_t d, TDepState state = dsFormed) {
+    Roads.RoadState[road] = rsDeparture;
+    Roads.RoadOccupant[road] = d;
+    Departures.DepState[d] = state;
+  }
+};
+
+// Place 4 comes in on road 1 (DU, North screen) past element 3 onto road 12.
+TEST_F(AlertsTest, ArrivalWaitingAtTheEntryRoad) {
+  struct Case {
+    const char* what;
+    uint8_t type;
+    int32_t minutesToEntry;  // ExpectedEntryTime - GameTime
+    bool hasLoco, locoToCome, road12Busy, elementBusy;
+    Found want;
+  };
+  const Case cases[] = {
+      {"passenger overdue", 4, -1, true, false, false, false, {4, false, false, true}},
+      {"passenger overdue, road beyond busy", 4, -1, true, false, true, false, {0, false, false, false}},
+      {"passenger overdue, entry element set", 4, -1, true, false, false, true, {0, false, false, false}},
+      {"passenger still waiting for its loco", 4, -30, false, true, false, false, {0, false, false, false}},
+      {"passenger overdue with no loco at all", 4, -1, false, false, false, false, {3, false, true, false}},
+      {"passenger due within two minutes", 4, 1, true, false, false, false, {3, false, true, false}},
+      {"passenger not yet due", 4, 2, true, false, false, false, {0, false, false, false}},
+      {"freight overdue", 9, -5, true, false, false, false, {2, false, true, false}},
+      {"parcels overdue", 5, -5, true, false, false, false, {2, false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWholeState();
+    BuildRoadTable();
+    InitAllPlaceArrivals();
+    Clock.GameTime = 600;
+    const int32_t loco = Loco(1);
+    const int32_t diagram = c.hasLoco ? Locos.LocoDiagram[loco] : c.locoToCome ? 999 : 0;
+    const int32_t a = Arrival(4, 0, 14, c.type, diagram);
+    Arrivals.ArrTime[a] = Clock.GameTime + c.minutesToEntry + ApproachRunningTime(14, 4, c.type);
+    ASSERT_EQ(ExpectedEntryTime(a), Clock.GameTime + c.minutesToEntry);
+    Places.PlaceApproachingArrival[4] = a;
+    Roads.RoadState[1] = rsArrival;
+    Roads.RoadOccupant[1] = a;
+    if (c.road12Busy) Roads.RoadLocoSlots[12][1] = loco;
+    if (c.elementBusy) RouteElements.ElementTimer[3] = 4;
+    Places.PlaceHoldCount[4] = 5;
+
+    ExpectFound(Scan(arNorth), c.want);
+    // Only a held overdue arrival counts; an arrival that may come in starts the count again.
+    const int32_t hold = c.want.urgent ? 6 : c.want.normal ? 0 : 5;
+    EXPECT_EQ(Places.PlaceHoldCount[4], hold);
+  }
+}
+
+TEST_F(AlertsTest, OnlyTheCountingScanCountsTheHeldArrival) {
+  const int32_t a = Arrival(4, 0, 14, 4, Locos.LocoDiagram[Loco(1)]);
+  Arrivals.ArrTime[a] = Clock.GameTime - 1 + ApproachRunningTime(14, 4, 4);
+  Places.PlaceApproachingArrival[4] = a;
+  Roads.RoadState[1] = rsArrival;
+  Roads.RoadOccupant[1] = a;
+
+  ScanAlerts(true);
+  ScanAlerts(true);
+  EXPECT_EQ(Places.PlaceHoldCount[4], 2);
+  ScanAlerts(false);
+  EXPECT_EQ(Places.PlaceHoldCount[4], 2);
+  EXPECT_EQ(Alerts.ScreenAlertLevel[arNorth], alOverdue);
+  EXPECT_TRUE(Alerts.AlertUrgent);
+}
+
+TEST_F(AlertsTest, ReturningLightEngineOnRoadOne) {
+  const int32_t a = Arrival(5, 0, 14, 8, Locos.LocoDiagram[Loco(1)]);
+  ReturningLocos.ReturningLocoArrival = a;
+  Roads.RoadState[1] = rsArrival;
+  Roads.RoadOccupant[1] = a;
+  Places.PlaceHoldCount[5] = 3;
+  const int32_t runningTime = ApproachRunningTime(14, 5, 8);
+  EXPECT_EQ(runningTime, 9);
+
+  Arrivals.ArrTime[a] = Clock.GameTime + runningTime + 2;
+  ExpectFound(Scan(arNorth), {0, false, false, false});
+  EXPECT_EQ(Places.PlaceHoldCount[5], 3);
+
+  Arrivals.ArrTime[a] -= 1;
+  Roads.RoadTimer[12] = 2;
+  ExpectFound(Scan(arNorth), {0, false, false, false});
+
+  Roads.RoadTimer[12] = 0;
+  ExpectFound(Scan(arNorth), {2, false, true, false});
+  EXPECT_EQ(Places.PlaceHoldCount[5], 0);
+}
+
+TEST_F(AlertsTest, NoReturningArrivalDoesNotMatchAnEmptyRoadOne) {
+  ReturningLocos.ReturningLocoArrival = 0;
+  ExpectFound(Scan(arNorth), {0, false, false, false});
+}
+
+// DY7 (road 140) is a loop of place 20 on the South screen; PL5 (70) a short
+// platform of the Station (14) on the North screen.
+TEST_F(AlertsTest, DepartureStandingAtItsPlace) {
+  struct Case {
+    const char* what;
+    int32_t road;
+    uint8_t type;
+    int32_t minutesToGo;
+    int32_t screen;
+    Found want;
+  };
+  const Case cases[] = {
+      {"freight a minute before its time", 140, 9, 1, arSouth, {1, false, false, false}},
+      {"freight at its time", 140, 9, 0, arSouth, {2, true, false, false}},
+      {"freight in good time", 140, 9, 2, arSouth, {0, false, false, false}},
+      {"passenger overdue", 70, 4, -1, arNorth, {4, false, false, true}},
+      {"passenger at its time", 70, 4, 0, arNorth, {3, false, true, false}},
+      {"passenger due in a minute", 70, 4, 1, arNorth, {3, false, true, false}},
+      {"passenger due in two minutes", 70, 4, 2, arNorth, {0, false, false, false}},
+      {"milk overdue is no emergency", 70, 6, -5, arNorth, {3, false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Alerts = TAlerts{};
+    Roads.RoadState.fill(rsEmpty);
+    const int32_t place = Roads.RoadPlace[c.road];
+    const int32_t d = Departure(4, Clock.GameTime + c.minutesToGo, place, c.type);
+    Standing(c.road, d);
+    ExpectFound(Scan(c.screen), c.want);
+  }
+}
+
+TEST_F(AlertsTest, LocoStillAtTheArrivalEndOfAShortPlatform) {
+  // Northbound: the loco must be at end 1.
+  const int32_t d = Departure(4, Clock.GameTime + 20, 14, 4);
+  Standing(70, d);
+  Roads.RoadEndCoupled[70][2] = true;
+  EXPECT_EQ(Scan(arNorth).level, alActionNeeded);
+  Clock.GameTime = 600 - 10;
+  EXPECT_EQ(Scan(arNorth).level, alNone);
+  Clock.GameTime = 600;
+  Roads.RoadEndCoupled[70][1] = true;
+  EXPECT_EQ(Scan(arNorth).level, alNone);
+}
+
+TEST_F(AlertsTest, TheScanRetestsReadiness) {
+  const int32_t d = Departure(4, Clock.GameTime + 4, 14, 4);
+  Standing(70, d);
+  Roads.RoadEndCoupled[70][1] = true;
+  ScanAlerts(false);
+  EXPECT_EQ(Departures.DepState[d], dsReady);
+}
+
+TEST_F(AlertsTest, ArrivalStandingOnAPlatform) {
+  struct Case {
+    const char* what;
+    uint8_t type;
+    int32_t roadTimer, coupleTimer;
+    Found want;
+  };
+  const Case cases[] = {
+      {"passenger", 4, 0, 0, {4, false, false, true}},
+      {"passenger still moving in", 4, 3, 0, {0, false, false, false}},
+      {"freight", 9, 0, 0, {2, true, false, false}},
+      {"freight being uncoupled", 9, 0, 5, {0, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t a = Arrival(28, 590, 14, c.type);
+    Roads.RoadState[140] = rsArrival;
+    Roads.RoadOccupant[140] = a;
+    Roads.RoadTimer[140] = c.roadTimer;
+    Roads.RoadEndCoupleTimer[140][2] = c.coupleTimer;
+    ExpectFound(Scan(arSouth), c.want);
+    Alerts = TAlerts{};
+  }
+}
+
+// DU1 (12) is a running line of no place on the North screen; road 156 one of
+// place 21 on the South screen.
+TEST_F(AlertsTest, TrainsOnRunningLines) {
+  struct Case {
+    const char* what;
+    int32_t road;
+    bool arrival;
+    uint8_t type;
+    TDepState depState;
+    int32_t minutesToGo;
+    TRoadState state;
+    int32_t roadTimer;
+    int32_t screen;
+    Found want;
+  };
+  const Case cases[] = {
+      {"passenger arrival standing", 12, true, 4, dsFormed, 0, rsArrival, 0, arNorth, {4, false, false, true}},
+      {"freight arrival standing", 12, true, 9, dsFormed, 0, rsArrival, 0, arNorth, {2, true, false, false}},
+      {"passenger departure leaving", 12, false, 4, dsLeaving, 0, rsDeparture, 0, arNorth, {4, false, false, true}},
+      {"passenger departure not leaving", 12, false, 4, dsFormed, 10, rsDeparture, 0, arNorth,
+       {2, true, false, false}},
+      {"freight early at its own place", 156, false, 9, dsFormed, 1, rsDeparture, 0, arSouth,
+       {2, false, false, false}},
+      {"passenger early at its own place", 156, false, 4, dsFormed, 6, rsDeparture, 0, arSouth,
+       {2, false, false, false}},
+      {"passenger nearly due at its own place", 156, false, 4, dsFormed, 5, rsDeparture, 0, arSouth,
+       {2, true, false, false}},
+      {"freight overdue at its own place", 156, false, 9, dsFormed, 0, rsDeparture, 0, arSouth,
+       {2, true, false, false}},
+      {"passenger arrival approaching, nearly in", 12, true, 4, dsFormed, 0, rsApproaching, 2, arNorth,
+       {3, false, true, false}},
+      {"freight arrival approaching, nearly in", 12, true, 9, dsFormed, 0, rsApproaching, 2, arNorth,
+       {1, false, false, false}},
+      {"passenger arrival approaching, far off", 12, true, 4, dsFormed, 0, rsApproaching, 3, arNorth,
+       {0, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Alerts = TAlerts{};
+    Roads.RoadState.fill(rsEmpty);
+    int32_t o = 0;
+    if (c.arrival) {
+      o = Arrival(28, 590, 14, c.type);
+    } else {
+      o = Departure(4, Clock.GameTime + c.minutesToGo, 21, c.type);
+      Departures.DepState[o] = c.depState;
+    }
+    const TRoadState kind = c.arrival ? rsArrival : rsDeparture;
+    Roads.RoadState[c.road] = c.state;
+    Roads.RoadTimer[c.road] = c.roadTimer;
+    if (c.state == rsApproaching) {
+      Roads.RoadState[ApproachEntryOf(c.road)] = kind;
+      Roads.RoadOccupant[ApproachEntryOf(c.road)] = o;
+    } else {
+      Roads.RoadOccupant[c.road] = o;
+    }
+    ExpectFound(Scan(c.screen), c.want);
+  }
+}
+
+TEST_F(AlertsTest, UpLineTwoReportsOnTheScreenItLeadsDownTo) {
+  // From Perth (4) to the Station (14) is up; from 28 to 14 is down.
+  for (const int32_t from : {4, 28}) {
+    SCOPED_TRACE(from);
+    Alerts = TAlerts{};
+    const int32_t a = Arrival(from, 590, 14, 9);
+    Roads.RoadState[121] = rsArrival;
+    Roads.RoadOccupant[121] = a;
+    ScanAlerts(false);
+    const bool down = from > 14;
+    EXPECT_EQ(Alerts.ScreenAlertLevel[arMiddle], down ? alDueSoon : alNone);
+    EXPECT_EQ(Alerts.ScreenAlertLevel[arSouth], down ? alNone : alDueSoon);
+  }
+}
+
+// NC1 (76) is a siding of the Station from which a passenger train may not
+// leave; road 74 an ordinary siding there.
+TEST_F(AlertsTest, StockMadeUpOnASiding) {
+  struct Case {
+    const char* what;
+    int32_t road;
+    uint8_t type;
+    int32_t minutesToGo;
+    Found want;
+  };
+  const Case cases[] = {
+      {"passenger in 9 minutes, may not leave from here", 76, 4, 9, {3, false, true, false}},
+      {"passenger in 10 minutes", 76, 4, 10, {0, false, false, false}},
+      {"freight in 9 minutes", 74, 9, 9, {1, false, false, false}},
+      {"freight at its time", 74, 9, 0, {2, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Alerts = TAlerts{};
+    const int32_t d = Departure(4, Clock.GameTime + c.minutesToGo, 14, c.type);
+    Stock(c.road, {Portion(0, 0, d, psReady)});
+    ExpectFound(Scan(arNorth), c.want);
+    Roads.RoadState[c.road] = rsEmpty;
+  }
+}
+
+TEST_F(AlertsTest, StockWaitsForItsLatestSourceArrival) {
+  const int32_t d = Departure(4, Clock.GameTime + 5, 14, 4);
+  const int32_t a = Arrival(28, 590, 14, 4);
+  Arrivals.ArrDelay[a] = 10;
+  Stock(76, {Portion(a, 0, d, psReady)});
+  EXPECT_EQ(Scan(arNorth).level, alNone);
+  Arrivals.ArrDelay[a] = 9;
+  EXPECT_EQ(Scan(arNorth).level, alActionNeeded);
+}
+
+TEST_F(AlertsTest, PassengerTrainMadeUpOnASiding) {
+  struct Case {
+    const char* what;
+    int32_t minutesToGo;
+    Found want;
+  };
+  const Case cases[] = {
+      {"in 10 minutes", 10, {0, false, false, false}},
+      {"in 9 minutes", 9, {2, true, false, false}},
+      {"in 3 minutes", 3, {2, true, false, false}},
+      {"in 2 minutes", 2, {3, false, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Alerts = TAlerts{};
+    const int32_t d = Departure(4, Clock.GameTime + c.minutesToGo, 14, 4);
+    Standing(74, d);
+    ExpectFound(Scan(arNorth), c.want);
+  }
+}
+
+TEST_F(AlertsTest, CoalStockAtACollieryWithItsNextFreightBooked) {
+  struct Case {
+    const char* what;
+    int32_t minutesAhead;
+    bool pointerSet;
+    Found want;
+  };
+  const Case cases[] = {
+      {"next freight in 45 minutes", 45, true, {1, true, false, false}},
+      {"next freight in 60 minutes", 60, true, {1, true, false, false}},
+      {"next freight in 61 minutes", 61, true, {0, false, false, false}},
+      {"no freight left today", 0, false, {0, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t a = Arrival(31, Clock.GameTime + c.minutesAhead, 31, 10);
+    Places.PlaceNextFreightArrival[31] = c.pointerSet ? a : 0;
+    Stock(208, {Portion(0, 0, 0, psReady)});
+    ExpectFound(Scan(arCollieries), c.want);
+  }
+}
+
+TEST_F(AlertsTest, CollieryLoading) {
+  struct Case {
+    const char* what;
+    int32_t roadTimer;
+    bool emptiesStanding;
+    Found want;
+  };
+  const Case cases[] = {
+      {"loading, no empties to follow", 1000, false, {1, true, false, false}},
+      {"loading, empties standing", 1000, true, {0, false, false, false}},
+      {"nearly loaded", 300, false, {0, false, false, false}},
+      {"loaded", 0, true, {0, true, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Roads.RoadState[207] = rsCollieryLoading;
+    Roads.RoadOccupant[207] = Portion(0, 0, 0, psReady);
+    Roads.RoadTimer[207] = c.roadTimer;
+    Roads.RoadState[214] = c.emptiesStanding ? rsStock : rsEmpty;
+    Roads.RoadState[215] = c.emptiesStanding ? rsStock : rsEmpty;
+    ExpectFound(Scan(arCollieries), c.want);
+  }
+}
+
+TEST_F(AlertsTest, SecondOccupantIsCheckedOnlyOnAnOccupiedRoad) {
+  const int32_t d = Departure(4, Clock.GameTime, 20, 9);
+  Roads.RoadState2[140] = rsDeparture;
+  Roads.RoadOccupant2[140] = d;
+  EXPECT_EQ(Scan(arSouth).level, alNone);
+
+  Roads.RoadState[140] = rsTrafficWork;
+  Roads.RoadOccupant[140] = 0;
+  ExpectFound(Scan(arSouth), {2, true, false, false});
+}
+
+TEST_F(AlertsTest, FastRunning) {
+  // Coal stock with the colliery's freight booked within the hour: level 1
+  // and the notify flag only.
+  Places.PlaceNextFreightArrival[31] = Arrival(31, Clock.GameTime + 45, 31, 10);
+  Stock(208, {Portion(0, 0, 0, psReady)});
+
+  Clock.SpeededUp = true;
+  Clock.SpeedUpCountdown = 0;
+  ExpectFound(Scan(arCollieries), {1, true, true, false});
+  EXPECT_FALSE(Clock.SpeededUp);
+  EXPECT_EQ(Clock.SpeedUpCountdown, kSpeedUpSteps);
+
+  // At the normal speed notify stays notify, and still ends the countdown.
+  Alerts = TAlerts{};
+  Clock.SpeedUpCountdown = 0;
+  ExpectFound(Scan(arCollieries), {1, true, false, false});
+  EXPECT_EQ(Clock.SpeedUpCountdown, kSpeedUpSteps);
+
+  // Nothing to report leaves the countdown alone.
+  Roads.RoadState[208] = rsEmpty;
+  Alerts = TAlerts{};
+  Clock.SpeedUpCountdown = 0;
+  ExpectFound(Scan(arCollieries), {0, false, false, false});
+  EXPECT_EQ(Clock.SpeedUpCountdown, 0);
+}
+
+TEST_F(AlertsTest, RaiseScreenAlertOnlyRaises) {
+  Clock.SpeedUpCountdown = 0;
+  RaiseScreenAlert(arJunction, alComingUp);
+  EXPECT_EQ(Alerts.ScreenAlertLevel[arJunction], alComingUp);
+  EXPECT_EQ(Clock.SpeedUpCountdown, 0);
+  RaiseScreenAlert(arJunction, alActionNeeded);
+  RaiseScreenAlert(arJunction, alDueSoon);
+  EXPECT_EQ(Alerts.ScreenAlertLevel[arJunction], alActionNeeded);
+  EXPECT_EQ(Clock.SpeedUpCountdown, kSpeedUpSteps);
+}
+
+TEST_F(AlertsTest, EachScanStartsFromNothingButKeepsTheLoopsFlags) {
+  Alerts.ScreenAlertLevel.fill(alOverdue);
+  Alerts.AlertNotify = true;
+  Alerts.AlertNormal = true;
+  Alerts.AlertUrgent = true;
+  ScanAlerts(false);
+  for (int32_t screen = 0; screen < kAreaCount; ++screen) EXPECT_EQ(Alerts.ScreenAlertLevel[screen], alNone);
+  EXPECT_FALSE(Alerts.AlertNotify);
+  EXPECT_TRUE(Alerts.AlertNormal);
+  EXPECT_TRUE(Alerts.AlertUrgent);
+}
+
+}  // namespace

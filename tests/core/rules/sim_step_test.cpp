@@ -1,0 +1,319 @@
+#include "core/rules/sim_step.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/rules/roads.h"
+#include "core/rules/speed_up.h"
+#include "core/services/settings.h"
+#include "core/services/time_texts.h"
+#include "core/tables/constant_tables.h"
+#include "core/tables/game_state.h"
+#include "core/tables/shell_hooks.h"
+#include "rules_fixture.h"
+
+namespace {
+
+class SimStepTest : public RulesTest {
+ protected:
+  SimStepTest() { Clock.SpeedUpCountdown = kSpeedUpSteps; }
+  ~SimStepTest() override { ShellHooks.AutoSave = nullptr; }
+
+  // Runs steps until the clock has advanced by minutes.
+  static void RunMinutes(int32_t minutes) {
+    for (int32_t i = 0; i < minutes * 3; ++i) SimulationStep();
+  }
+
+  static bool Shown(const std::vector<std::string>& texts, const std::string& text) {
+    for (const auto& t : texts) {
+      if (t.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(SimStepTest, ThreeStepsMakeAMinute) {
+  Clock.StepsLeftInMinute = 3;
+  SimulationStep();
+  EXPECT_EQ(Clock.StepsLeftInMinute, 2);
+  SimulationStep();
+  EXPECT_EQ(Clock.GameTime, 600);
+  SimulationStep();
+  EXPECT_EQ(Clock.GameTime, 601);
+  EXPECT_EQ(Clock.StepsLeftInMinute, 3);
+}
+
+TEST_F(SimStepTest, RoadTimerCompletesOnlyWhenItRunsOutInThisStep) {
+  // A running line passed over on an intermediate leg is cleared when its timer runs out.
+  Roads.RoadState[12] = rsThroughMove;
+  Roads.RoadTimer[12] = 2;
+  Roads.RoadState[13] = rsThroughMove;  // timer already 0: left alone
+  RouteElements.ElementTimer[5] = 2;
+  RouteElements.StaffTimer[1] = 1;
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[12], rsThroughMove);
+  EXPECT_EQ(Roads.RoadTimer[12], 1);
+  EXPECT_EQ(RouteElements.ElementTimer[5], 1);
+  EXPECT_EQ(RouteElements.StaffTimer[1], 0);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[12], rsEmpty);
+  EXPECT_EQ(Roads.RoadState[13], rsThroughMove);
+  EXPECT_EQ(MoveCommand.CurrentRoad, kLastRoad);
+}
+
+TEST_F(SimStepTest, TenMinuteEventsRunOnTheTenMinutesOnly) {
+  struct Case {
+    int32_t start;
+    bool expected;
+  } cases[] = {{604, false}, {609, true}, {619, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    Clock.GameTime = c.start;
+    Clock.StepsLeftInMinute = 3;
+    TakeShown();
+    RunMinutes(1);
+    const auto shown = TakeShown();
+    EXPECT_EQ(Shown(shown, "Loco coal required in SLC"), c.expected);
+    EXPECT_EQ(Shown(shown, "Loco coal required in BLC"), c.expected);
+  }
+}
+
+TEST_F(SimStepTest, AutoSaveAtEveryFullHourBeforeTheEndTimeOnly) {
+  int32_t calls = 0;
+  ShellHooks.AutoSave = [&] { ++calls; };
+  Clock.SessionEndTime = 1440;
+  struct Case {
+    int32_t start;
+    bool on;
+    int32_t expected;
+  } cases[] = {{659, true, 1}, {660, true, 0}, {1379, true, 1}, {1439, true, 0}, {659, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    calls = 0;
+    Settings.AutoSaveOn = c.on;
+    Clock.GameTime = c.start;
+    Clock.StepsLeftInMinute = 3;
+    RunMinutes(1);
+    EXPECT_EQ(calls, c.expected);
+  }
+}
+
+TEST_F(SimStepTest, SessionEndsOneMinuteAfterTheEndTime) {
+  Clock.SessionEndTime = 1440;
+  Clock.GameTime = 1439;
+  RunMinutes(1);
+  EXPECT_EQ(Clock.GameTime, 1440);
+  EXPECT_FALSE(Clock.SessionOver);
+  RunMinutes(1);
+  EXPECT_TRUE(Clock.SessionOver);
+}
+
+TEST_F(SimStepTest, ClockSpeedsUpAfterFifteenQuietSteps) {
+  for (int32_t i = 0; i < 14; ++i) SimulationStep();
+  EXPECT_FALSE(Clock.SpeededUp);
+  SimulationStep();
+  EXPECT_TRUE(Clock.SpeededUp);
+}
+
+TEST_F(SimStepTest, LocoNeedEventAppliesAtItsMinuteToALocoInItsPlace) {
+  const int32_t inShed = Loco(5);
+  const int32_t away = Loco(5);
+  Roads.RoadLocoSlots[39][1] = inShed;
+  Locos.LocoLocation[inShed] = 39;
+  Locos.LocoLocation[away] = 12;  // no place
+  Roads.RoadLocoSlots[12][2] = away;
+  for (int32_t loco : {inShed, away}) {
+    ++LocoNeeds.LocoNeedCount;
+    LocoNeeds.LocoNeedTime[LocoNeeds.LocoNeedCount] = 601;
+    LocoNeeds.LocoNeedPlace[LocoNeeds.LocoNeedCount] = 12;
+    LocoNeeds.LocoNeedLoco[LocoNeeds.LocoNeedCount] = loco;
+    LocoNeeds.LocoNeedLevel[LocoNeeds.LocoNeedCount] = 2;
+  }
+  TakeShown();
+  RunMinutes(1);
+  EXPECT_EQ(Locos.LocoCondition[inShed], lcNeedsCoal);
+  EXPECT_EQ(Locos.LocoCondition[away], lcFit);
+  const auto shown = TakeShown();
+  EXPECT_TRUE(Shown(shown, "Engine " + Locos.LocoNumber[inShed] + " at SL2 needs coal"));
+}
+
+TEST_F(SimStepTest, TrafficWorkCountsDownOnlyWhileWorkableAndThenStandsReady) {
+  // Shore Road (12): SG2 (51) is a goods road; the empties roads of Fallin (31): FE2 (214).
+  struct Case {
+    const char* what;
+    int32_t place, road;
+    uint8_t type;
+    TDayKind day;
+    bool completes;
+  } cases[] = {{"general goods on a weekday", 12, 51, 3, dkWeekday, true},
+               {"general goods on a Sunday", 12, 51, 3, dkSunday, false},
+               {"coal empties used up", 31, 214, 13, dkWeekday, true}};
+  AddTraffic(12, "Tr0", "    ", 3, 0);  // traffic 1 is never worked: the real ones start at 2
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session.DayKind = c.day;
+    AddTraffic(c.place, "Tr1", "    ", c.type, 0);
+    const int32_t t = TrafficGroups.TrafficCount;
+    const int32_t p = Portion(0, t, 0, psAwaitingWork);
+    ClearRoad(c.road);
+    Roads.RoadState[c.road] = rsTrafficWork;
+    Roads.RoadOccupant[c.road] = t;
+    TrafficGroups.TrafficWorkTimer[t] = 2;
+    TakeShown();
+    SimulationStep();
+    EXPECT_EQ(Roads.RoadState[c.road], rsTrafficWork);
+    SimulationStep();
+    const std::string done = "Work now complete in " + Roads.RoadCode[c.road] + " on " +
+                             std::string(ScreenNames[Roads.RoadArea[c.road]]) + " screen";
+    const auto shown = TakeShown();
+    if (!c.completes) {
+      EXPECT_EQ(TrafficGroups.TrafficWorkTimer[t], 2);
+      EXPECT_EQ(Roads.RoadState[c.road], rsTrafficWork);
+      EXPECT_FALSE(Shown(shown, done));
+    } else if (c.type == 13) {
+      EXPECT_EQ(Roads.RoadState[c.road], rsEmpty);
+      EXPECT_EQ(Roads.RoadOccupant[c.road], 0);
+      EXPECT_FALSE(Shown(shown, done));
+    } else {
+      EXPECT_EQ(Roads.RoadState[c.road], rsStock);
+      EXPECT_EQ(Roads.RoadOccupant[c.road], p);
+      EXPECT_EQ(Portions.PortionState[p], psReady);
+      EXPECT_TRUE(Shown(shown, done));
+    }
+  }
+}
+
+TEST_F(SimStepTest, FinishedTrafficFormsItsDepartureWhenDueWithinTenMinutes) {
+  struct Case {
+    int32_t depTime;
+    bool formed;
+  } cases[] = {{609, true}, {611, false}};
+  AddTraffic(12, "Tr0", "    ", 3, 0);  // traffic 1 is never worked: the real ones start at 2
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depTime);
+    const int32_t d = Departure(1, c.depTime, 12, 2);
+    AddTraffic(12, "Tr1", "    ", 3, 0);  // general goods
+    const int32_t t = TrafficGroups.TrafficCount;
+    const int32_t p = Portion(0, t, d, psAwaitingWork);
+    ClearRoad(51);
+    Roads.RoadState[51] = rsTrafficWork;
+    Roads.RoadOccupant[51] = t;
+    TrafficGroups.TrafficWorkTimer[t] = 1;
+    SimulationStep();
+    EXPECT_EQ(Roads.RoadState[51], c.formed ? rsDeparture : rsStock);
+    EXPECT_EQ(Roads.RoadOccupant[51], c.formed ? d : p);
+    EXPECT_EQ(Portions.PortionState[p], c.formed ? psInTrain : psReady);
+    if (c.formed) {
+      EXPECT_EQ(Departures.DepRoad[d], 51);
+      EXPECT_GE(Departures.DepState[d], dsFormed);
+    }
+  }
+}
+
+TEST_F(SimStepTest, StandingStockIsFormedIntoItsDepartureFiveMinutesBefore) {
+  struct Case {
+    const char* what;
+    int32_t depTime;
+    uint8_t type;
+    bool coupled;
+    bool formed;
+  } cases[] = {{"due in five minutes", 605, 2, true, true},
+               {"due in six minutes", 606, 2, true, false},
+               {"a goods train", 605, 9, true, false},
+               {"not all coupled", 605, 2, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t d = Departure(1, c.depTime, 14, c.type);
+    const int32_t p1 = Portion(0, 0, d, psReady);
+    const int32_t p2 = Portion(0, 0, d, psReady);
+    ClearRoad(72);
+    Stock(72, {p1, p2}, c.coupled ? std::initializer_list<int32_t>{} : std::initializer_list<int32_t>{p1});
+    SimulationStep();
+    EXPECT_EQ(Roads.RoadState[72], c.formed ? rsDeparture : rsStock);
+    EXPECT_EQ(Roads.RoadOccupant[72], c.formed ? d : p1);
+    if (c.formed) {
+      EXPECT_EQ(Departures.DepRoad[d], 72);
+      EXPECT_EQ(Portions.PortionState[p1], psInTrain);
+      EXPECT_EQ(Portions.PortionState[p2], psInTrain);
+    }
+  }
+}
+
+// ---------------------------------------------------- light-engine reminders
+
+class LightEngineReminderTest : public SimStepTest {
+ protected:
+  // A booked light engine from the Station at minute time to place to, on
+  // the reminder list.
+  static int32_t Remind(int32_t to, int32_t time, const std::string& code = "556C") {
+    const int32_t loco = Loco(5, "65B");
+    const int32_t d = Departure(to, time, 14, 8, to > 11 && to < 27 ? "Cowpark" : "Perth", Locos.LocoDiagram[loco], code);
+    const int32_t i = ++LightEngineDeps.LightEngineDepCount;
+    LightEngineDeps.LightEngineDep[i] = d;
+    LightEngineDeps.LightEngineDepTime[i] = time;
+    return d;
+  }
+  // The reminders given at the ten-minute mark at minute now.
+  std::vector<std::string> RemindersAt(int32_t now) {
+    Clock.GameTime = now - 1;
+    Clock.StepsLeftInMinute = 1;
+    TakeShown();
+    SimulationStep();
+    std::vector<std::string> reminders;
+    for (const std::string& text : TakeShown()) {
+      if (text.find("light engine departure") != std::string::npos ||
+          text.find("Light engine departure") != std::string::npos) {
+        reminders.push_back(text);
+      }
+    }
+    return reminders;
+  }
+  size_t SoundsPlayed(const std::string& file) {
+    size_t n = 0;
+    for (const auto& sound : platform.sound.Played()) n += sound.path.ends_with(file);
+    return n;
+  }
+};
+
+TEST_F(LightEngineReminderTest, LocalOnesAreRemindedFromFifteenMinutesBeforeAndDroppedWhenLongOverdue) {
+  Settings.SoundOn = true;
+  const int32_t d = Remind(13, 625);  // Cowpark at 10.25
+  const std::string where = std::string(PlaceNames[14]) + " " + FormatTimetableTime(625, 5) + " to Cowpark";
+  const std::string engine = Locos.LocoShed[Departures.DepLoco[d]] + " " +
+                             std::string(LocoClassNames[Locos.LocoClass[Departures.DepLoco[d]]]);
+  EXPECT_TRUE(RemindersAt(610).empty());  // 15 minutes before: not yet
+  EXPECT_EQ(RemindersAt(620), std::vector<std::string>{"Local light engine departure " + where + " due soon: " + engine});
+  EXPECT_EQ(SoundsPlayed("sndnormal.wav"), 1U);
+  EXPECT_EQ(RemindersAt(630), std::vector<std::string>{"Local light engine departure " + where + " overdue: " + engine});
+  EXPECT_EQ(RemindersAt(640).size(), 1U);  // exactly 15 minutes overdue: kept
+  EXPECT_EQ(Departures.DepState[d], dsScheduled);
+  EXPECT_EQ(RemindersAt(650).size(), 1U);  // reported once more, then dropped
+  EXPECT_EQ(Departures.DepState[d], dsGone);
+  EXPECT_TRUE(RemindersAt(660).empty());
+}
+
+TEST_F(LightEngineReminderTest, OutsideOnesAreRepeatedWhileOverdue) {
+  Settings.SoundOn = true;
+  const int32_t d = Remind(4, 625);  // Perth at 10.25
+  const std::string where = std::string(PlaceNames[14]) + " " + FormatTimetableTime(625, 5);
+  EXPECT_EQ(RemindersAt(620),
+            std::vector<std::string>{"Light engine departure " + (where + " Perth due soon").substr(0, 40)});
+  for (int32_t now : {630, 700, 800}) {
+    SCOPED_TRACE(now);
+    EXPECT_EQ(RemindersAt(now),
+              std::vector<std::string>{"Light engine departure " + (where + " to Perth").substr(0, 40) + " overdue"});
+  }
+  EXPECT_EQ(SoundsPlayed("sndurgent.wav"), 3U);
+  EXPECT_EQ(Departures.DepState[d], dsScheduled);
+}
+
+TEST_F(LightEngineReminderTest, LeavingTrainsAndPilotDutiesAreNotReminded) {
+  const int32_t leaving = Remind(4, 625);
+  Departures.DepState[leaving] = dsLeaving;
+  Remind(13, 625, "503$");
+  EXPECT_TRUE(RemindersAt(630).empty());
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "core/rules/speed_up.h"
+
+#include <gtest/gtest.h>
+
+#include "core/rules/game_reset.h"
+#include "core/services/settings.h"
+#include "core/tables/game_state.h"
+#include "core/tables/shell_hooks.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+class SpeedUpTest : public ::testing::Test {
+ protected:
+  SpeedUpTest() {
+    ResetWholeState();
+    ShellHooks.StepTimer = &platform.timer;
+  }
+  ~SpeedUpTest() override { ResetWholeState(); }
+
+  platform::headless::HeadlessPlatform platform;
+};
+
+TEST_F(SpeedUpTest, EndsTheFastRunningAndRestartsTheCountdown) {
+  Clock.SpeededUp = true;
+  Clock.SpeedUpCountdown = 0;
+  CancelSpeedUp();
+  EXPECT_FALSE(Clock.SpeededUp);
+  EXPECT_EQ(Clock.SpeedUpCountdown, 15);
+}
+
+TEST_F(SpeedUpTest, TheStepTimerGetsTheSecondsPerStepOfTheSpeed) {
+  const int32_t seconds[] = {0, 1, 2, 3, 4, 5, 7, 10, 20};
+  for (int32_t speed = 1; speed <= 8; ++speed) {
+    Settings.Speed = speed;
+    platform.timer.SetInterval(100);  // as while speeded up
+    CancelSpeedUp();
+    EXPECT_EQ(platform.timer.Interval(), seconds[speed] * 1000) << speed;
+  }
+}
+
+TEST_F(SpeedUpTest, NeitherStartsNorStopsTheTimer) {
+  CancelSpeedUp();
+  EXPECT_FALSE(platform.timer.Enabled());
+  platform.timer.SetEnabled(true);
+  CancelSpeedUp();
+  EXPECT_TRUE(platform.timer.Enabled());
+}
+
+TEST_F(SpeedUpTest, WorksBeforeTheWindowBindsItsTimer) {
+  ShellHooks.StepTimer = nullptr;
+  Clock.SpeededUp = true;
+  CancelSpeedUp();
+  EXPECT_FALSE(Clock.SpeededUp);
+}
+
+}  // namespace

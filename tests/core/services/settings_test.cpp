@@ -1,0 +1,223 @@
+#include "core/services/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/rules/game_reset.h"
+#include "core/services/system.h"
+#include "core/services/text_screen.h"
+#include "core/tables/game_state.h"
+#include "platform/headless/headless_platform.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  SettingsTest() {
+    ResetWholeState();
+    platform.app.SetProgramDir(temp.Dir());
+    ReadProgramDateAndDir();
+    SystemInfo.SimCode = "GV47";
+    TextScreen.FontSize = 14;
+  }
+  ~SettingsTest() override { ResetWholeState(); }
+
+  std::filesystem::path IniPath() const { return temp.File("VORT.INI"); }
+  void WriteIni(const std::string& text) const { WriteWholeFile(IniPath(), text); }
+
+  platform::headless::HeadlessPlatform platform;
+  TempDirectory temp;
+};
+
+TEST_F(SettingsTest, AMissingFileGivesTheDefaults) {
+  Settings.Speed = 2;
+  Settings.SoundOn = false;
+  Settings.ClockRunning = false;
+  Settings.LogOn = true;
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 5);
+  EXPECT_EQ(Settings.FontSizeSetting, 14);  // the size in use
+  EXPECT_FALSE(Settings.LogOn);
+  EXPECT_TRUE(Settings.SoundOn);
+  EXPECT_FALSE(Settings.WaitOnError);
+  EXPECT_TRUE(Settings.ClockRunning);
+  EXPECT_FALSE(Settings.AutoSaveOn);
+  EXPECT_FALSE(Settings.HideLocoData);
+}
+
+TEST_F(SettingsTest, ReadsTheEightKeysOfItsOwnSectionWhateverTheirCase) {
+  WriteIni(
+      "[Other]\r\nSpeed=2\r\nLog=0\r\n"
+      "[gv47]\r\nspeed=3\r\nFONT=12\r\nLog=1\r\nSound=0\r\nWait=7\r\nClock=0\r\nAutoSave=1\r\nHideLoco=-1\r\n");
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 3);
+  EXPECT_EQ(Settings.FontSizeSetting, 12);
+  EXPECT_TRUE(Settings.LogOn);
+  EXPECT_FALSE(Settings.SoundOn);
+  EXPECT_TRUE(Settings.WaitOnError);  // any integer but 0 is true
+  EXPECT_FALSE(Settings.ClockRunning);
+  EXPECT_TRUE(Settings.AutoSaveOn);
+  EXPECT_TRUE(Settings.HideLocoData);
+}
+
+TEST_F(SettingsTest, AMissingOrUnreadableKeyGivesItsDefault) {
+  WriteIni("[GV47]\r\nSpeed=fast\r\nFont=\r\nSound=yes\r\n");
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 5);
+  EXPECT_EQ(Settings.FontSizeSetting, 14);
+  EXPECT_TRUE(Settings.SoundOn);
+  EXPECT_TRUE(Settings.ClockRunning);
+}
+
+TEST_F(SettingsTest, ASpeedOutsideOneToEightIsBroughtIntoRange) {
+  struct Case {
+    const char* value;
+    int32_t speed;
+  };
+  for (const Case& c : {Case{"0", 1}, Case{"-4", 1}, Case{"1", 1}, Case{"8", 8}, Case{"9", 8}, Case{"2147483647", 8}}) {
+    SCOPED_TRACE(c.value);
+    WriteIni(std::string("[GV47]\r\nSpeed=") + c.value + "\r\n");
+    ReadSettings();
+    EXPECT_EQ(Settings.Speed, c.speed);
+    EXPECT_GT(StepSeconds[Settings.Speed], 0);
+  }
+}
+
+TEST_F(SettingsTest, ClampSpeed) {
+  EXPECT_EQ(ClampSpeed(-100), 1);
+  EXPECT_EQ(ClampSpeed(0), 1);
+  EXPECT_EQ(ClampSpeed(4), 4);
+  EXPECT_EQ(ClampSpeed(9), 8);
+}
+
+TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {
+  Settings = TSettings{3, 99, true, false, true, false, true, true};
+  TextScreen.FontSize = 11;
+  ASSERT_TRUE(WriteSettings());
+  Settings = TSettings{};
+  TextScreen.FontSize = 20;
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 3);
+  // The size in use is what is kept, not the setting.
+  EXPECT_EQ(Settings.FontSizeSetting, 11);
+  EXPECT_TRUE(Settings.LogOn);
+  EXPECT_FALSE(Settings.SoundOn);
+  EXPECT_TRUE(Settings.WaitOnError);
+  EXPECT_FALSE(Settings.ClockRunning);
+  EXPECT_TRUE(Settings.AutoSaveOn);
+  EXPECT_TRUE(Settings.HideLocoData);
+  EXPECT_EQ(ReadWholeFile(IniPath()),
+            "[GV47]\r\nSpeed=3\r\nFont=11\r\nLog=1\r\nSound=0\r\nWait=1\r\nClock=0\r\nAutoSave=1\r\nHideLoco=1\r\n");
+}
+
+TEST_F(SettingsTest, WritingKeepsOtherSectionsAndKeys) {
+  WriteIni("; the player's own note\r\n[Window]\r\nLeft=10\r\n\r\n[GV47]\r\nSpeed=7\r\nExtra=yes\r\n");
+  Settings.Speed = 2;
+  ASSERT_TRUE(WriteSettings());
+  const std::string text = ReadWholeFile(IniPath());
+  EXPECT_EQ(text.find("; the player's own note\r\n[Window]\r\nLeft=10\r\n"), 0u) << text;
+  EXPECT_NE(text.find("Speed=2\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Speed=7"), std::string::npos) << text;
+  EXPECT_NE(text.find("Extra=yes\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("HideLoco=0\r\n"), std::string::npos) << text;
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeWrittenIsNoFailureOfTheGame) {
+  platform.app.SetProgramDir(temp.Dir() + "no/such/directory/");
+  ReadProgramDateAndDir();
+  EXPECT_FALSE(WriteSettings());
+  std::filesystem::create_directory(IniPath());
+  platform.app.SetProgramDir(temp.Dir());
+  ReadProgramDateAndDir();
+  EXPECT_FALSE(WriteSettings());
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 5);
+}
+
+// A damaged or hostile settings file is read as far as it makes sense: every
+// value that cannot be a setting gives its default (the font size in use for
+// Font), the rest of the file is still read.
+TEST_F(SettingsTest, ADamagedSettingsFileGivesTheDefaultForEachBadValue) {
+  const TSettings defaults{5, 14, false, true, false, true, false, false};
+  const auto with = [&](auto change) {
+    TSettings s = defaults;
+    change(s);
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    TSettings want;
+  };
+  const Case cases[] = {
+      {"numbers too large for any setting",
+       "[GV47]\r\nSpeed=99999999999\r\nFont=4294967310\r\nLog=99999999999999999999\r\nClock=0\r\n",
+       with([](TSettings& s) { s.ClockRunning = false; })},
+      {"negative values", "[GV47]\r\nSpeed=-3\r\nFont=-12\r\nSound=-1\r\nWait=-1\r\n",
+       with([](TSettings& s) { s.Speed = 1; s.WaitOnError = true; })},
+      {"font sizes just outside and at the edges of the screen's sizes", "[GV47]\r\nFont=5\r\n", defaults},
+      {"a font size above the largest", "[GV47]\r\nFont=27\r\n", defaults},
+      {"the smallest font size", "[GV47]\r\nFont=6\r\n", with([](TSettings& s) { s.FontSizeSetting = 6; })},
+      {"the largest font size", "[GV47]\r\nFont=26\r\n", with([](TSettings& s) { s.FontSizeSetting = 26; })},
+      {"binary bytes in values and keys",
+       "[GV47]\r\nSpeed=\x01\x02\r\nFont=1\0" "2\r\n\xff\xfe=3\r\nLog\x80=1\r\nAutoSave=1\r\n"s,
+       with([](TSettings& s) { s.AutoSaveOn = true; })},
+      {"a file of nothing but binary bytes", "\0\xff\x01\r\n\x7f[\0]=\n"s, defaults},
+      {"no section of this simulation", "[GV48]\r\nSpeed=2\r\nLog=1\r\nSpeed=3\r\n", defaults},
+      {"keys before any section", "Speed=2\r\nLog=1\r\n[GV47]\r\nSound=0\r\n",
+       with([](TSettings& s) { s.SoundOn = false; })},
+      {"a header that is never closed", "[GV47\r\nSpeed=2\r\n", defaults},
+      {"a key without a value", "[GV47]\r\nSpeed\r\nFont 12\r\nHideLoco=1\r\n",
+       with([](TSettings& s) { s.HideLocoData = true; })},
+      {"keys and sections given twice: the first counts",
+       "[GV47]\r\nSpeed=3\r\nSpeed=7\r\nLog=0\r\n[gv47]\r\nFont=12\r\nLog=1\r\nFont=20\r\n",
+       with([](TSettings& s) { s.Speed = 3; s.FontSizeSetting = 12; })},
+      {"a number with something after it", "[GV47]\r\nSpeed=3x\r\nFont=12 13\r\nClock=0;off\r\n", defaults},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteIni(c.text);
+    Settings = TSettings{2, 9, true, false, true, false, true, true};
+    ReadSettings();
+    EXPECT_EQ(Settings.Speed, c.want.Speed);
+    EXPECT_EQ(Settings.FontSizeSetting, c.want.FontSizeSetting);
+    EXPECT_EQ(Settings.LogOn, c.want.LogOn);
+    EXPECT_EQ(Settings.SoundOn, c.want.SoundOn);
+    EXPECT_EQ(Settings.WaitOnError, c.want.WaitOnError);
+    EXPECT_EQ(Settings.ClockRunning, c.want.ClockRunning);
+    EXPECT_EQ(Settings.AutoSaveOn, c.want.AutoSaveOn);
+    EXPECT_EQ(Settings.HideLocoData, c.want.HideLocoData);
+    // Written back, the file keeps what it had and reads back the same.
+    const TSettings read = Settings;
+    TextScreen.FontSize = read.FontSizeSetting;
+    ASSERT_TRUE(WriteSettings());
+    ReadSettings();
+    EXPECT_EQ(Settings.Speed, read.Speed);
+    EXPECT_EQ(Settings.FontSizeSetting, read.FontSizeSetting);
+    EXPECT_EQ(Settings.LogOn, read.LogOn);
+    TextScreen.FontSize = 14;
+  }
+}
+
+// A pipe or a device at the settings file's name is neither read (it would
+// block the start of the game) nor written over.
+TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileIsNeitherReadNorWritten) {
+  ASSERT_EQ(::mkfifo(IniPath().c_str(), 0644), 0);
+  Settings.Speed = 2;
+  ReadSettings();
+  EXPECT_EQ(Settings.Speed, 5);
+  EXPECT_FALSE(WriteSettings());
+  EXPECT_TRUE(std::filesystem::is_fifo(IniPath()));
+}
+
+TEST(StepSecondsTest, SecondsPerStepBySpeed) {
+  EXPECT_EQ(StepSeconds, (std::array<int32_t, 9>{0, 1, 2, 3, 4, 5, 7, 10, 20}));
+}
+
+}  // namespace

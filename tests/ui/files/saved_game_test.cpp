@@ -1,0 +1,1427 @@
+#include "ui/files/saved_game.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/rules/game_reset.h"
+#include "core/rules/loco_slots.h"
+#include "core/rules/named_trains.h"
+#include "core/rules/sim_step.h"
+#include "core/rules/speed_up.h"
+#include "core/rules/state_invariants.h"
+#include "core/services/messages.h"
+#include "core/services/settings.h"
+#include "core/services/system.h"
+#include "core/services/text_screen.h"
+#include "core/tables/game_state.h"
+#include "core/tables/random.h"
+#include "core/tables/shell_hooks.h"
+#include "daydata/day_fixture.h"
+#include "daydata/new_session.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+const std::string kUnableToWrite = "Unable to write file";
+const std::string kNotFound = "Saved file not found";
+const std::string kNotInFormat = "Saved file not in correct format";
+const std::string kOtherSimulation = "Can't continue - saved position not for this simulation";
+
+// ------------------------------------------------------ whole-state copies
+
+// Every table and single variable the file carries, copied from the running game.
+struct TGameSnapshot {
+  TScoring Scoring = ::Scoring;
+  TClock Clock = ::Clock;
+  TSession Session = ::Session;
+  TSettings Settings = ::Settings;
+  TArrivals Arrivals = ::Arrivals;
+  TDepartures Departures = ::Departures;
+  TTrafficGroups TrafficGroups = ::TrafficGroups;
+  TPortions Portions = ::Portions;
+  TRoads Roads = ::Roads;
+  TRouteElements RouteElements = ::RouteElements;
+  TLocos Locos = ::Locos;
+  TPlaces Places = ::Places;
+  TLocoNeedEvents LocoNeeds = ::LocoNeeds;
+  TLightEngineDeps LightEngineDeps = ::LightEngineDeps;
+  TReturningLocos ReturningLocos = ::ReturningLocos;
+};
+
+std::unique_ptr<TGameSnapshot> Snapshot() { return std::make_unique<TGameSnapshot>(); }
+
+// Entries first..last of one field array, the first few differences named.
+template <class Array>
+void ExpectSameEntries(const char* name, const Array& want, const Array& got, int32_t first, int32_t last) {
+  int32_t differing = 0;
+  for (int32_t i = first; i <= last; ++i) {
+    if (want[i] == got[i]) continue;
+    if (++differing <= 3) {
+      ADD_FAILURE() << name << "[" << i << "]: " << ::testing::PrintToString(want[i]) << " expected, "
+                    << ::testing::PrintToString(got[i]) << " found";
+    }
+  }
+  EXPECT_EQ(differing, 0) << name;
+}
+
+#define SAME(var) EXPECT_EQ(want.var, var) << #var
+#define SAME_ENTRIES(table, field, last) ExpectSameEntries(#table "." #field, want.table.field, table.field, 1, last)
+
+// Every field of the saved-game file, and the train names given after a
+// load, compared between want and the running game; LogOn is not among them.
+void ExpectSameGame(const TGameSnapshot& want) {
+  SAME(Scoring.Score);
+  SAME(Scoring.PointsTarget);
+  SAME(Scoring.LogLineCount);
+  SAME(Clock.GameTime);
+  SAME(Clock.StepsLeftInMinute);
+  SAME(Clock.SessionStartTime);
+  SAME(Clock.SessionEndTime);
+  SAME(Session.DifficultyLevel);
+  SAME(Session.DayKind);
+  SAME(Session.GameName);
+  SAME(Settings.Speed);
+  SAME(Settings.AutoSaveOn);
+
+  SAME(LocoNeeds.LocoNeedCount);
+  const int32_t needs = want.LocoNeeds.LocoNeedCount;
+  SAME_ENTRIES(LocoNeeds, LocoNeedTime, needs);
+  SAME_ENTRIES(LocoNeeds, LocoNeedPlace, needs);
+  SAME_ENTRIES(LocoNeeds, LocoNeedLoco, needs);
+  SAME_ENTRIES(LocoNeeds, LocoNeedLevel, needs);
+
+  SAME_ENTRIES(Places, PlaceHoldCount, kLastPlace);
+  SAME_ENTRIES(Places, PlaceApproachingArrival, kLastPlace);
+  SAME_ENTRIES(Places, PlaceNextPassArrival, kLastPlace);
+  SAME_ENTRIES(Places, PlaceNextFreightArrival, kLastPlace);
+  SAME_ENTRIES(Places, PlaceLastArrival, kLastPlace);
+
+  SAME(Arrivals.ArrivalCount);
+  const int32_t arrivals = want.Arrivals.ArrivalCount;
+  SAME_ENTRIES(Arrivals, ArrCode, arrivals);
+  SAME_ENTRIES(Arrivals, ArrTime, arrivals);
+  SAME_ENTRIES(Arrivals, ArrDelay, arrivals);
+  SAME_ENTRIES(Arrivals, ArrLoco, arrivals);
+  SAME_ENTRIES(Arrivals, ArrPilot, arrivals);
+  SAME_ENTRIES(Arrivals, ArrLocoCond, arrivals);
+  SAME_ENTRIES(Arrivals, ArrFromPlace, arrivals);
+  SAME_ENTRIES(Arrivals, ArrAtPlace, arrivals);
+  SAME_ENTRIES(Arrivals, ArrCoaches, arrivals);
+  SAME_ENTRIES(Arrivals, ArrType, arrivals);
+  SAME_ENTRIES(Arrivals, ArrFirstPortion, arrivals);
+  SAME_ENTRIES(Arrivals, ArrFromName, arrivals);
+  SAME_ENTRIES(Arrivals, ArrTrainName, arrivals);
+
+  SAME(Departures.DepartureCount);
+  const int32_t departures = want.Departures.DepartureCount;
+  SAME_ENTRIES(Departures, DepCode, departures);
+  SAME_ENTRIES(Departures, DepTime, departures);
+  SAME_ENTRIES(Departures, DepFromPlace, departures);
+  SAME_ENTRIES(Departures, DepToPlace, departures);
+  SAME_ENTRIES(Departures, DepState, departures);
+  SAME_ENTRIES(Departures, DepRoad, departures);
+  SAME_ENTRIES(Departures, DepLoad, departures);
+  SAME_ENTRIES(Departures, DepLoco, departures);
+  SAME_ENTRIES(Departures, DepPilot, departures);
+  SAME_ENTRIES(Departures, DepPortionCount, departures);
+  SAME_ENTRIES(Departures, DepLateAllowance, departures);
+  SAME_ENTRIES(Departures, DepReturnArrival, departures);
+  SAME_ENTRIES(Departures, DepReturnArrival2, departures);
+  SAME_ENTRIES(Departures, DepFirstPortion, departures);
+  SAME_ENTRIES(Departures, DepType, departures);
+  SAME_ENTRIES(Departures, DepDestName, departures);
+  SAME_ENTRIES(Departures, DepSpareCode, departures);
+  SAME_ENTRIES(Departures, DepTrainName, departures);
+
+  SAME(TrafficGroups.TrafficCount);
+  const int32_t traffic = want.TrafficGroups.TrafficCount;
+  SAME_ENTRIES(TrafficGroups, TrafficPlace, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficDeparture, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficPortion, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficWorkTimer, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficVehicles, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficType, traffic);
+  SAME_ENTRIES(TrafficGroups, TrafficCode, traffic);
+
+  SAME(Portions.PortionCount);
+  const int32_t portions = want.Portions.PortionCount;
+  SAME_ENTRIES(Portions, PortionArrival, portions);
+  SAME_ENTRIES(Portions, PortionTraffic, portions);
+  SAME_ENTRIES(Portions, PortionDeparture, portions);
+  SAME_ENTRIES(Portions, PortionRoad, portions);
+  SAME_ENTRIES(Portions, PortionLength, portions);
+  SAME_ENTRIES(Portions, PortionNextInChain, portions);
+  SAME_ENTRIES(Portions, PortionPrevInChain, portions);
+  SAME_ENTRIES(Portions, PortionNextOfDeparture, portions);
+  SAME_ENTRIES(Portions, PortionPrevOfDeparture, portions);
+  SAME_ENTRIES(Portions, PortionState, portions);
+  SAME_ENTRIES(Portions, PortionCoupled, portions);
+
+  SAME_ENTRIES(Roads, RoadEndCoupleTimer, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadEndCoupled, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadEndOuterCoupleTimer, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadEndOuterCoupled, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadLocoSlots, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadOccupant, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadOccupant2, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadTimer, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadLength, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadState, kRoadEntryCount);
+  SAME_ENTRIES(Roads, RoadState2, kRoadEntryCount);
+
+  SAME_ENTRIES(RouteElements, ElementTimer, kRouteElementCount);
+  SAME_ENTRIES(RouteElements, StaffTimer, 1);
+
+  SAME(LightEngineDeps.LightEngineDepCount);
+  const int32_t lightEngines = want.LightEngineDeps.LightEngineDepCount;
+  SAME_ENTRIES(LightEngineDeps, LightEngineDep, lightEngines);
+  SAME_ENTRIES(LightEngineDeps, LightEngineDepTime, lightEngines);
+
+  SAME(ReturningLocos.ReturningLocoCount);
+  SAME(ReturningLocos.ReturningLocoArrival);
+  SAME_ENTRIES(ReturningLocos, ReturningLoco, kReturningLocoCapacity);
+  SAME_ENTRIES(ReturningLocos, ReturningLocoTime, kReturningLocoCapacity);
+
+  SAME(Locos.LocoCount);
+  const int32_t locos = want.Locos.LocoCount;
+  SAME_ENTRIES(Locos, LocoDiagram, locos);
+  SAME_ENTRIES(Locos, LocoCondition, locos);
+  SAME_ENTRIES(Locos, LocoLocation, locos);
+  SAME_ENTRIES(Locos, LocoClass, locos);
+  SAME_ENTRIES(Locos, LocoArrivalDelay, locos);
+  SAME_ENTRIES(Locos, LocoServiceTimer, locos);
+  SAME_ENTRIES(Locos, LocoFacing, locos);
+  SAME_ENTRIES(Locos, LocoWatering, locos);
+  SAME_ENTRIES(Locos, LocoNumber, locos);
+  SAME_ENTRIES(Locos, LocoShed, locos);
+}
+
+#undef SAME
+#undef SAME_ENTRIES
+
+// ------------------------------------------------------------ file texts
+
+// The lines of a file; each must end with CR LF.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "the last line has no CR LF";
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  for (const std::string& line : lines) EXPECT_EQ(line.find('\n'), std::string::npos) << "a bare LF in: " << line;
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The line with field index (from 0; fields are separated by blanks) set to value.
+std::string WithField(const std::string& line, int index, const std::string& value) {
+  size_t pos = 0;
+  for (int i = 0;; ++i) {
+    pos = line.find_first_not_of(' ', pos);
+    if (pos == std::string::npos) {
+      ADD_FAILURE() << "no field " << index << " in: " << line;
+      return line;
+    }
+    const size_t end = std::min(line.find(' ', pos), line.size());
+    if (i == index) return line.substr(0, pos) + value + line.substr(end);
+    pos = end;
+  }
+}
+
+// The number in field index (from 0) of a line.
+int32_t FieldOf(const std::string& line, int index) {
+  std::istringstream fields(line);
+  int32_t value = 0;
+  for (int i = 0; i <= index; ++i) fields >> value;
+  return value;
+}
+
+// Writes past bytes fail for as long as the object lives, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = SIG_DFL;
+};
+
+
+// The names in a folder.
+std::set<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::filesystem::perms PermsOf(const std::filesystem::path& path) {
+  return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+// Runs body where permission bits stop writes: in this process for an
+// ordinary user, in a child process that has given up root's privileges
+// (whom permission bits do not stop) when the tests run as root. Answers
+// body's answer, or nothing when root could not become an ordinary user.
+std::optional<bool> WhereBitsCount(const std::function<bool()>& body) {
+  if (::geteuid() != 0) return body();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+    ::_exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return std::nullopt;
+  if (WEXITSTATUS(status) == 3) return std::nullopt;
+  return WEXITSTATUS(status) == 0;
+}
+
+// ---------------------------------------------------------------- fixture
+
+class SavedGameTest : public DayFixture {
+ protected:
+  SavedGameTest() { SetUpSystem(); }
+
+  void SetUpSystem() {
+    SystemInfo.SimCode = "GV47";
+    SystemInfo.ProgramDate = "15/12/2026";
+    SystemInfo.SaveDir = dir.Dir();
+    SystemInfo.SaveFileName = SavePath();
+  }
+
+  std::string SavePath() const { return dir.File("game.sav").string(); }
+
+  // The program ends and starts again: every global back to its first form,
+  // then what the program builds once per run before any game.
+  void StartProgramAgain() {
+    ResetWholeState();
+    TextScreen.ScreenCanvas = &platform.window.ClientCanvas();
+    TextScreen.ScreenForm = &platform.window;
+    SetScreenSize(32, 100);
+    TextScreen.FontSize = 10;
+    SetUpScreenFont();
+    ClearScreen();
+    InitGameState();
+    SeedRandom(7);
+    Settings.WaitOnError = true;
+    BuildRoadTable();
+    InitAllPlaceArrivals();
+    SetUpSystem();
+    platform.dialogs.ClearCalls();
+  }
+
+  // A weekday at level 15, built as a new game builds it and played
+  // unattended for steps steps from its start.
+  static void PlayWeekday(int32_t steps) {
+    Session.DifficultyLevel = 15;
+    Session.DayKind = dkWeekday;
+    Session.GameName = "Weekday";
+    Clock.GameTime = Clock.SessionStartTime;
+    SetUpNewSession();
+    Clock.GameTime = Clock.SessionStartTime;
+    Clock.StepsLeftInMinute = 3;
+    for (int32_t i = 0; i < steps; ++i) SimulationStep();
+  }
+
+  // A game small enough to write out by hand: one of each record, and two
+  // departures (the second a traffic pseudo-departure marked "spare").
+  static void SetUpSmallGame() {
+    Scoring.Score = -25;
+    Scoring.PointsTarget = 290;
+    Scoring.LogLineCount = 12;
+    Settings.Speed = 3;
+    Settings.LogOn = true;
+    Settings.AutoSaveOn = true;
+    Clock.GameTime = 605;
+    Clock.StepsLeftInMinute = 2;
+    Clock.SessionStartTime = 1;
+    Clock.SessionEndTime = 1440;
+    Session.DifficultyLevel = 15;
+    Session.DayKind = dkWeekday;
+    Session.GameName = "Weekday";
+
+    LocoNeeds.LocoNeedCount = 1;
+    LocoNeeds.LocoNeedTime[1] = 630;
+    LocoNeeds.LocoNeedPlace[1] = 14;
+    LocoNeeds.LocoNeedLoco[1] = 1;
+    LocoNeeds.LocoNeedLevel[1] = 2;
+
+    Places.PlaceLastArrival[1] = 1;
+
+    Arrivals.ArrivalCount = 1;
+    Arrivals.ArrCode[1] = "213A";
+    Arrivals.ArrTime[1] = 612;
+    Arrivals.ArrDelay[1] = -3;
+    Arrivals.ArrLoco[1] = 1;
+    Arrivals.ArrLocoCond[1] = 97;
+    Arrivals.ArrFromPlace[1] = 1;
+    Arrivals.ArrAtPlace[1] = 14;
+    Arrivals.ArrCoaches[1] = 6;
+    Arrivals.ArrType[1] = 4;
+    Arrivals.ArrFirstPortion[1] = 1;
+    Arrivals.ArrFromName[1] = "Dunblane";
+
+    Departures.DepartureCount = 2;
+    Departures.DepCode[1] = "941B";
+    Departures.DepTime[1] = 700;
+    Departures.DepFromPlace[1] = 14;
+    Departures.DepToPlace[1] = 5;
+    Departures.DepState[1] = dsFormed;
+    Departures.DepRoad[1] = 73;
+    Departures.DepLoad[1] = 6;
+    Departures.DepLoco[1] = 1;
+    Departures.DepPortionCount[1] = 1;
+    Departures.DepReturnArrival[1] = 1;
+    Departures.DepFirstPortion[1] = 1;
+    Departures.DepType[1] = 4;
+    Departures.DepDestName[1] = "Dunblane";
+    Departures.DepCode[2] = "29F#";
+    Departures.DepTime[2] = 2880;
+    Departures.DepFromPlace[2] = 15;
+    Departures.DepToPlace[2] = 29;
+    Departures.DepState[2] = dsScheduled;
+    Departures.DepType[2] = 12;
+    Departures.DepDestName[2] = "spare";
+
+    TrafficGroups.TrafficCount = 1;
+    TrafficGroups.TrafficPlace[1] = 15;
+    TrafficGroups.TrafficDeparture[1] = 2;
+    TrafficGroups.TrafficWorkTimer[1] = -1;
+    TrafficGroups.TrafficType[1] = 3;
+    TrafficGroups.TrafficCode[1] = "UpY1";
+
+    Portions.PortionCount = 1;
+    Portions.PortionArrival[1] = 1;
+    Portions.PortionDeparture[1] = 1;
+    Portions.PortionRoad[1] = 73;
+    Portions.PortionLength[1] = 6;
+    Portions.PortionState[1] = psInTrain;
+
+    Roads.RoadState[73] = rsDeparture;
+    Roads.RoadOccupant[73] = 1;
+    Roads.RoadLocoSlots[73][2] = 1;
+    Roads.RoadEndCoupled[73][1] = true;
+
+    RouteElements.ElementTimer[174] = 11;
+
+    LightEngineDeps.LightEngineDepCount = 1;
+    LightEngineDeps.LightEngineDep[1] = 1;
+    LightEngineDeps.LightEngineDepTime[1] = 700;
+
+    ReturningLocos.ReturningLocoArrival = 1;
+
+    Locos.LocoCount = 1;
+    Locos.LocoDiagram[1] = 940;
+    Locos.LocoLocation[1] = 73;
+    Locos.LocoClass[1] = 12;
+    Locos.LocoArrivalDelay[1] = 999;
+    Locos.LocoFacing[1] = true;
+    Locos.LocoNumber[1] = "60001";
+    Locos.LocoShed[1] = "64B";
+  }
+
+  // The running game a file is loaded over is not the one in the file.
+  static void ChangeRunningGame() {
+    Scoring.Score = 480;
+    Clock.GameTime = 900;
+    Clock.StepsLeftInMinute = 3;
+    Settings.Speed = 6;
+    Settings.LogOn = false;
+    Settings.AutoSaveOn = false;
+    Arrivals.ArrDelay[1] = 14;
+    Departures.DepState[1] = dsReady;
+    Locos.LocoNumber[1] = "61234";
+    Roads.RoadTimer[73] = 5;
+    RouteElements.ElementTimer[174] = 0;
+  }
+
+  std::vector<std::string> TakeReports() {
+    std::vector<std::string> texts = Reports();
+    platform.dialogs.ClearCalls();
+    return texts;
+  }
+
+  // Whether "Position saved in file " was drawn since the canvas record was cleared.
+  bool SavedNoticeDrawn() {
+    for (const auto& draw : canvas().Texts()) {
+      if (draw.text.rfind("Position saved in file ", 0) == 0) return true;
+    }
+    return false;
+  }
+
+  TempDirectory dir;
+};
+
+// ------------------------------------------------------------------ tests
+
+// A morning's play, saved, the program started again and the file loaded,
+// gives back every field of the file; saved again, the file is the same.
+TEST_F(SavedGameTest, APlayedDaySavedAndLoadedIntoAFreshProgramComesBackFieldForField) {
+  PlayWeekday(600);
+  // Fields that a morning's unattended play leaves at their first values.
+  Scoring.Score = -1234;
+  Settings.Speed = 2;
+  Settings.LogOn = true;
+  Settings.AutoSaveOn = true;
+  Departures.DepSpareCode[3] = "X1 ";
+  Departures.DepLateAllowance[4] = 7;
+  Roads.RoadEndCoupleTimer[40][2] = 3;
+  Roads.RoadEndOuterCoupleTimer[41][1] = 2;
+  Roads.RoadEndOuterCoupled[41][1] = true;
+  RouteElements.ElementTimer[kRouteElementCount] = 12;
+  RouteElements.StaffTimer[1] = 1441;
+  ReturningLocos.ReturningLoco[kReturningLocoCapacity] = 5;
+  ReturningLocos.ReturningLocoTime[kReturningLocoCapacity] = 1000;
+  Locos.LocoWatering[3] = true;
+  Locos.LocoServiceTimer[4] = 123456;
+  Locos.LocoArrivalDelay[5] = -12;
+
+  // The day is well under way, so that the tables hold more than their first values.
+  int32_t roadsInUse = 0;
+  for (int32_t r = 1; r <= kRoadEntryCount; ++r) roadsInUse += Roads.RoadState[r] != rsEmpty ? 1 : 0;
+  int32_t departuresMoved = 0;
+  for (int32_t d = 1; d <= Departures.DepartureCount; ++d) departuresMoved += Departures.DepState[d] != dsScheduled;
+  ASSERT_EQ(Clock.GameTime, 201);
+  ASSERT_GT(roadsInUse, 20);
+  ASSERT_GT(departuresMoved, 5);
+  ASSERT_GT(Portions.PortionCount, 100);
+  ASSERT_GT(LocoNeeds.LocoNeedCount, 0);
+
+  const auto saved = Snapshot();
+  Clock.StepRequested = true;
+  ASSERT_TRUE(SaveGame());
+  EXPECT_FALSE(Clock.StepRequested);
+  const std::string firstFile = ReadWholeFile(SavePath());
+
+  StartProgramAgain();
+  Clock.GameTime = -1;
+  Clock.StepRequested = true;
+  ASSERT_TRUE(LoadGame());
+  EXPECT_TRUE(Reports().empty());
+  EXPECT_FALSE(Clock.StepRequested);
+  ExpectSameGame(*saved);
+  // The Log setting is the running program's, not the file's.
+  EXPECT_FALSE(Settings.LogOn);
+
+  Settings.LogOn = true;
+  ASSERT_TRUE(SaveGame());
+  // Compared whole, not printed: the file has over 2000 lines.
+  EXPECT_TRUE(ReadWholeFile(SavePath()) == firstFile);
+}
+
+TEST_F(SavedGameTest, TheFileHasItsFieldsInTheirWidthsOnCrLfLines) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> lines = SplitLines(ReadWholeFile(SavePath()));
+  // 4 + needs + 31 places + 2 per arrival + 3 per departure + traffic +
+  // portions + 508 roads + 570 elements + staff + light engines + 20
+  // returning locos + 2 per loco + trailer.
+  ASSERT_EQ(lines.size(), 4u + 1 + 31 + 2 + 6 + 1 + 1 + 508 + 570 + 1 + 1 + 20 + 2 + 1);
+
+  const std::vector<std::string> head = {
+      "  -25 15/12/2026",
+      "GV47",
+      "  605    3  2  15 290    12  1    1 1440  1  1  0  5 Weekday",
+      "   2   1   1   1    1    1",
+      "  630  14   1  2",
+      "   0   0   1   1   1",  // place 1
+      "   0   0   1   1   0",  // place 2
+  };
+  for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << "line " << i + 1;
+
+  const size_t arrivals = 4 + 1 + 31;
+  EXPECT_EQ(lines[arrivals], "213A");
+  EXPECT_EQ(lines[arrivals + 1], "  612   -3   1   0  97   1  14   6  4    1 Dunblane");
+  const size_t departures = arrivals + 2;
+  EXPECT_EQ(lines[departures], "941B");
+  EXPECT_EQ(lines[departures + 1], "  700  14   5 3   73   6   1   0  1   0      1      0    1  4 Dunblane");
+  EXPECT_EQ(lines[departures + 2], "");
+  EXPECT_EQ(lines[departures + 4], " 2880  15  29 1    0   0   0   0  0   0      0      0    0 12 spare");
+  const size_t traffic = departures + 6;
+  EXPECT_EQ(lines[traffic], " 15    2    0    -1   0  3 UpY1");
+  EXPECT_EQ(lines[traffic + 1], "    1    0    1   73   6    0    0    0    0  4  0");
+  const size_t roads = traffic + 2;
+  EXPECT_EQ(lines[roads], "  0 0  0 0  0 0  0 0   0   0   0   0   0   0   0    0    0     0  14  0  0");
+  EXPECT_EQ(lines[roads + 72], "  0 1  0 0  0 0  0 0   0   1   0   0   0   0   0    1    0     0  14  3  0");
+  const size_t elements = roads + kRoadEntryCount;
+  EXPECT_EQ(lines[elements], "   0");
+  EXPECT_EQ(lines[elements + 173], "  11");
+  const size_t staff = elements + kRouteElementCount;
+  EXPECT_EQ(lines[staff], "    0");
+  EXPECT_EQ(lines[staff + 1], "    1  700");
+  for (size_t i = staff + 2; i < staff + 22; ++i) EXPECT_EQ(lines[i], "    0    0") << "line " << i + 1;
+  EXPECT_EQ(lines[staff + 22], " 940  0   73 12  999      0  1  0 60001");
+  EXPECT_EQ(lines[staff + 23], "64B");
+  EXPECT_EQ(lines[staff + 24], " 1");
+}
+
+TEST_F(SavedGameTest, ALoadTakesTheFilesGameAndKeepsTheLogSetting) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  ChangeRunningGame();
+  Clock.GameTime = -1;
+  ASSERT_TRUE(LoadGame());
+  EXPECT_TRUE(Reports().empty());
+  EXPECT_EQ(Scoring.Score, -25);
+  EXPECT_EQ(Clock.GameTime, 605);
+  EXPECT_EQ(Clock.StepsLeftInMinute, 2);
+  EXPECT_EQ(Settings.Speed, 3);
+  EXPECT_TRUE(Settings.AutoSaveOn);
+  EXPECT_FALSE(Settings.LogOn);
+  EXPECT_EQ(Arrivals.ArrDelay[1], -3);
+  EXPECT_EQ(Locos.LocoNumber[1], "60001");
+  EXPECT_EQ(Departures.DepState[1], dsFormed);
+  // A departure whose destination is "spare" comes back gone.
+  EXPECT_EQ(Departures.DepState[2], dsGone);
+  EXPECT_EQ(Arrivals.ArrTrainName[1], "The Bon Accord");
+}
+
+// A train a file holds on road 91 comes back on road 100 with its locos and
+// inner couplings; with road 91 empty, road 100 is as the file has it.
+TEST_F(SavedGameTest, ATrainSavedOnRoad91ComesBackOnRoad100) {
+  for (const bool onRoad91 : {true, false}) {
+    SCOPED_TRACE(onRoad91 ? "train on road 91" : "train on road 100");
+    StartProgramAgain();
+    SetUpSmallGame();
+    Roads.RoadState[73] = rsEmpty;
+    Roads.RoadOccupant[73] = 0;
+    Roads.RoadLocoSlots[73][2] = 0;
+    Roads.RoadEndCoupled[73][1] = false;
+    const int32_t road = onRoad91 ? 91 : 100;
+    Roads.RoadState[road] = rsStock;
+    Roads.RoadOccupant[road] = 1;
+    Roads.RoadLocoSlots[road][3] = 1;
+    Roads.RoadEndCoupled[road][2] = true;
+    Roads.RoadEndOuterCoupled[road][2] = true;
+    Portions.PortionRoad[1] = road;
+    Locos.LocoLocation[1] = road;
+    ASSERT_TRUE(SaveGame());
+    ASSERT_TRUE(LoadGame());
+
+    EXPECT_EQ(Roads.RoadState[100], rsStock);
+    EXPECT_EQ(Roads.RoadOccupant[100], 1);
+    EXPECT_EQ(Roads.RoadLocoSlots[100][3], 1);
+    EXPECT_TRUE(Roads.RoadEndCoupled[100][2]);
+    EXPECT_EQ(Roads.RoadState[91], rsEmpty);
+    EXPECT_EQ(Roads.RoadOccupant[91], 0);
+    EXPECT_EQ(Roads.RoadLocoSlots[91][3], 0);
+    EXPECT_FALSE(Roads.RoadEndCoupled[91][2]);
+    // Only the train, its locos and the inner couplings move.
+    EXPECT_EQ(Roads.RoadEndOuterCoupled[91][2], onRoad91);
+    EXPECT_EQ(Roads.RoadEndOuterCoupled[100][2], !onRoad91);
+    // The loco and the stock say where they stand.
+    EXPECT_EQ(Locos.LocoLocation[1], 100);
+    EXPECT_EQ(Portions.PortionRoad[1], 100);
+  }
+}
+
+// Whatever is wrong with a file, it is refused with its message and the
+// running game, its score included, stays exactly as it was.
+TEST_F(SavedGameTest, AFaultyFileIsRefusedAndTheRunningGameStaysAsItWas) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> good = SplitLines(ReadWholeFile(SavePath()));
+  const size_t portionLine = 45;
+  const size_t road73Line = 46 + 72;
+  const size_t elementLine = 46 + 508;
+  const size_t locoLine = good.size() - 3;
+
+  using TEdit = std::function<void(std::vector<std::string>&)>;
+  struct Case {
+    const char* name;
+    TEdit edit;
+    const std::string& message;
+  };
+  const Case cases[] = {
+      {"an empty file", [](auto& l) { l.clear(); }, kOtherSimulation},
+      {"another simulation's code", [](auto& l) { l[1] = "GV48"; }, kOtherSimulation},
+      {"the code with a trailing blank", [](auto& l) { l[1] = "GV47 "; }, kOtherSimulation},
+      {"no code line", [](auto& l) { l.resize(1); }, kOtherSimulation},
+      {"a first line that starts with a letter", [](auto& l) { l[0] = "Score -25"; }, kNotInFormat},
+      {"cut short after the portions", [&](auto& l) { l.resize(portionLine + 1); }, kNotInFormat},
+      {"without its last line", [](auto& l) { l.pop_back(); }, kNotInFormat},
+      {"cut short inside a line", [&](auto& l) { l.resize(locoLine + 1); l[locoLine].resize(12); }, kNotInFormat},
+      {"a field too few", [&](auto& l) { l[portionLine].resize(l[portionLine].size() - 3); }, kNotInFormat},
+      {"a field too many", [&](auto& l) { l[portionLine] += "  0"; }, kNotInFormat},
+      {"more loco needs than the table holds", [](auto& l) { l[2] = WithField(l[2], 10, "21"); }, kNotInFormat},
+      {"more portions than the table holds", [](auto& l) { l[3] = WithField(l[3], 4, "2001"); }, kNotInFormat},
+      {"more arrivals than loco locations can name", [](auto& l) { l[3] = WithField(l[3], 3, "500"); },
+       kNotInFormat},
+      {"a negative count", [](auto& l) { l[3] = WithField(l[3], 0, "-1"); }, kNotInFormat},
+      {"a negative portion link", [&](auto& l) { l[portionLine] = WithField(l[portionLine], 5, "-1"); },
+       kNotInFormat},
+      {"a portion chained to itself", [&](auto& l) { l[portionLine] = WithField(l[portionLine], 5, "1"); },
+       kNotInFormat},
+      {"a portion formed after itself", [&](auto& l) { l[portionLine] = WithField(l[portionLine], 8, "1"); },
+       kNotInFormat},
+      {"a negative loco location", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 2, "-3"); }, kNotInFormat},
+      {"a loco location past the departures", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 2, "5003"); },
+       kNotInFormat},
+      {"an arrival's loco beyond the roster", [](auto& l) { l[37] = WithField(l[37], 2, "2"); }, kNotInFormat},
+      {"a departure occupant beyond the departures",
+       [&](auto& l) { l[road73Line] = WithField(l[road73Line], 15, "3"); }, kNotInFormat},
+      {"a loco in a slot beyond the roster", [&](auto& l) { l[road73Line] = WithField(l[road73Line], 9, "7"); },
+       kNotInFormat},
+      {"a road state that does not exist", [&](auto& l) { l[road73Line] = WithField(l[road73Line], 19, "13"); },
+       kNotInFormat},
+      {"a loco class beyond the classes", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 3, "34"); },
+       kNotInFormat},
+      {"a day kind that does not exist", [](auto& l) { l[2] = WithField(l[2], 12, "8"); }, kNotInFormat},
+      {"a value that is no number", [&](auto& l) { l[elementLine] = "  1x"; }, kNotInFormat},
+      {"a value too large for any field", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 5, "10000000"); },
+       kNotInFormat},
+  };
+
+  ChangeRunningGame();
+  const auto running = Snapshot();
+  const std::string bad = dir.File("bad.sav").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = good;
+    c.edit(lines);
+    WriteWholeFile(bad, JoinLines(lines));
+    SystemInfo.SaveFileName = bad;
+    Clock.StepRequested = true;
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(Clock.StepRequested);
+    ExpectSameGame(*running);
+    EXPECT_EQ(Settings.LogOn, running->Settings.LogOn);
+  }
+
+  SCOPED_TRACE("no such file");
+  SystemInfo.SaveFileName = dir.File("missing.sav").string();
+  EXPECT_FALSE(LoadGame());
+  EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotFound});
+  ExpectSameGame(*running);
+}
+
+// Where the records of a saved file stand, from the counts of the game it
+// was saved from.
+struct TFileLayout {
+  size_t FirstPortion;
+  size_t FirstRoad;
+  size_t FirstLoco;
+
+  static TFileLayout OfRunningGame() {
+    TFileLayout at{};
+    at.FirstPortion = 4 + static_cast<size_t>(LocoNeeds.LocoNeedCount + kLastPlace + 2 * Arrivals.ArrivalCount +
+                                              3 * Departures.DepartureCount + TrafficGroups.TrafficCount);
+    at.FirstRoad = at.FirstPortion + static_cast<size_t>(Portions.PortionCount);
+    at.FirstLoco = at.FirstRoad + static_cast<size_t>(kRoadEntryCount + kRouteElementCount + 1 +
+                                                      LightEngineDeps.LightEngineDepCount + kReturningLocoCapacity);
+    return at;
+  }
+  size_t Road(int32_t r) const { return FirstRoad + static_cast<size_t>(r - 1); }
+  size_t Element(int32_t e) const { return FirstRoad + static_cast<size_t>(kRoadEntryCount + e - 1); }
+  size_t Portion(int32_t p) const { return FirstPortion + static_cast<size_t>(p - 1); }
+  size_t Loco(int32_t l) const { return FirstLoco + static_cast<size_t>(2 * (l - 1)); }
+};
+
+// Fields of a road's line and a loco's first line.
+constexpr int kRoadSlotField = 7;  // + the slot
+constexpr int kRoadOccupantField = 15;
+constexpr int kRoadTimerField = 17;
+constexpr int kRoadStateField = 19;
+constexpr int kPortionRoadField = 3;
+constexpr int kLocoLocationField = 2;
+constexpr int kLocoServiceTimerField = 5;
+
+// The first settled road 1..254 that passes test.
+int32_t SettledRoad(const std::function<bool(int32_t)>& test) {
+  for (int32_t r = 1; r <= kLastRoad; ++r) {
+    if (Roads.RoadTimer[r] == 0 && test(r)) return r;
+  }
+  return 0;
+}
+
+bool HoldsNoLoco(int32_t r) {
+  for (int32_t k = 1; k <= kLocoSlotCount; ++k) {
+    if (Roads.RoadLocoSlots[r][k] != 0) return false;
+  }
+  return true;
+}
+
+// A game the game's own save wrote, each value within its table, that still
+// breaks a rule no play can break (a loco in two places, a slot and a
+// location that disagree, an occupant that does not exist, a timer below 0,
+// stock that says it stands elsewhere) is refused whole, at the start of a
+// day and in the middle of one; the running game stays exactly as it was,
+// and the file as saved loads.
+TEST_F(SavedGameTest, AFileThatBreaksARuleOfPlayIsRefusedAndTheRunningGameStaysAsItWas) {
+  for (const int32_t steps : {0, 600}) {
+    SCOPED_TRACE(steps == 0 ? "a fresh weekday" : "a weekday under way");
+    StartProgramAgain();
+    PlayWeekday(steps);
+    ASSERT_EQ(invariants::FirstViolation(), "");
+    const TFileLayout at = TFileLayout::OfRunningGame();
+
+    // A loco standing on a settled road, an empty slot of another, a settled
+    // road holding nothing, and a loco booked on an arrival, in no slot.
+    int32_t standingSlot = 0;
+    const int32_t standingRoad = SettledRoad([&](int32_t r) {
+      for (int32_t k = 1; k <= Roads.RoadSlotCount[r]; ++k) {
+        if (IsRosterLoco(Roads.RoadLocoSlots[r][k])) standingSlot = k;
+      }
+      return standingSlot != 0;
+    });
+    ASSERT_NE(standingRoad, 0);
+    const int32_t standing = Roads.RoadLocoSlots[standingRoad][standingSlot];
+    int32_t emptySlot = 0;
+    const int32_t otherRoad = SettledRoad([&](int32_t r) {
+      if (r == standingRoad || Roads.RoadKind[r] != rkSiding) return false;
+      for (int32_t k = 1; k <= Roads.RoadSlotCount[r] && emptySlot == 0; ++k) {
+        if (Roads.RoadLocoSlots[r][k] == 0) emptySlot = k;
+      }
+      return emptySlot != 0;
+    });
+    ASSERT_NE(otherRoad, 0);
+    const int32_t emptyRoad = SettledRoad([](int32_t r) {
+      return Roads.RoadKind[r] == rkSiding && Roads.RoadState[r] == rsEmpty && HoldsNoLoco(r);
+    });
+    ASSERT_NE(emptyRoad, 0);
+    int32_t booked = 1;
+    while (booked <= Locos.LocoCount && ArrivalOfLocoLocation(Locos.LocoLocation[booked]) == 0) ++booked;
+    ASSERT_LE(booked, Locos.LocoCount);
+    const int32_t stockRoad = SettledRoad([](int32_t r) { return Roads.RoadState[r] == rsStock; });
+    ASSERT_NE(stockRoad, 0);
+    const int32_t stockHead = Roads.RoadOccupant[stockRoad];
+
+    const auto saved = Snapshot();
+    ASSERT_TRUE(SaveGame());
+    const std::vector<std::string> good = SplitLines(ReadWholeFile(SavePath()));
+    ASSERT_EQ(good.size(), at.Loco(Locos.LocoCount) + 3) << "the layout of the file";
+
+    using TEdit = std::function<void(std::vector<std::string>&)>;
+    const auto setField = [](std::vector<std::string>& l, size_t line, int field, int32_t value) {
+      l[line] = WithField(l[line], field, std::to_string(value));
+    };
+    struct Case {
+      const char* name;
+      TEdit edit;
+    };
+    const Case cases[] = {
+        {"a loco in two slots",
+         [&](auto& l) { setField(l, at.Road(otherRoad), kRoadSlotField + emptySlot, standing); }},
+        {"a loco located on a road that does not hold it",
+         [&](auto& l) { setField(l, at.Loco(booked), kLocoLocationField, emptyRoad); }},
+        {"a loco in the slots of a road at work, located elsewhere",
+         [&](auto& l) {
+           setField(l, at.Road(standingRoad), kRoadTimerField, 5);
+           setField(l, at.Loco(standing), kLocoLocationField, emptyRoad);
+         }},
+        {"stock with no portion", [&](auto& l) { setField(l, at.Road(emptyRoad), kRoadStateField, rsStock); }},
+        {"an arrival with no record",
+         [&](auto& l) { setField(l, at.Road(emptyRoad), kRoadStateField, rsArrival); }},
+        {"stock whose head stands on another road",
+         [&](auto& l) { setField(l, at.Portion(stockHead), kPortionRoadField, emptyRoad); }},
+        {"a road timer below 0", [&](auto& l) { setField(l, at.Road(emptyRoad), kRoadTimerField, -5); }},
+        {"an element timer below 0", [&](auto& l) { setField(l, at.Element(17), 0, -1); }},
+        {"a service timer below 0",
+         [&](auto& l) { setField(l, at.Loco(standing), kLocoServiceTimerField, -1); }},
+        {"more light engine departures than the table holds",
+         [&](auto& l) { setField(l, 2, 9, kLightEngineDepCapacity + 1); }},
+    };
+
+    ChangeRunningGame();
+    const auto running = Snapshot();
+    TakeReports();
+    const std::string bad = dir.File("bad.sav").string();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::vector<std::string> lines = good;
+      c.edit(lines);
+      ASSERT_NE(lines, good);
+      WriteWholeFile(bad, JoinLines(lines));
+      SystemInfo.SaveFileName = bad;
+      EXPECT_FALSE(LoadGame());
+      EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+      ExpectSameGame(*running);
+    }
+
+    SCOPED_TRACE("the file as saved");
+    SystemInfo.SaveFileName = SavePath();
+    ASSERT_TRUE(LoadGame());
+    EXPECT_TRUE(TakeReports().empty());
+    ExpectSameGame(*saved);
+    EXPECT_EQ(invariants::FirstViolation(), "");
+  }
+}
+
+// A refused file leaves GameTime as the caller set it, which is how the
+// start screen knows that nothing was loaded.
+TEST_F(SavedGameTest, AfterARefusedFileGameTimeIsStillWhatTheCallerSetIt) {
+  SystemInfo.SaveFileName = dir.File("other.sav").string();
+  WriteWholeFile(SystemInfo.SaveFileName, "  100 15/12/2026\r\nGV12\r\n");
+  Scoring.Score = 55;
+  Clock.GameTime = -1;
+  EXPECT_FALSE(LoadGame());
+  EXPECT_EQ(Clock.GameTime, -1);
+  EXPECT_EQ(Scoring.Score, 55);
+}
+
+TEST_F(SavedGameTest, ASaveShowsItsNoticeForTwoSecondsCancelsTheSpeedUpAndSkipsTheNextStep) {
+  SetUpSmallGame();
+  Clock.SpeededUp = true;
+  Clock.SpeedUpCountdown = 0;
+  Clock.StepRequested = true;
+  canvas().ClearRecord();
+  const int64_t start = platform.app.NowMs();
+
+  ASSERT_TRUE(SaveGame());
+  EXPECT_TRUE(Reports().empty());
+  bool shown = false;
+  for (const auto& draw : canvas().Texts()) {
+    if (draw.text != "Position saved in file " + SavePath()) continue;
+    shown = true;
+    EXPECT_EQ(draw.text_colour, kWhite);
+    EXPECT_EQ(draw.back, kBrown);
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_GE(platform.app.NowMs() - start, 2000);
+  EXPECT_EQ(Row(TextScreen.ScreenRows - 1), "");
+  EXPECT_FALSE(Clock.SpeededUp);
+  EXPECT_EQ(Clock.SpeedUpCountdown, kSpeedUpSteps);
+  EXPECT_TRUE(Clock.SkipNextStep);
+  EXPECT_FALSE(Clock.StepRequested);
+}
+
+// A save that fails, whether at its first line or later, is reported, keeps
+// the file it was to replace and neither skips a step nor cancels the speed-up.
+TEST_F(SavedGameTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
+  SetUpSmallGame();
+  const std::string previous = "the previous save\r\n";
+  struct Case {
+    const char* name;
+    std::string path;
+    bool fullDisk;
+  };
+  const Case cases[] = {
+      {"a folder that does not exist", dir.File("missing").string() + "/game.sav", false},
+      {"a disk that fills up after the first line", SavePath(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.fullDisk) {
+      WriteWholeFile(c.path, previous);
+    } else {
+      ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(c.path).parent_path()));
+    }
+    SystemInfo.SaveFileName = c.path;
+    Clock.SessionOver = true;
+    Clock.SkipNextStep = false;
+    Clock.SpeededUp = true;
+    canvas().ClearRecord();
+    bool saved = true;
+    {
+      std::unique_ptr<FileSizeLimit> limit = c.fullDisk ? std::make_unique<FileSizeLimit>(4096) : nullptr;
+      saved = SaveGame();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{kUnableToWrite});
+    EXPECT_FALSE(Clock.SessionOver);
+    EXPECT_FALSE(Clock.SkipNextStep);
+    EXPECT_TRUE(Clock.SpeededUp);
+    EXPECT_FALSE(SavedNoticeDrawn());
+    if (c.fullDisk) {
+      EXPECT_EQ(ReadWholeFile(c.path), previous);
+    }
+    // Nothing half-written is left beside the target.
+    const std::set<std::string> names = FolderNames(dir.Path());
+    EXPECT_EQ(names, c.fullDisk ? std::set<std::string>{"game.sav"} : std::set<std::string>{});
+  }
+}
+
+// A number as wide as its field, or wider, is set off from the number before
+// it by a blank, so that the file reads back; narrower numbers keep their
+// widths.
+TEST_F(SavedGameTest, ANumberAsWideAsItsFieldIsSetOffFromTheOneBefore) {
+  SetUpSmallGame();
+  Scoring.PointsTarget = 1000;                // width 4
+  Roads.RoadEndOuterCoupleTimer[1][1] = 508;  // width 3
+  Roads.RoadEndCoupleTimer[1][2] = 99;        // width 3, narrower
+  Locos.LocoServiceTimer[1] = 1234567;        // width 7
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> lines = SplitLines(ReadWholeFile(SavePath()));
+  EXPECT_EQ(lines[2], "  605    3  2  15 1000    12  1    1 1440  1  1  0  5 Weekday");
+  const size_t road1 = 4 + 1 + 31 + 2 + 6 + 1 + 1;
+  EXPECT_EQ(lines[road1].substr(0, 20), "  0 0 508 0 99 0  0 ");
+  StartProgramAgain();
+  ASSERT_TRUE(LoadGame());
+  EXPECT_TRUE(TakeReports().empty());
+  EXPECT_EQ(Scoring.PointsTarget, 1000);
+  EXPECT_EQ(Session.DifficultyLevel, 15);
+  EXPECT_EQ(Roads.RoadEndOuterCoupleTimer[1][1], 508);
+  EXPECT_EQ(Roads.RoadEndCoupled[1][1], false);
+  EXPECT_EQ(Roads.RoadEndCoupleTimer[1][2], 99);
+  EXPECT_EQ(Locos.LocoServiceTimer[1], 1234567);
+  EXPECT_EQ(Locos.LocoArrivalDelay[1], 999);
+}
+
+// A file whose clock or session the game cannot play is refused like any
+// damaged file; values at the edge of what can be played are taken. The Speed
+// is brought into 1..8 as the settings file's is.
+TEST_F(SavedGameTest, AClockOrSessionTheGameCannotPlayIsRefusedAndTheEdgesAreTaken) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> good = SplitLines(ReadWholeFile(SavePath()));
+  // Fields of line 3.
+  constexpr int kGameTime = 0, kSpeed = 1, kTarget = 4, kLogLines = 5, kStart = 7, kEnd = 8;
+  struct TField {
+    int index;
+    const char* value;
+  };
+  struct Case {
+    const char* name;
+    std::vector<TField> fields;
+    bool taken;
+    int32_t speed = 3;  // the small game's
+  };
+  const Case cases[] = {
+      {"a session that ends before it starts", {{kStart, "700"}, {kEnd, "600"}, {kGameTime, "650"}}, false},
+      {"a session that starts where it ends", {{kStart, "700"}, {kEnd, "700"}, {kGameTime, "700"}}, true},
+      {"a clock two minutes past the end of the day", {{kGameTime, "1442"}}, false},
+      {"a clock one minute past the end of the day", {{kGameTime, "1441"}}, true},
+      {"a clock far beyond any day", {{kGameTime, "9999999"}}, false},
+      {"a clock before the day, where no game is loaded", {{kGameTime, "-1"}}, false},
+      {"a points target of 0", {{kTarget, "0"}}, false},
+      {"a negative points target", {{kTarget, "-290"}}, false},
+      {"a points target of 1", {{kTarget, "1"}}, true},
+      {"a log line count far beyond any day", {{kLogLines, "1000000"}}, false},
+      {"a negative log line count", {{kLogLines, "-1"}}, false},
+      {"the largest log line count", {{kLogLines, "999999"}}, true},
+      {"a start time far outside a day", {{kStart, "5000"}}, false},
+      {"a negative start time", {{kStart, "-30"}}, false},
+      {"an end time beyond the day", {{kEnd, "2000"}}, false},
+      {"a start at midnight", {{kStart, "0"}}, true},
+      {"a speed below the fastest", {{kSpeed, "0"}}, true, 1},
+      {"a speed beyond the slowest", {{kSpeed, "99"}}, true, 8},
+  };
+
+  ChangeRunningGame();
+  const auto running = Snapshot();
+  const std::string file = dir.File("edited.sav").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = good;
+    for (const TField& f : c.fields) lines[2] = WithField(lines[2], f.index, f.value);
+    WriteWholeFile(file, JoinLines(lines));
+    SystemInfo.SaveFileName = file;
+    EXPECT_EQ(LoadGame(), c.taken);
+    if (c.taken) {
+      EXPECT_TRUE(TakeReports().empty());
+      EXPECT_EQ(Clock.GameTime, FieldOf(lines[2], kGameTime));
+      EXPECT_EQ(Scoring.LogLineCount, FieldOf(lines[2], kLogLines));
+      EXPECT_EQ(Scoring.PointsTarget, FieldOf(lines[2], kTarget));
+      EXPECT_EQ(Settings.Speed, c.speed);
+      // Back to the running game for the next case.
+      StartProgramAgain();
+      SetUpSmallGame();
+      ChangeRunningGame();
+    } else {
+      EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+      ExpectSameGame(*running);
+    }
+  }
+}
+
+// Chains and formations are walked to their ends by the rules: a file whose
+// portion links do not agree both ways, or run round in a circle, is no game
+// that can be played and is refused.
+TEST_F(SavedGameTest, PortionLinksThatDisagreeOrRunInACircleAreRefused) {
+  struct Case {
+    const char* name;
+    void (*plant)(int32_t p, int32_t q);
+  };
+  const Case cases[] = {
+      {"a one-way chain link", [](int32_t p, int32_t q) { Portions.PortionNextInChain[p] = q; }},
+      {"a chain of two in a circle",
+       [](int32_t p, int32_t q) {
+         Portions.PortionNextInChain[p] = q;
+         Portions.PortionPrevInChain[q] = p;
+         Portions.PortionNextInChain[q] = p;
+         Portions.PortionPrevInChain[p] = q;
+       }},
+      {"a one-way formation link", [](int32_t p, int32_t q) { Portions.PortionPrevOfDeparture[q] = p; }},
+      {"a formation of two in a circle",
+       [](int32_t p, int32_t q) {
+         Portions.PortionNextOfDeparture[p] = q;
+         Portions.PortionPrevOfDeparture[q] = p;
+         Portions.PortionNextOfDeparture[q] = p;
+         Portions.PortionPrevOfDeparture[p] = q;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartProgramAgain();
+    SetUpSmallGame();
+    // Two more portions, linked to nothing.
+    const int32_t p = Portions.PortionCount + 1;
+    const int32_t q = p + 1;
+    Portions.PortionCount += 2;
+    ASSERT_TRUE(SaveGame());
+    ASSERT_TRUE(LoadGame()) << "the portions unlinked";
+    c.plant(p, q);
+    ASSERT_TRUE(SaveGame());
+    ChangeRunningGame();
+    const auto running = Snapshot();
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+    ExpectSameGame(*running);
+  }
+}
+
+// Only a regular file can be a saved game: a pipe, a device or a folder
+// chosen in the Open dialog is refused at once, without a read that could
+// block; a symbolic link to a saved game loads it.
+TEST_F(SavedGameTest, ALoadRefusesAnythingThatIsNotARegularFile) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  ChangeRunningGame();
+  const auto running = Snapshot();
+  const std::filesystem::path fifo = dir.File("pipe.sav");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::filesystem::path folder = dir.File("folder.sav");
+  std::filesystem::create_directory(folder);
+  struct Case {
+    const char* name;
+    std::string path;
+  };
+  for (const Case& c : {Case{"a pipe", fifo.string()}, Case{"a device", "/dev/zero"},
+                        Case{"a folder", folder.string()}}) {
+    SCOPED_TRACE(c.name);
+    SystemInfo.SaveFileName = c.path;
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+    ExpectSameGame(*running);
+  }
+
+  const std::filesystem::path link = dir.File("link.sav");
+  std::filesystem::create_symlink(SavePath(), link);
+  SystemInfo.SaveFileName = link.string();
+  EXPECT_TRUE(LoadGame());
+  EXPECT_EQ(Scoring.Score, -25);
+}
+
+// No line of a saved game is longer than 255 characters; a longer one is
+// damage, refused however it goes on.
+TEST_F(SavedGameTest, ALineLongerThanAnyOfTheFormatIsRefused) {
+  SetUpSmallGame();
+  ASSERT_TRUE(SaveGame());
+  const std::vector<std::string> good = SplitLines(ReadWholeFile(SavePath()));
+  const size_t roadLine = 46;
+  ChangeRunningGame();
+  const auto running = Snapshot();
+  const std::string file = dir.File("long.sav").string();
+  SystemInfo.SaveFileName = file;
+  struct Case {
+    const char* name;
+    size_t line;
+    size_t length;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a road line padded to 255 characters", roadLine, 255, true},
+      {"a road line padded to 256 characters", roadLine, 256, false},
+      {"a road line of a million characters", roadLine, 1'000'000, false},
+      {"the first line padded to 256 characters", 0, 256, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = good;
+    lines[c.line].resize(c.length, ' ');
+    WriteWholeFile(file, JoinLines(lines));
+    EXPECT_EQ(LoadGame(), c.taken);
+    if (c.taken) {
+      EXPECT_TRUE(TakeReports().empty());
+      StartProgramAgain();
+      SystemInfo.SaveFileName = file;
+      SetUpSmallGame();
+      ChangeRunningGame();
+    } else {
+      EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+      ExpectSameGame(*running);
+    }
+  }
+}
+
+// A save's temporary file has a name of our own: the player's file that ends
+// in ".part" is never written or removed, and nothing is left beside the save.
+TEST_F(SavedGameTest, ASaveLeavesThePlayersOtherFilesAloneAndNothingOfItsOwnBehind) {
+  SetUpSmallGame();
+  const std::string players = "the player's own notes\r\n";
+  WriteWholeFile(SavePath() + ".part", players);
+  WriteWholeFile(dir.File("game.sav.tmp"), players);
+  ASSERT_TRUE(SaveGame());
+  EXPECT_EQ(ReadWholeFile(SavePath() + ".part"), players);
+  EXPECT_EQ(ReadWholeFile(dir.File("game.sav.tmp")), players);
+  EXPECT_EQ(FolderNames(dir.Path()), (std::set<std::string>{"game.sav", "game.sav.part", "game.sav.tmp"}));
+
+  // A failed save removes its own temporary file only.
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_FALSE(SaveGame());
+  }
+  EXPECT_EQ(ReadWholeFile(SavePath() + ".part"), players);
+  EXPECT_EQ(FolderNames(dir.Path()), (std::set<std::string>{"game.sav", "game.sav.part", "game.sav.tmp"}));
+}
+
+// A save over a symbolic link (or a chain of them, absolute or relative)
+// writes the file the link leads to, and the link stays a link; a link that
+// leads nowhere yet gets its file made. Links in a circle are no file to save.
+TEST_F(SavedGameTest, ASaveOverASymbolicLinkWritesTheFileItLeadsToAndKeepsTheLink) {
+  SetUpSmallGame();
+  const std::filesystem::path reference = dir.File("reference.sav");
+  SystemInfo.SaveFileName = reference.string();
+  ASSERT_TRUE(SaveGame());
+  const std::string saved = ReadWholeFile(reference);
+
+  const std::filesystem::path real = dir.File("real");
+  std::filesystem::create_directory(real);
+  const std::filesystem::path target = real / "target.sav";
+  struct Case {
+    const char* name;
+    std::filesystem::path link;
+    std::filesystem::path leadsTo;
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"an absolute link", dir.File("absolute.sav"), target, true},
+      {"a relative link", dir.File("relative.sav"), "real/target.sav", true},
+      {"a link to a link", dir.File("second.sav"), dir.File("absolute.sav"), true},
+      {"a link that leads nowhere yet", dir.File("dangling.sav"), real / "new.sav", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteWholeFile(target, "the previous save\r\n");
+    std::filesystem::create_symlink(c.leadsTo, c.link);
+    SystemInfo.SaveFileName = c.link.string();
+    ASSERT_TRUE(SaveGame());
+    EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+    EXPECT_EQ(std::filesystem::read_symlink(c.link), c.leadsTo);
+    EXPECT_TRUE(ReadWholeFile(c.targetExists ? target : real / "new.sav") == saved);
+  }
+  EXPECT_EQ(FolderNames(real), (std::set<std::string>{"new.sav", "target.sav"}));
+
+  SCOPED_TRACE("links in a circle");
+  std::filesystem::create_symlink(dir.File("loop-b.sav"), dir.File("loop-a.sav"));
+  std::filesystem::create_symlink(dir.File("loop-a.sav"), dir.File("loop-b.sav"));
+  SystemInfo.SaveFileName = dir.File("loop-a.sav").string();
+  EXPECT_FALSE(SaveGame());
+  EXPECT_EQ(TakeReports(), std::vector<std::string>{kUnableToWrite});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop-a.sav")));
+}
+
+// A saved file keeps the permissions (and, where the process may give them,
+// the owner and group) of the one it replaces; a new one gets those the
+// process gives new files.
+TEST_F(SavedGameTest, ASavedFileKeepsThePermissionsOfTheFileItReplaces) {
+  using std::filesystem::perms;
+  SetUpSmallGame();
+  for (const perms mode : {perms::owner_read | perms::owner_write,
+                           perms::owner_read | perms::owner_write | perms::group_read | perms::others_read,
+                           perms::owner_all | perms::group_read | perms::group_write}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    WriteWholeFile(SavePath(), "the previous save\r\n");
+    std::filesystem::permissions(SavePath(), mode);
+    ASSERT_TRUE(SaveGame());
+    EXPECT_EQ(PermsOf(SavePath()), mode);
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  SystemInfo.SaveFileName = dir.File("new.sav").string();
+  ASSERT_TRUE(SaveGame());
+  EXPECT_EQ(static_cast<mode_t>(PermsOf(dir.File("new.sav"))), 0666 & ~mask);
+
+  // Root saving over a player's file leaves it the player's.
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file another user's: the owner is not tested here";
+  constexpr uid_t kPlayer = 65534;
+  WriteWholeFile(SavePath(), "the previous save\r\n");
+  ASSERT_EQ(::chown(SavePath().c_str(), kPlayer, kPlayer), 0);
+  ASSERT_TRUE(SaveGame());
+  struct stat after {};
+  ASSERT_EQ(::stat(SavePath().c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, kPlayer);
+  EXPECT_EQ(after.st_gid, kPlayer);
+}
+
+// A folder that cannot take a new file still has its file saved in place
+// when the file may be written; with no file there, or one that may not be
+// written, the save fails and says so, and the file is left as it was.
+TEST_F(SavedGameTest, ASaveInAFolderWithoutWritePermissionWritesTheFileInPlace) {
+  SetUpSmallGame();
+  const std::filesystem::path reference = dir.File("reference.sav");
+  SystemInfo.SaveFileName = reference.string();
+  ASSERT_TRUE(SaveGame());
+  const std::string saved = ReadWholeFile(reference);
+
+  using std::filesystem::perms;
+  const std::filesystem::path folder = dir.File("locked");
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path file = folder / "game.sav";
+  const std::string previous = "the previous save\r\n";
+  struct Case {
+    const char* name;
+    bool fileThere;
+    perms fileMode;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"a file that may be written", true, perms::all, true},
+      {"a file that may not be written", true, perms::owner_read | perms::group_read | perms::others_read, false},
+      {"no file yet", false, perms::none, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::permissions(folder, perms::all);
+    std::filesystem::remove(file);
+    if (c.fileThere) {
+      WriteWholeFile(file, previous);
+      std::filesystem::permissions(file, c.fileMode);
+    }
+    std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                             perms::group_exec | perms::others_read | perms::others_exec);
+    SystemInfo.SaveFileName = file.string();
+    const std::optional<bool> result = WhereBitsCount([] { return SaveGame(); });
+    std::filesystem::permissions(folder, perms::all);
+    if (!result) GTEST_SKIP() << "running as root, which permission bits do not stop, and unable to become an "
+                                 "ordinary user: a folder without write permission cannot be tested here";
+    EXPECT_EQ(*result, c.saved);
+    if (c.saved) {
+      EXPECT_TRUE(ReadWholeFile(file) == saved);
+      EXPECT_EQ(PermsOf(file), c.fileMode);
+    } else if (c.fileThere) {
+      EXPECT_EQ(ReadWholeFile(file), previous);
+    }
+    EXPECT_EQ(FolderNames(folder), c.fileThere ? std::set<std::string>{"game.sav"} : std::set<std::string>{});
+  }
+}
+
+TEST_F(SavedGameTest, ConfirmQuitSetsQuitConfirmedAndSessionOverToTheAnswer) {
+  struct Case {
+    const char* name;
+    std::optional<platform::BoxAnswer> answer;
+    bool quits;
+  };
+  const Case cases[] = {
+      {"Yes", platform::BoxAnswer::Yes, true},
+      {"No", platform::BoxAnswer::No, false},
+      {"the box closed", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.answer) platform.dialogs.QueueBoxAnswer(*c.answer);
+    Loop.QuitConfirmed = !c.quits;
+    Clock.SessionOver = !c.quits;
+    EXPECT_EQ(ConfirmQuit(), c.quits);
+    EXPECT_EQ(Loop.QuitConfirmed, c.quits);
+    EXPECT_EQ(Clock.SessionOver, c.quits);
+    ASSERT_EQ(platform.dialogs.Calls().size(), 1u);
+    const auto& box = platform.dialogs.Calls()[0];
+    EXPECT_EQ(box.text, "Do you really want to quit?");
+    EXPECT_EQ(box.kind, platform::BoxKind::Confirmation);
+    EXPECT_EQ(box.buttons, platform::BoxButtons::YesNo);
+    platform.dialogs.ClearCalls();
+  }
+}
+
+// Bound by the shell, the hourly autosave writes the game as it stands to its
+// own file in the save folder, quietly, and leaves the player's file alone.
+TEST_F(SavedGameTest, TheHourlyAutosaveWritesItsOwnFileAndNeverThePlayers) {
+  EXPECT_FALSE(ShellHooks.AutoSave);
+  BindAutoSave();
+  ASSERT_TRUE(ShellHooks.AutoSave);
+  EXPECT_EQ(AutoSaveFileName(), dir.File("autosave.sav").string());
+
+  PlayWeekday(3 * 58);
+  ASSERT_EQ(Clock.GameTime, 59);
+  const std::string players = "the player's own save\r\n";
+  WriteWholeFile(SavePath(), players);
+  Settings.AutoSaveOn = true;
+  Clock.SkipNextStep = false;
+  canvas().ClearRecord();
+  const int64_t start = platform.app.NowMs();
+  TakeReports();
+  for (int i = 0; i < 3; ++i) SimulationStep();
+  ASSERT_EQ(Clock.GameTime, 60);
+
+  ASSERT_TRUE(std::filesystem::exists(AutoSaveFileName()));
+  EXPECT_EQ(ReadWholeFile(SavePath()), players);
+  for (const std::string& text : TakeReports()) EXPECT_NE(text, kUnableToWrite);
+  EXPECT_FALSE(SavedNoticeDrawn());
+  EXPECT_FALSE(Clock.SkipNextStep);
+  EXPECT_LT(platform.app.NowMs() - start, 2000);
+
+  // The autosave is the game as it stood: a save made now writes the same file.
+  ASSERT_TRUE(SaveGame());
+  EXPECT_TRUE(ReadWholeFile(SavePath()) == ReadWholeFile(AutoSaveFileName()));
+}
+
+// A failing autosave keeps the previous autosave file and is reported the
+// first time only; binding it again lets the next failure be reported.
+TEST_F(SavedGameTest, AFailingAutosaveIsReportedOnceAndKeepsThePreviousAutosave) {
+  SetUpSmallGame();
+  BindAutoSave();
+  ShellHooks.AutoSave();
+  const std::string previous = ReadWholeFile(AutoSaveFileName());
+  ASSERT_FALSE(previous.empty());
+  EXPECT_TRUE(TakeReports().empty());
+
+  Scoring.Score = 77;
+  Clock.SessionOver = true;
+  {
+    FileSizeLimit limit(4096);
+    ShellHooks.AutoSave();
+    ShellHooks.AutoSave();
+  }
+  EXPECT_EQ(TakeReports(), std::vector<std::string>{kUnableToWrite});
+  EXPECT_EQ(ReadWholeFile(AutoSaveFileName()), previous);
+  EXPECT_TRUE(Clock.SessionOver);
+
+  SystemInfo.SaveDir = dir.File("missing").string();
+  ShellHooks.AutoSave();
+  EXPECT_TRUE(TakeReports().empty());
+  BindAutoSave();
+  ShellHooks.AutoSave();
+  EXPECT_EQ(TakeReports(), std::vector<std::string>{kUnableToWrite});
+}
+
+}  // namespace

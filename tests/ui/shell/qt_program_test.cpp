@@ -1,0 +1,122 @@
+#include "ui/shell/qt_program.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "core/rules/game_reset.h"
+#include "core/tables/game_state.h"
+#include "core/tables/input_state.h"
+#include "support/qt_application.h"
+#include "ui/shell/main_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every modal window as a player who wants to get on: OK in the
+// new-game dialog and in boxes, Yes to a question, Cancel to file dialogs.
+void AnswerModalWindows() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr) return;
+  if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+    files->reject();
+    return;
+  }
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    QAbstractButton* yes = box->button(QMessageBox::Yes);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (yes != nullptr) yes->click();
+    else if (ok != nullptr) ok->click();
+    return;
+  }
+  for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+    if (button->text().remove('&') == "OK") {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+}
+
+TEST(QtProgram, StartsOnTheStartScreenPlaysAndOpensTheScreensHelp) {
+  TestQApplication();
+  const fs::path settings = fs::path(GLENVARR_PROGRAM_DIR) / "VORT.INI";
+  const bool hadSettings = fs::exists(settings);
+  {
+    TQtProgram program;
+    program.Show();
+    QTRY_VERIFY_WITH_TIMEOUT(Loop.StartScreenShown, 5000);
+    QPushButton& start = program.form.StartButtonWidget(platform::StartButton::New);
+    EXPECT_TRUE(start.isVisible());
+    EXPECT_TRUE(program.form.StartButtonWidget(platform::StartButton::Resume).isVisible());
+    EXPECT_EQ(program.form.windowTitle().toStdString(), "Glenvarr Autumn 1947");
+
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] { AnswerModalWindows(); });
+    answerer.start(50);
+
+    int32_t screen = -1;
+    int32_t context = -1;
+    std::string helpPage;
+    bool startHidden = false;
+    // Once the day runs and the window is active: F1 on the screen shown,
+    // then Q (again at each turn until the question comes) to end the day.
+    int stage = 0;
+    int turns = 0;
+    QTimer playing;
+    playing.setInterval(100);
+    QObject::connect(&playing, &QTimer::timeout, [&] {
+      if (!Loop.SessionRunning || !Loop.DisplayReady || !Loop.WaitingForInput) return;
+      if (QApplication::activeModalWidget() != nullptr) return;
+      if (stage == 0) {
+        program.form.activateWindow();
+        stage = 1;
+        return;
+      }
+      if (stage == 1) {
+        if (!program.form.isActiveWindow() && ++turns < 50) return;
+        screen = Loop.CurrentScreen;
+        context = Loop.WindowHelpContext;
+        startHidden = !start.isVisible();
+        QTest::keyClick(&program.form.Screen(), Qt::Key_F1);
+        if (QTextBrowser* browser = program.platform.help.Browser()) {
+          helpPage = browser->source().fileName().toStdString();
+          browser->hide();
+        }
+        stage = 2;
+        return;
+      }
+      QTest::keyClick(&program.form.Screen(), Qt::Key_Q, Qt::NoModifier);
+    });
+    playing.start();
+
+    // The player clicks "Start New Game" inside the application's event
+    // loop; the day runs inside that click, and its end ends the loop.
+    QTimer::singleShot(0, &start, [&start] { QTest::mouseClick(&start, Qt::LeftButton); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    watchdog.start(60000);
+    EXPECT_EQ(QApplication::exec(), 0);
+
+    EXPECT_TRUE(startHidden);
+    EXPECT_GE(screen, 0);
+    EXPECT_EQ(context, 121 + screen);
+    EXPECT_EQ(helpPage, std::to_string(121 + screen) + ".html");
+    EXPECT_TRUE(Loop.SessionEnded);
+    answerer.stop();
+    playing.stop();
+  }
+  if (!hadSettings) fs::remove(settings);
+  ResetWholeState();
+  Input = TInputState{};
+}
+
+}  // namespace
