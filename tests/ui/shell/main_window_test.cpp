@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "core/services/settings.h"
 #include "core/services/system.h"
 #include "core/services/text_screen.h"
+#include "core/services/time_texts.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "core/tables/random.h"
@@ -599,6 +601,35 @@ TEST_F(MainWindowTest, ReloadAndResumeStartWithAnEmptyMessageHistory) {
     EXPECT_EQ(newest, 0);
     EXPECT_TRUE(program.Boxes("Invalid saved game").empty());
   }
+}
+
+// The closing penalties of the day change the score after the last step:
+// the panel shows the score the rating is computed from, as the dialog's
+// "Actual score" does.
+TEST_F(MainWindowTest, AtTheEndOfTheDayThePanelShowsTheScoreAfterTheClosingPenalties) {
+  Program program(dir.Dir());
+  program.Start();
+  program.platform.forms.QueueScript("VORTnews", NewGame());
+  int32_t scoreAtQuit = 0;
+  program.platform.app.At(3000, [&] {
+    // The player leaves the morning's trains standing: two hours on, they
+    // are late when the day ends.
+    Clock.GameTime += 120;
+  });
+  program.platform.app.At(6000, [&] {
+    scoreAtQuit = Scoring.Score;
+    program.platform.dialogs.QueueBoxAnswer(BoxAnswer::Yes);
+    program.platform.app.ScriptKey(program.platform.app.NowMs(), 'q');
+  });
+  program.window.PressStartButton(StartButton::New);
+  ASSERT_TRUE(Loop.SessionEnded);
+  const int32_t score = Scoring.Score;
+  EXPECT_LT(score, scoreAtQuit) << "no closing penalty was taken";
+  EXPECT_EQ(program.window.ControlText(PanelControl::Label5), score >= 0 ? "Points gained:" : "Points lost:  ");
+  EXPECT_EQ(program.window.ControlText(PanelControl::Label6), RightAligned(std::abs(score), 3));
+  const auto& showings = program.platform.forms.Showings();
+  ASSERT_FALSE(showings.empty());
+  EXPECT_EQ(showings.back().shown.at("PointScore").text, "Actual score was " + RightAligned(score, 4) + " points");
 }
 
 TEST_F(MainWindowTest, PaintSetsTheScreensHelpContext) {
