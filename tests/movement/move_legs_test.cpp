@@ -732,6 +732,45 @@ TEST_F(MoveLegsTest, ALightEngineLeavingARoadWithTwoContentsLeavesBothAsTheyStoo
   }
 }
 
+// An arrival that has just come to a stand is still settling (its timer
+// runs); a light engine uncoupled beside it leaves for BCO (118). The
+// arrival waits for the engine's leaving as a parked state and then settles
+// whole on its road, as if the engine had never stood there.
+TEST_F(MoveLegsTest, ALightEngineLeavingBesideASettlingArrivalLeavesTheArrivalWholeOnItsRoad) {
+  // PL6 (69).
+  const int32_t road = 69;
+  const int32_t a = Arrival(1, 600, Roads.RoadPlace[road], 1);
+  const int32_t trainLoco = Loco();
+  const int32_t light = Loco();
+  Occupy(road, rsArrival, a);
+  Arrivals.ArrLoco[a] = trainLoco;
+  PutLoco(road, 3, trainLoco);
+  Roads.RoadEndCoupled[road][2] = true;
+  Roads.RoadTimer[road] = 1;
+  PutLoco(road, 4, light);
+  Command(road, 118, light, 4, false);
+  Flags(true);
+  StartMove4(road, 118, 200, 0, 0, 0);
+  EXPECT_EQ(invariants::FirstViolation(), "") << "as the move starts";
+  // Until the arrival has settled: once the engine has gone it is the road's
+  // own again, and the road's approach holds nothing of it.
+  int32_t steps = 0;
+  while (Roads.RoadState[road] != rsStock && Roads.RoadState[road] != rsDeparture &&
+         Roads.RoadState[road] != rsEmpty && steps < 20) {
+    SimulationStep();
+    ExpectInvariantsHold(steps);
+    if (Roads.RoadState[road] == rsArrival) {
+      EXPECT_EQ(Roads.RoadOccupant[road], a) << "after step " << steps + 1;
+      EXPECT_EQ(Roads.RoadState[ApproachEntryOf(road)], rsEmpty) << "after step " << steps + 1;
+    }
+    ++steps;
+  }
+  RunUntilSettled();
+  EXPECT_EQ(Locos.LocoLocation[light], 118);
+  EXPECT_EQ(Slots(road), (std::vector<int32_t>{0, 0, trainLoco, 0}));
+  EXPECT_EQ(LocoFaults(), "");
+}
+
 TEST_F(MoveLegsTest, StockSplitOffBesideAStandingTrainLeavesBothOthersStanding) {
   // Siding 141 holds a departure at end 1 and behind it stock in two coupled
   // groups; the engine at end 2 takes the rear group away.

@@ -196,6 +196,10 @@ void LocosHaveLeft(int32_t r, int32_t a) {
     }
   }
   TakeStateFromApproach(r, a);
+  // Mended: an arrival still settling takes its timer back and is whole on
+  // the road again; left on the approach, its parked state read as a timed
+  // arrival with none.
+  if (Roads.RoadState[r] == rsArrival) ClearRoad(a);
   if (TurnStockIntoTrafficWork(r)) StartTrafficWork(r);
 }
 

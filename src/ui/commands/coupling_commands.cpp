@@ -245,11 +245,12 @@ void RunRound() {
   const int32_t approach = ApproachEntryOf(road);
   ClearRoad(approach);
   auto& after = Roads.RoadLocoSlots[approach];
-  // A loco left uncoupled at the outer end stays where it is.
-  if (s[InnerSlot(own)] != 0 && s[OuterSlot(own)] != 0 && !Origin.OuterCoupled[own]) {
-    after[OuterSlot(own)] = s[OuterSlot(own)];
+  // Mended: only the engines that run round leave their slots and whatever
+  // stays keeps its own; an outer engine chosen from beside an uncoupled inner
+  // one was kept in its slot as well and the inner one was dropped.
+  for (int32_t slot = 1; slot <= 4; ++slot) {
+    if (s[slot] != MoveCommand.MovingLoco && s[slot] != MoveCommand.SecondLoco) after[slot] = s[slot];
   }
-  after[OuterSlot(far)] = s[OuterSlot(far)];
   if (MoveCommand.SecondLoco != 0) {
     after[InnerSlot(far)] = MoveCommand.SecondLoco;
     after[OuterSlot(far)] = MoveCommand.MovingLoco;

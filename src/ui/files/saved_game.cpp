@@ -887,6 +887,9 @@ bool LoadGame() {
     Settings.Speed = running->Speed;
     return RefuseFile(kNotInFormat);
   }
+  // Mended: a loaded game starts with an empty message history, as a new
+  // game does; ReLoad and Resume listed the messages of the game replaced.
+  ClearMessageHistory();
   AssignTrainNames();
   return true;
 }

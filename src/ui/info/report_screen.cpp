@@ -18,6 +18,8 @@
 #include "platform/platform.h"
 #include "ui/files/game_dialogs.h"
 #include "ui/screens/diagram_primitives.h"
+#include "ui/screens/main_window_texts.h"
+#include "ui/window_hooks.h"
 
 namespace {
 
@@ -244,6 +246,8 @@ void ShowRating(const std::string& rating, const std::string& pointScore, const 
 // ------------------------------------------------------------ report
 
 void DrawReportScreen() {
+  // The panel's points agree with the points the report shows.
+  UpdateStatusLabels();
   const int32_t count = BuildReportGrid();
   ReportScreen.ReportEngineCount = count;
   ClearScreen();
@@ -305,6 +309,10 @@ void EndSession() {
   PenaliseHeldArrivals();
   PenaliseLateDepartures();
   ShowReport(true);
+  // Mended: the window is painted again, so that its panel shows the score
+  // after the closing penalties, the one the rating is computed from; it kept
+  // the score of the last step.
+  PaintMainWindow();
 
   const std::string pointScore = "Actual score was " + RightAligned(Scoring.Score, 4) + " points";
   // The score itself is kept: the final report, repainted while the dialog is

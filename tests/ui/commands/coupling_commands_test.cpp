@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/rules/game_reset.h"
+#include "core/rules/road_table.h"
 #include "core/rules/roads.h"
+#include "core/rules/sim_step.h"
+#include "core/rules/state_invariants.h"
 #include "core/tables/game_state.h"
 #include "ui/commands/command_fixture.h"
 #include "ui/commands/origin_snapshot.h"
@@ -280,4 +285,58 @@ TEST_F(CouplingCommandsTest, AnUncoupledOuterLocoStaysWhenTheInnerOneRunsRound) 
   const auto& after = Roads.RoadLocoSlots[ApproachEntryOf(68)];
   EXPECT_EQ(after[1], outer);
   EXPECT_EQ(after[3], inner);
+}
+
+// Running round as the player asks for it, PL9 clicked as origin and as
+// destination, and carried out by the simulation: the engine that runs round
+// leaves the slot it stood in, whatever stays keeps its own, and every loco
+// stands in one slot of the road it is located on.
+TEST_F(CouplingCommandsTest, RunningRoundMovesOnlyTheEnginesThatRunRound) {
+  struct TRunRound {
+    const char* name;
+    std::array<int32_t, 5> before;  // the locos of slots 1..4 (index 0 unused), by letter: 1 = a, 2 = b, 3 = c
+    bool outer1;                    // the outer link of end 1 coupled
+    bool outer2;                    // the outer link of end 2 coupled
+    std::array<int32_t, 5> after;
+    bool outer2After;
+    std::vector<std::string> shown;
+  };
+  const std::vector<std::string> refused = {"That isn't possible"};
+  const std::vector<TRunRound> cases = {
+      {"one engine at end 1", {0, 0, 1, 0, 0}, false, false, {0, 0, 0, 1, 0}, false, {}},
+      {"one engine in the outer slot of end 2", {0, 0, 0, 0, 1}, false, false, {0, 0, 1, 0, 0}, false, {}},
+      {"an outer-coupled pair", {0, 2, 1, 0, 0}, true, false, {0, 0, 0, 2, 1}, true, {}},
+      {"an uncoupled pair at end 1", {0, 2, 1, 0, 0}, false, false, {0, 0, 2, 1, 0}, false, {}},
+      {"an uncoupled pair at end 2", {0, 0, 0, 1, 2}, false, false, {0, 0, 1, 2, 0}, false, {}},
+      {"engines at both ends, one at end 2", {0, 1, 0, 0, 3}, false, false, {0, 1, 3, 0, 0}, false, {}},
+      {"engines at both ends, the end-2 pair uncoupled", {0, 1, 0, 2, 3}, false, false, {0, 1, 3, 2, 0}, false, {}},
+      {"engines at both ends, the end-2 pair coupled", {0, 1, 0, 2, 3}, false, true, {0, 1, 0, 2, 3}, true, refused},
+  };
+  for (const TRunRound& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetDayTables();
+    BuildRoadTable();
+    Locos.LocoShed[0] = "   ";
+    const std::array<int32_t, 4> locos = {0, Loco(14), Loco(14), Loco(14)};
+    for (int32_t slot = 1; slot <= 4; ++slot) {
+      if (c.before[slot] != 0) PutLoco(68, slot, locos[c.before[slot]]);
+    }
+    Roads.RoadEndOuterCoupled[68][1] = c.outer1;
+    Roads.RoadEndOuterCoupled[68][2] = c.outer2;
+    Loop.CurrentScreen = arMiddle;
+    EXPECT_EQ(Move(68, 68), c.shown);
+    for (int32_t step = 0; step < 5 && Roads.RoadTimer[68] != 0; ++step) SimulationStep();
+    EXPECT_EQ(Roads.RoadTimer[68], 0);
+    EXPECT_EQ(Roads.RoadState[68], rsEmpty);
+    for (int32_t slot = 1; slot <= 4; ++slot) {
+      EXPECT_EQ(Roads.RoadLocoSlots[68][slot], locos[c.after[slot]]) << "slot " << slot;
+    }
+    EXPECT_EQ(Roads.RoadEndOuterCoupled[68][2], c.outer2After);
+    for (int32_t l = 1; l <= 3; ++l) {
+      if (std::find(c.before.begin(), c.before.end(), l) != c.before.end()) {
+        EXPECT_EQ(Locos.LocoLocation[locos[l]], 68) << "loco " << l;
+      }
+    }
+    EXPECT_EQ(invariants::FirstViolation(), "");
+  }
 }

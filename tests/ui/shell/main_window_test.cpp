@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,9 +12,11 @@
 #include <vector>
 
 #include "core/rules/loco_slots.h"
+#include "core/services/messages.h"
 #include "core/services/settings.h"
 #include "core/services/system.h"
 #include "core/services/text_screen.h"
+#include "core/services/time_texts.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "core/tables/random.h"
@@ -546,6 +549,87 @@ TEST_F(MainWindowTest, ReloadCancelledOrRefusedKeepsTheRunningGame) {
   EXPECT_LT(Clock.GameTime, 10);
   EXPECT_GE(refused.time, 1);
   EXPECT_EQ(program.Boxes("Invalid saved game y \r\n" + dir.Dir() + "junk.sav").size(), 1u);
+}
+
+// The messages page lists the messages of the game in play: a game put in
+// place by ReLoad or by Resume starts with an empty history, as a new game
+// does, so that no message of the game it replaces (timed later than the
+// restored clock) is listed.
+TEST_F(MainWindowTest, ReloadAndResumeStartWithAnEmptyMessageHistory) {
+  const std::string saved = dir.Dir() + "early.sav";
+  ASSERT_GT(FirstSaveOfNewDay(dir.Dir(), "", saved).size(), 1000u);
+  const std::string before = "Penalty of the game before";
+  const auto listed = [&before] {
+    for (int i = 1; i <= kMessageHistorySize; ++i) {
+      if (MessageHistory.MessageHistoryText[i] == before) return true;
+    }
+    return false;
+  };
+  for (const bool reload : {true, false}) {
+    SCOPED_TRACE(reload ? "ReLoad" : "Resume");
+    Program program(dir.Dir());
+    program.Start();
+    bool listedBefore = false;
+    bool listedAfter = true;
+    int32_t newest = -1;
+    const auto load = [&] {
+      AddToMessageHistory(before);
+      listedBefore = listed();
+      program.platform.dialogs.QueueText(saved);
+    };
+    const auto afterLoad = [&] {
+      listedAfter = listed();
+      newest = MessageHistory.MessageHistoryIndex;
+    };
+    if (reload) {
+      program.platform.forms.QueueScript("VORTnews", NewGame());
+      program.platform.app.At(8000, [&] {
+        load();
+        EXPECT_TRUE(program.window.PressMenu(MenuItem::Reload));
+        afterLoad();
+      });
+      QuitAt(program, 9000);
+      program.window.PressStartButton(StartButton::New);
+    } else {
+      program.platform.app.At(program.platform.app.NowMs() + 1, afterLoad);
+      QuitAt(program, program.platform.app.NowMs() + 1000);
+      load();
+      program.window.PressStartButton(StartButton::Resume);
+    }
+    EXPECT_TRUE(listedBefore);
+    EXPECT_FALSE(listedAfter);
+    EXPECT_EQ(newest, 0);
+    EXPECT_TRUE(program.Boxes("Invalid saved game").empty());
+  }
+}
+
+// The closing penalties of the day change the score after the last step:
+// the panel shows the score the rating is computed from, as the dialog's
+// "Actual score" does.
+TEST_F(MainWindowTest, AtTheEndOfTheDayThePanelShowsTheScoreAfterTheClosingPenalties) {
+  Program program(dir.Dir());
+  program.Start();
+  program.platform.forms.QueueScript("VORTnews", NewGame());
+  int32_t scoreAtQuit = 0;
+  program.platform.app.At(3000, [&] {
+    // The player leaves the morning's trains standing: two hours on, they
+    // are late when the day ends.
+    Clock.GameTime += 120;
+  });
+  program.platform.app.At(6000, [&] {
+    scoreAtQuit = Scoring.Score;
+    program.platform.dialogs.QueueBoxAnswer(BoxAnswer::Yes);
+    program.platform.app.ScriptKey(program.platform.app.NowMs(), 'q');
+  });
+  program.window.PressStartButton(StartButton::New);
+  ASSERT_TRUE(Loop.SessionEnded);
+  const int32_t score = Scoring.Score;
+  EXPECT_LT(score, scoreAtQuit) << "no closing penalty was taken";
+  EXPECT_EQ(program.window.ControlText(PanelControl::Label5), score >= 0 ? "Points gained:" : "Points lost:  ");
+  EXPECT_EQ(program.window.ControlText(PanelControl::Label6), RightAligned(std::abs(score), 3));
+  const auto& showings = program.platform.forms.Showings();
+  ASSERT_FALSE(showings.empty());
+  EXPECT_EQ(showings.back().shown.at("PointScore").text, "Actual score was " + RightAligned(score, 4) + " points");
 }
 
 TEST_F(MainWindowTest, PaintSetsTheScreensHelpContext) {
