@@ -93,10 +93,7 @@ class TCommandPass {
     ArmStepTimer();
     if (!WaitForInput()) return;
     if (!ChooseOrigin()) return;
-    TakeSnapshot();
-    LookAtApproach();
-    if (!Describe()) return;
-    ChooseSingleEndLocos();
+    if (!ReadOrigin()) return;
     if (!ChooseDestination()) return;
     if (!DispatchDestination()) return;
     if (!SomethingToMove()) return;
@@ -163,9 +160,11 @@ class TCommandPass {
       if (WindowHooks.FocusMainWindow) WindowHooks.FocusMainWindow();
       const std::optional<int32_t> road = AskRoadCode("Enter the location to move from, or Esc to Cancel");
       PaintMainWindow();
+      // Mended: a cancelled or unknown origin is no command, nor is it a
+      // tick; the loop asks again rather than run a step.
+      Loop.CycleDone = false;
       if (!road || *road == 0) return false;
       MoveCommand.CurrentRoad = *road;
-      Loop.CycleDone = false;
       return true;
     }
     if (Input.MouseClicked) {
@@ -223,6 +222,16 @@ class TCommandPass {
       }
     }
     return !Input.WaitAborted;
+  }
+
+  // 5 to 8: the origin road read, described and, where only one end has
+  // locos, its locos chosen; false when the pass ends here.
+  bool ReadOrigin() {
+    TakeSnapshot();
+    LookAtApproach();
+    if (!Describe()) return false;
+    ChooseSingleEndLocos();
+    return true;
   }
 
   // 5. What stands on the origin road, as it is now.
@@ -402,11 +411,14 @@ class TCommandPass {
     }
     if (road != MoveCommand.CurrentRoad) {
       // Mended: the pop-up's command acts on the road clicked, so it needs
-      // that road's own snapshot.
+      // that road's own snapshot. Mended: and the bottom rows describe that
+      // road, not the one clicked first.
       MoveCommand.CurrentRoad = road;
-      TakeSnapshot();
-      LookAtApproach();
-      ChooseSingleEndLocos();
+      ClearMessageArea();
+      if (!ReadOrigin()) {
+        ClearClick();
+        return false;
+      }
     }
     ClearClick();
     if (WindowHooks.PopupMenu) WindowHooks.PopupMenu(Input.ClickScreenX, Input.ClickScreenY);

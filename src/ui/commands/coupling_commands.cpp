@@ -157,7 +157,8 @@ void UncoupleAtEnd(int32_t end) {
     if (Roads.RoadState2[road] == rsDeparture) CheckDepartureReady(Roads.RoadOccupant2[road], road);
     return;
   }
-  if (Roads.RoadEndOuterCoupled[road][end]) {
+  // Mended: a link still being coupled is busy at end 2 as at end 1.
+  if (Roads.RoadEndOuterCoupled[road][end] && OuterIdle(end)) {
     SetOuter(end, false);
     return;
   }

@@ -128,6 +128,17 @@ void Button2Click() {
   FocusMainWindow();
 }
 
+void ForgetStoredInput() {
+  Input.MouseClicked = false;
+  Input.RightButton = false;
+  Input.ClickKeyCode = 0;
+  Input.KeyPressed = false;
+  Input.CommandPending = false;
+  Input.KeyCommand = kcNone;
+  Input.LocationTyping = false;
+  Input.WaitAborted = false;
+}
+
 void Couple1Click() { MoveCommand.TargetRoad = pcCouple; }
 void Uncouple1Click() { MoveCommand.TargetRoad = pcUncouple; }
 void Water1Click() { MoveCommand.TargetRoad = pcWater; }

@@ -26,6 +26,10 @@ void LocoInfo1Click();
 void TrainInfo1Click();
 void Allocate1Click();
 
+// Forgets a click or key the handlers keep for the command cycle: what the
+// player did before the day began is no command of the day.
+void ForgetStoredInput();
+
 // The platform's input for the main window, handed to the handlers above.
 class MainWindowInput : public platform::InputSink {
  public:

@@ -80,8 +80,8 @@ void DescribeArrival(int32_t a) {
   const auto& arr = Arrivals;
   if (arr.ArrTime[a] > Clock.GameTime + 60 && Roads.RoadKind[road] == rkEntry) {
     WriteText("Nothing in next hour");
-    Origin.Slot[1] = 0;
-    Origin.Slot[2] = 0;
+    // Mended: all four slots, for a train from below stands at end 2.
+    Origin.Slot.fill(0);
     return;
   }
   WriteTimetableTime(arr.ArrTime[a]);

@@ -121,7 +121,8 @@ constexpr THotSpotRow HotSpotRows[] = {
 
     // Middle.
     {M,   2, 23,  6, 3, hsLinkToNorth},
-    {M,  90,  7,  9, 3, hsLinkToSouth},
+    // Mended: over its text "To   --->", not two columns left of it.
+    {M,  92,  7,  9, 3, hsLinkToSouth},
     {M,  90, 26, 10, 2, hsLinkToSouth},
     {M,   3, 11, 20, 1,  67},  // P10 code, status cell
     {M,   3, 13, 20, 1,  68},  // PL9 status cell, code after

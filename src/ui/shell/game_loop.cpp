@@ -16,6 +16,7 @@
 #include "core/tables/shell_hooks.h"
 #include "platform/platform.h"
 #include "ui/commands/command_cycle.h"
+#include "ui/commands/input_handlers.h"
 #include "ui/files/saved_game.h"
 #include "ui/info/arrivals_board.h"
 #include "ui/info/departure_board.h"
@@ -110,6 +111,8 @@ void RunSession() {
   Loop.SessionRunning = true;
   Form().SetMenuEnabled(MenuItem::Options, true);
   Loop.DialogOpen = false;
+  // Mended: a click on the start screen was taken as the day's first origin.
+  ForgetStoredInput();
   if (Settings.ClockRunning) StartStepTimer();
   Input.InputEnabled = true;
   try {

@@ -16,6 +16,7 @@
 #include "daydata/loco_roster.h"
 #include "daydata/new_session.h"
 #include "platform/platform.h"
+#include "ui/commands/input_handlers.h"
 #include "ui/files/game_dialogs.h"
 #include "ui/files/saved_game.h"
 #include "ui/files/working_timetable.h"
@@ -117,9 +118,7 @@ void ShowStartScreen() {
   Loop.DisplayReady = false;
   Loop.RedrawAll = true;
   Input.WaitingForClick = false;
-  Input.MouseClicked = false;
-  Input.WaitAborted = false;
-  Input.ClickKeyCode = 0;
+  ForgetStoredInput();
   ChooseFontSize();
   InitSystem("GV47", Form());
   Loop.Title = kMainCaption;

@@ -55,6 +55,9 @@ TEST_F(CommandCycleTest, TypedOriginIsPaddedUpperCasedAndLooked) {
     }
     EXPECT_FALSE(Input.LocationTyping);
     EXPECT_EQ(MoveCommand.CurrentRoad, 0);
+    // A found origin is a command taken; a cancelled or unknown one is
+    // neither a command nor a tick: the loop asks again before any step.
+    EXPECT_FALSE(Loop.CycleDone);
   }
 }
 
@@ -432,6 +435,27 @@ TEST_F(TypedMoveTest, ARoadWithoutLocosHasNothingToMove) {
   }
 }
 
+// Mended: an entry road whose arrival is more than an hour away lists and
+// offers no loco from any slot; one from a place lower down the line stands
+// in slot 3 and was offered, to be refused with "It isn't here yet".
+TEST_F(CommandCycleTest, AnEntryRoadWithNothingInTheNextHourHasNothingToMove) {
+  for (int32_t slot = 1; slot <= 4; ++slot) {
+    SCOPED_TRACE(slot);
+    const int32_t l = ArrivalAfterTheHourOnDu(slot);
+    Loop.CurrentScreen = arNorth;
+    std::string description;
+    std::string locoLine;
+    platform.app.At(In(450), [&] {
+      description = Row(30);
+      locoLine = Row(31);
+    });
+    EXPECT_EQ(Move(1, 12), (std::vector<std::string>{"Nothing to move"}));
+    EXPECT_EQ(description, "Nothing in next hour");
+    EXPECT_EQ(locoLine.find(Locos.LocoNumber[l]), std::string::npos) << locoLine;
+    EXPECT_EQ(Roads.RoadLocoSlots[1][slot], l);
+  }
+}
+
 // ------------------------------------------------------- the pop-up menu
 
 TEST_F(CommandCycleTest, ARightClickOpensThePopUpAtTheClickAndRunsTheChosenCommand) {
@@ -494,6 +518,48 @@ TEST_F(CommandCycleTest, ARightClickOnAnotherRoadActsOnThatRoad) {
   EXPECT_EQ(Origin.Road, 39);
   EXPECT_EQ(Origin.Slot[1], thirsty);
   EXPECT_TRUE(Locos.LocoWatering[thirsty]);
+}
+
+// Mended: the pop-up for another road than the origin left the origin's
+// description on the bottom rows.
+TEST_F(CommandCycleTest, APopUpForAnotherRoadShowsThatRoadsDescription) {
+  struct TOther {
+    const char* name;
+    int32_t road;
+    bool arrival;
+    std::string description;
+  };
+  const std::vector<TOther> cases = {
+      {"an arrival", 69, true, "11.20 at Station from Perth"},
+      {"a loco alone", 39, false, ""},
+  };
+  for (const TOther& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRoad(68);
+    ClearRoad(c.road);
+    const int32_t first = Loco(14);
+    const int32_t other = Loco(14);
+    Occupy(68, rsDeparture, Departure(27, 630, 14, 0));
+    PutLoco(68, 3, first);
+    if (c.arrival) Occupy(c.road, rsArrival, Arrival(3, 680, 14, 0));
+    PutLoco(c.road, 1, other);
+    Loop.CurrentScreen = arNorth;
+    std::string description;
+    std::string locoLine;
+    popupChoice = [&] {
+      description = Row(30);
+      locoLine = Row(31);
+    };
+    ClickRoad(In(300), 68);
+    ClickRoad(In(600), c.road, MouseButton::Right);
+    Pass();
+    EXPECT_EQ(description.substr(0, c.description.size()), c.description);
+    if (c.description.empty()) {
+      EXPECT_EQ(description, "");
+    }
+    EXPECT_EQ(locoLine.find(Locos.LocoNumber[first]), std::string::npos) << locoLine;
+    EXPECT_NE(locoLine.find(Locos.LocoNumber[other]), std::string::npos) << locoLine;
+  }
 }
 
 // ------------------------------------------------------------ regressions

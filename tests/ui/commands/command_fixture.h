@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/rules/roads.h"
 #include "core/rules/rules_fixture.h"
 #include "core/services/settings.h"
 #include "core/services/text_screen.h"
@@ -139,6 +140,16 @@ class CommandCycleTest : public RulesTest {
   static void PutLoco(int32_t road, int32_t slot, int32_t loco) {
     Roads.RoadLocoSlots[road][slot] = loco;
     Locos.LocoLocation[loco] = road;
+  }
+
+  // Entry road DU (1) holding only an arrival due 61 minutes from now, its
+  // loco in slot; answers the loco.
+  static int32_t ArrivalAfterTheHourOnDu(int32_t slot) {
+    ClearRoad(1);
+    const int32_t l = Loco(14);
+    Occupy(1, rsArrival, Arrival(3, Clock.GameTime + 61, 12, 0));
+    PutLoco(1, slot, l);
+    return l;
   }
 
   MainWindowInput input;

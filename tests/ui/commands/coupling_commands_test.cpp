@@ -65,6 +65,50 @@ TEST_F(CouplingCommandsTest, CoupleChoosesTheEndThatHasSomethingToCouple) {
   EXPECT_EQ(Roads.RoadLocoSlots[68][3], l);
 }
 
+// Mended: the outer link of end 2 was uncoupled again while its coupling
+// timer still ran; a link being coupled is busy at either end.
+TEST_F(CouplingCommandsTest, UncoupleRightAfterCoupleFindsNothingAtEitherEnd) {
+  struct TJustCoupled {
+    const char* name;
+    std::array<bool, 5> locos;
+    bool train;
+    int32_t end;
+    bool outer;
+  };
+  const std::vector<TJustCoupled> cases = {
+      {"end 1 to the train", {false, false, true, false, false}, true, 1, false},
+      {"end 2 to the train", {false, false, false, true, false}, true, 2, false},
+      {"the pair at end 1", {false, true, true, false, false}, false, 1, true},
+      {"the pair at end 2", {false, false, false, true, true}, false, 2, true},
+  };
+  for (const TJustCoupled& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRoad(68);
+    if (c.train) Occupy(68, rsDeparture, Departure(27, 630, 14, 0));
+    for (int32_t s = 1; s <= 4; ++s) {
+      if (c.locos[s]) LocoAt(68, s);
+    }
+    auto& coupled = c.outer ? Roads.RoadEndOuterCoupled[68] : Roads.RoadEndCoupled[68];
+    auto& timer = c.outer ? Roads.RoadEndOuterCoupleTimer[68] : Roads.RoadEndCoupleTimer[68];
+    OnRoad(68);
+    Couple();
+    EXPECT_TRUE(TakeShown().empty());
+    ASSERT_TRUE(coupled[c.end]);
+    ASSERT_EQ(timer[c.end], 3);
+    OnRoad(68);
+    Uncouple();
+    EXPECT_EQ(TakeShown(), (std::vector<std::string>{"Nothing to uncouple"}));
+    EXPECT_TRUE(coupled[c.end]);
+    EXPECT_EQ(timer[c.end], 3);
+    // Once the link is idle it can be uncoupled.
+    timer[c.end] = 0;
+    OnRoad(68);
+    Uncouple();
+    EXPECT_FALSE(coupled[c.end]);
+    EXPECT_EQ(timer[c.end], 3);
+  }
+}
+
 TEST_F(CouplingCommandsTest, AnOuterLocoAloneIsDrawnUpToTheTrainWhenCoupled) {
   Occupy(68, rsDeparture, Departure(27, 630, 14, 0));
   const int32_t l = LocoAt(68, 4);

@@ -61,13 +61,14 @@ TEST_F(RoadDescriptionTest, TimesAreWholeMinutesWithOneMinuteSingular) {
 }
 
 TEST_F(RoadDescriptionTest, AnEntryRoadWithNothingWithinTheHourOffersNoLoco) {
-  const int32_t l = Loco(14);
-  const int32_t a = Arrival(3, 661, 12, 0);
-  Occupy(1, rsArrival, a);
-  PutLoco(1, 1, l);
-  Describe(1);
-  EXPECT_EQ(Row(30), "Nothing in next hour");
-  EXPECT_EQ(Origin.Slot[1], 0);
+  // Whichever slot the arrival's loco stands in, by the side it comes from.
+  for (int32_t slot = 1; slot <= 4; ++slot) {
+    SCOPED_TRACE(slot);
+    ArrivalAfterTheHourOnDu(slot);
+    Describe(1);
+    EXPECT_EQ(Row(30), "Nothing in next hour");
+    EXPECT_EQ(Origin.Slot[slot], 0);
+  }
   Roads.RoadOccupant[1] = Arrival(3, 660, 12, 0);
   Describe(1);
   EXPECT_NE(Row(30), "Nothing in next hour");

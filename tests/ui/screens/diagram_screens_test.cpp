@@ -12,9 +12,11 @@
 #include "core/rules/sim_step.h"
 #include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
+#include "core/tables/input_state.h"
 #include "daydata/new_game.h"
 #include "movement/area_plans.h"
 #include "movement/route_dispatch.h"
+#include "ui/screens/click_regions.h"
 #include "ui/screens/diagram_primitives.h"
 #include "ui/screens/main_window_texts.h"
 
@@ -322,6 +324,30 @@ TEST_P(EachScreenTest, FixedTextsStandAtTheirCellsInTheirColours) {
       case Link: ExpectText(text.Col, text.Row, text.Text, kWhite, kBrown); break;
       case Plain: ExpectText(text.Col, text.Row, text.Text, kSilver, kBlack); break;
     }
+  }
+}
+
+// Mended: the Middle screen's link to the South screen lay two columns left
+// of its text. Every link is clicked on its text and nowhere beside it.
+TEST_P(EachScreenTest, EveryLinkIsClickedOnItsTextAndNotBesideIt) {
+  const int32_t screen = GetParam();
+  BuildHotSpots();
+  const int32_t group = ScreenHotSpotGroup(screen);
+  const auto idAt = [group](int32_t col, int32_t row) {
+    Input.ClickCol = col;
+    Input.ClickRow = row;
+    return HotSpotAt(group);
+  };
+  const auto isLink = [](int32_t id) { return id > kLastRoad; };
+  for (const TFixedText& text : FixedTexts) {
+    if (text.Screen != screen || text.Look != Link) continue;
+    SCOPED_TRACE(testing::Message() << "\"" << text.Text << "\" at (" << text.Col << ", " << text.Row << ")");
+    const int32_t last = text.Col + static_cast<int32_t>(std::string(text.Text).size()) - 1;
+    const int32_t id = idAt(text.Col, text.Row);
+    EXPECT_TRUE(isLink(id)) << id;
+    for (int32_t col = text.Col; col <= last; ++col) EXPECT_EQ(idAt(col, text.Row), id) << "column " << col;
+    if (text.Col > 1) EXPECT_FALSE(isLink(idAt(text.Col - 1, text.Row))) << "column " << text.Col - 1;
+    if (last < TextScreen.ScreenCols) EXPECT_FALSE(isLink(idAt(last + 1, text.Row))) << "column " << last + 1;
   }
 }
 

@@ -339,6 +339,37 @@ TEST_F(MainWindowTest, PassSoundUrgentOverNormalOverNotify) {
   }
 }
 
+// Mended: a click on the start screen was kept and became the day's first
+// origin, or followed a link, as the day opened.
+TEST_F(MainWindowTest, AClickOnTheStartScreenIsForgottenWhenTheDayStarts) {
+  struct Case {
+    const char* name;
+    int32_t col, row;
+  };
+  // The day opens on the Middle screen, where the clicks would be read.
+  const Case cases[] = {{"on road PL9", 3, 13}, {"on the link to North", 2, 23}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Program program(dir.Dir());
+    program.Start();
+    program.platform.forms.QueueScript("VORTnews", NewGame());
+    const int64_t now = program.platform.app.NowMs();
+    program.ClickCell(now, c.col, c.row);
+    program.platform.app.ProcessMessages();
+    ASSERT_TRUE(Input.MouseClicked);
+    std::string prompt;
+    int32_t screen = -1;
+    program.platform.app.At(now + 3000, [&] {
+      prompt = program.window.Recording().TrimmedRow(31);
+      screen = Loop.CurrentScreen;
+    });
+    QuitAt(program, now + 4000);
+    program.window.PressStartButton(StartButton::New);
+    EXPECT_EQ(prompt, "Click mouse or press space bar for movement");
+    EXPECT_EQ(screen, arMiddle);
+  }
+}
+
 // ------------------------------------------------------------ resuming
 
 TEST_F(MainWindowTest, ResumeCancelledLeavesTheStartScreen) {
