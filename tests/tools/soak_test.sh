@@ -14,7 +14,7 @@ mkdir -p "$work/bin"
 cat >"$work/bin/glenvarr_ui_tests" <<'STANDIN'
 #!/bin/sh
 i=$GTEST_SHARD_INDEX
-day="Days/RandomPlayTest.Play/WeekdayLevel5Seed$((GLENVARR_SOAK_FIRST + i))"
+day="Days/RandomPlayTest.DaysStaySoundUnderRandomCommands/WeekdayLevel5Seed$((GLENVARR_SOAK_FIRST + i))"
 echo "[ RUN      ] $day"
 echo "played ${day#*.}: $((100 + i)) commands"
 touch "ended-$i"
@@ -55,9 +55,9 @@ grep -q '^soak: 4 days played, 406 commands in all, 100 in the fewest$' out || f
 
 run "1 2"
 [ "$status" -ne 0 ] || fault "a soak with failing days exited 0"
-grep -q "^replay with --gtest_filter='\*Play/WeekdayLevel5Seed1001' and GLENVARR_SOAK_SEEDS=1 GLENVARR_SOAK_FIRST=1001$" out ||
+grep -q "^replay with --gtest_filter='\*DaysStaySoundUnderRandomCommands/WeekdayLevel5Seed1001' and GLENVARR_SOAK_SEEDS=1 GLENVARR_SOAK_FIRST=1001$" out ||
   fault "the failing day's replay line was not printed"
-grep -q "^replay with --gtest_filter='\*Play/WeekdayLevel5Seed1002' and GLENVARR_SOAK_SEEDS=1 GLENVARR_SOAK_FIRST=1002$" out ||
+grep -q "^replay with --gtest_filter='\*DaysStaySoundUnderRandomCommands/WeekdayLevel5Seed1002' and GLENVARR_SOAK_SEEDS=1 GLENVARR_SOAK_FIRST=1002$" out ||
   fault "the replay line of the day a shard died in was not printed"
 if grep -q 'all days sound' out; then fault "a failing soak said all days were sound"; fi
 if grep -q "Seed1000'\|Seed1003'" out; then fault "a day that passed was given a replay line"; fi
