@@ -1,7 +1,15 @@
 #include "fuzz/harness.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <system_error>
 
 #include "core/rules/arrivals.h"
 #include "core/rules/game_reset.h"
@@ -27,6 +35,38 @@ platform::headless::HeadlessPlatform& Platform() { return *Headless; }
 std::string Folder;
 
 }  // namespace
+
+// A libFuzzer run ends in _Exit after a crash, a timeout or an interrupt, so
+// that no exit handler of the target's would run: the folder is removed by a
+// watcher process instead, which waits on a pipe that only the target holds
+// open and removes the folder once the target is gone.
+std::string FolderRemovedAtEnd(const std::string& prefix) {
+  std::string folder = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (::mkdtemp(folder.data()) == nullptr) std::abort();
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) std::abort();
+  const pid_t watcher = ::fork();
+  if (watcher < 0) std::abort();
+  if (watcher == 0) {
+    ::close(ends[1]);
+    // An interrupt from the terminal reaches the whole process group; the
+    // watcher outlives the target so as to clean up after it.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, SIG_IGN);
+    std::signal(SIGHUP, SIG_IGN);
+    char byte = 0;
+    for (;;) {
+      const ssize_t n = ::read(ends[0], &byte, 1);
+      if (n == 0 || (n < 0 && errno != EINTR)) break;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    ::_exit(0);
+  }
+  ::close(ends[0]);
+  // The write end stays open, unused, for as long as the target lives.
+  return folder;
+}
 
 void StartProgram(const std::string& folder) {
   Headless.reset();

@@ -12,6 +12,11 @@ namespace fuzzing {
 // The simulation's code that the seed files carry.
 inline constexpr const char* kSimCode = "GV47";
 
+// A fresh folder under the system's temporary folder, named from prefix, for
+// the files a target writes. It is removed with everything in it when the
+// process ends, however it ends: by its own exit, a crash report or a signal.
+std::string FolderRemovedAtEnd(const std::string& prefix);
+
 // Every global back to a freshly started program with a fresh headless
 // platform installed (its virtual clock at 0, so that no number of runs adds
 // up to a wait that looks stalled): the road table and arrival queues built, errors shown as boxes

@@ -3,12 +3,9 @@
 // again and runs for a few steps, so that whatever the loader accepts is
 // also written, taken back and played.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 
@@ -23,16 +20,10 @@ namespace {
 // A loaded game plays this many steps (a minute is three).
 constexpr int32_t kStepsAfterLoad = 6;
 
-std::string MakeFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "glenvarr-fuzz-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  return pattern;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  static const std::string folder = MakeFolder();
+  static const std::string folder = fuzzing::FolderRemovedAtEnd("glenvarr-fuzz");
   fuzzing::StartProgram(folder);
   return 0;
 }

@@ -2,18 +2,16 @@
 // must be settings the game can run with, and writing them back and reading
 // them again must give the same settings.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "core/services/settings.h"
 #include "core/services/system.h"
 #include "core/services/text_screen.h"
+#include "fuzz/harness.h"
 
 namespace {
 
@@ -35,9 +33,7 @@ bool Same(const TSettings& a, const TSettings& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "glenvarr-ini-fuzz-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  Folder = pattern + "/";
+  Folder = fuzzing::FolderRemovedAtEnd("glenvarr-ini-fuzz") + "/";
   return 0;
 }
 

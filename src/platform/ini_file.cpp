@@ -5,7 +5,8 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -104,18 +105,9 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 }
 
 bool IniFile::UpdateFile() const {
-  // Something there that is not a regular file is not written over.
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path_, ec);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
-  std::ostringstream out;
-  for (const Line& line : lines_) out << line.text << "\r\n";
-  std::ofstream file(path_, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  const std::string data = out.str();
-  file.write(data.data(), static_cast<std::streamsize>(data.size()));
-  file.close();
-  return !file.fail();
+  std::string data;
+  for (const Line& line : lines_) data += line.text + "\r\n";
+  return ReplaceWholeFile(path_, data);
 }
 
 }  // namespace platform

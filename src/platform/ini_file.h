@@ -23,8 +23,10 @@ class IniFile {
   // Written as 1 and 0.
   void WriteBool(const std::string& section, const std::string& key, bool value);
 
-  // Writes the file; false when it could not be written or something other
-  // than a regular file stands at its path.
+  // Writes the file the way a saved game is written (ReplaceWholeFile): a
+  // failed write leaves the file as it was, a symbolic link stays a link and
+  // the file keeps its permissions. False when it could not be written or
+  // something other than a regular file stands at its path.
   bool UpdateFile() const;
 
   const std::string& Path() const { return path_; }

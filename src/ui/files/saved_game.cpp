@@ -1,11 +1,6 @@
 #include "ui/files/saved_game.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -28,6 +23,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/shell_hooks.h"
 #include "platform/text_file.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -40,12 +36,6 @@ const char* const kOtherSimulation = "Can't continue - saved position not for th
 const char* const kSavedNotice = "Position saved in file ";
 const char* const kQuitQuestion = "Do you really want to quit?";
 const char* const kAutoSaveName = "autosave.sav";
-// The temporary file a save is written to beside its target, made with a
-// name of its own that no other file has, and renamed over the target when
-// whole. The leading dot keeps it out of the player's listings.
-const char* const kTemporaryPattern = ".glenvarr-save-XXXXXX";
-// A chain of symbolic links longer than this is taken to run in a circle.
-constexpr int kMostLinksFollowed = 40;
 
 constexpr int32_t kSavedNoticeMs = 2000;
 
@@ -678,85 +668,9 @@ class TSavedGameCheck {
 
 // ------------------------------------------------------------ saving
 
-// The file a save writes: the path itself or, through any symbolic links,
-// the file they lead to, so that the links stay links. Empty when the links
-// run in a circle.
-std::filesystem::path SaveTarget(const std::string& path) {
-  std::filesystem::path target = path;
-  for (int hops = 0; hops <= kMostLinksFollowed; ++hops) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) return target;
-    const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
-    if (ec) return {};
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  return {};
-}
-
-// Writes all of text to the open descriptor and makes it reach the disk.
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return ::fsync(fd) == 0;
-}
-
-// The permission bits a new file gets from the process's mask.
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// Writes text over the file at target. The file is first written whole to a
-// temporary file of our own beside it, which takes the replaced file's
-// permissions and is then renamed over it, so that a failed save keeps the
-// previous file. A folder that cannot take a new file, holding a target that
-// may be written, gets the file written in place. Nothing but our own
-// temporary file is ever removed.
-bool WriteFileSafely(const std::filesystem::path& target, const std::string& text) {
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  // A file that exists but may not be written is not replaced behind its back.
-  if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
-
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  std::string temporary = (folder / kTemporaryPattern).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) {
-    // Only a folder that refuses new files gets the file written in place; a
-    // disk or quota that is full would fail the write after the file was cut.
-    if (!exists || (errno != EACCES && errno != EPERM)) return false;
-    const int inPlace = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (inPlace < 0) return false;
-    const bool written = WriteAll(inPlace, text);
-    return ::close(inPlace) == 0 && written;
-  }
-  const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
-  // The owner and group go with the file too where the process may give
-  // them (root saving a player's file); elsewhere they are the process's
-  // own, as the file's were. The mode is set after, as a change of owner may
-  // clear its set-id bits.
-  if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
-    [[maybe_unused]] const int kept = ::fchown(fd, existing.st_uid, existing.st_gid);
-  }
-  bool whole = ::fchmod(fd, mode) == 0 && WriteAll(fd, text);
-  whole = ::close(fd) == 0 && whole;
-  whole = whole && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!whole) ::unlink(temporary.c_str());
-  return whole;
-}
-
 // Writes the whole running game to path; false, with the previous file at
 // path kept, when any of it could not be written.
 bool WriteSavedGame(const std::string& path) {
-  if (path.empty()) return false;
-  const std::filesystem::path target = SaveTarget(path);
-  if (target.empty()) return false;
   std::unique_ptr<TSavedGame> g = CaptureRunningGame();
   TSaveWriter writer;
   writer.Int(g->Scoring.Score, 5);
@@ -765,7 +679,7 @@ bool WriteSavedGame(const std::string& path) {
   writer.Text(SystemInfo.SimCode, kSimCodeCapacity);
   writer.EndLine();
   TransferGame(writer, *g);
-  return WriteFileSafely(target, writer.Contents());
+  return platform::ReplaceWholeFile(path, writer.Contents());
 }
 
 bool AutoSaveFailureReported = false;

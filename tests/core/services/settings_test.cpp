@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "core/rules/game_reset.h"
@@ -11,6 +13,7 @@
 #include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
 #include "platform/headless/headless_platform.h"
+#include "support/child_process.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -214,6 +217,52 @@ TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileIsNeitherReadNorWritten) {
   EXPECT_EQ(Settings.Speed, 5);
   EXPECT_FALSE(WriteSettings());
   EXPECT_TRUE(std::filesystem::is_fifo(IniPath()));
+}
+
+// A write of the settings that fails part way (the size limit standing in
+// for a full disk) leaves the file byte for byte as it was, the player's
+// other sections with it, whether the folder takes a new file or only the
+// file itself may be written.
+TEST_F(SettingsTest, AWriteThatFailsPartWayLeavesTheSettingsFileByteForByte) {
+  std::string previous = "; the player's own settings\r\n[Player]\r\n";
+  for (int i = 0; previous.size() < 600; ++i) previous += "Note" + std::to_string(i) + "=as the player wrote it\r\n";
+  previous += "\r\n[GV47]\r\nSpeed=7\r\n";
+  Settings.Speed = 2;
+  using std::filesystem::perms;
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "in place, in a folder that takes no new file" : "beside it, renamed over it");
+    WriteIni(previous);
+    std::filesystem::permissions(IniPath(), perms::all);
+    if (locked) {
+      std::filesystem::permissions(temp.Path(), perms::owner_read | perms::owner_exec | perms::group_read |
+                                                    perms::group_exec | perms::others_read | perms::others_exec);
+    }
+    const std::optional<bool> failed = RunInChild({locked, 64}, [] { return !WriteSettings(); });
+    std::filesystem::permissions(temp.Path(), perms::all);
+    if (!failed) GTEST_SKIP() << "running as root and unable to become an ordinary user";
+    EXPECT_TRUE(*failed);
+    const std::string after = ReadWholeFile(IniPath());
+    EXPECT_EQ(after.size(), previous.size());
+    EXPECT_EQ(after, previous);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1);
+  }
+}
+
+// The settings file written over a symbolic link is the file the link leads
+// to, and keeps its permissions; the link stays a link.
+TEST_F(SettingsTest, WritingKeepsALinkAndThePermissions) {
+  const std::filesystem::path real = temp.File("settings.ini");
+  WriteIni("");
+  std::filesystem::rename(IniPath(), real);
+  std::filesystem::create_symlink("settings.ini", IniPath());
+  constexpr auto kMode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                         std::filesystem::perms::group_read;
+  std::filesystem::permissions(real, kMode);
+  Settings.Speed = 2;
+  ASSERT_TRUE(WriteSettings());
+  EXPECT_TRUE(std::filesystem::is_symlink(IniPath()));
+  EXPECT_NE(ReadWholeFile(real).find("Speed=2\r\n"), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::mask, kMode);
 }
 
 TEST(StepSecondsTest, SecondsPerStepBySpeed) {

@@ -1,10 +1,16 @@
 // The fuzz targets' corpora replayed as ordinary tests, so that a file that
 // once crashed the loader or the settings reader is tried on every build,
-// with or without a fuzzer.
+// with or without a fuzzer; and the targets' folder seen to go when they end.
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,6 +91,47 @@ TEST_F(FuzzCorpusTest, EverySettingsFileOfTheCorpusGivesSettingsTheGameCanRunWit
     EXPECT_TRUE((Settings.FontSizeSetting >= kSmallestFontSize && Settings.FontSizeSetting <= kLargestFontSize) ||
                 Settings.FontSizeSetting == 10);
   }
+}
+
+// The folder a fuzz target writes in goes when the target ends, however it
+// ends: a libFuzzer run ends in _Exit after a crash, a timeout or an
+// interrupt, and a run can be killed.
+TEST(FuzzFolderTest, TheTargetsFolderIsRemovedHoweverTheTargetEnds) {
+  struct Case {
+    const char* name;
+    void (*end)();
+  };
+  const Case cases[] = {
+      {"an exit that runs no handlers, as after a crash", [] { std::_Exit(1); }},
+      {"killed", [] { ::raise(SIGKILL); }},
+  };
+  // The watcher the target leaves behind becomes this process's child, so
+  // that its end can be waited for.
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t target = ::fork();
+    if (target == 0) {
+      ::close(ends[0]);
+      const std::string folder = fuzzing::FolderRemovedAtEnd("glenvarr-fuzz-test");
+      WriteWholeFile(folder + "/fuzz.sav", "a file the target wrote");
+      if (::write(ends[1], folder.data(), folder.size()) != static_cast<ssize_t>(folder.size())) std::_Exit(2);
+      c.end();
+    }
+    ::close(ends[1]);
+    std::string folder;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) folder.append(buffer, static_cast<size_t>(n));
+    ::close(ends[0]);
+    int status = 0;
+    while (::waitpid(-1, &status, 0) > 0 || errno == EINTR) {
+    }
+    ASSERT_FALSE(folder.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+  }
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "core/tables/shell_hooks.h"
 #include "daydata/day_fixture.h"
 #include "daydata/new_session.h"
+#include "support/child_process.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -1332,6 +1333,53 @@ TEST_F(SavedGameTest, ASaveInAFolderWithoutWritePermissionWritesTheFileInPlace) 
       EXPECT_EQ(ReadWholeFile(file), previous);
     }
     EXPECT_EQ(FolderNames(folder), c.fileThere ? std::set<std::string>{"game.sav"} : std::set<std::string>{});
+  }
+}
+
+// In a folder that takes no new file, a save that fails part way (the size
+// limit standing in for a full disk) says so and leaves the previous save
+// byte for byte as it was: a played day's save larger than the room left,
+// or a small file with room for only a fragment of the new save.
+TEST_F(SavedGameTest, ASaveInPlaceThatFailsPartWayKeepsThePreviousSaveByteForByte) {
+  PlayWeekday(600);
+  const std::filesystem::path folder = dir.File("locked");
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path file = folder / "game.sav";
+  SystemInfo.SaveFileName = file.string();
+  ASSERT_TRUE(SaveGame());
+  const std::string playedDay = ReadWholeFile(file);
+  for (int i = 0; i < 30; ++i) SimulationStep();
+  TakeReports();
+
+  using std::filesystem::perms;
+  struct Case {
+    const char* name;
+    std::string previous;
+    rlim_t room;
+  };
+  const Case cases[] = {
+      {"a played day's save, larger than the room left", playedDay, 8192},
+      {"a small file, with room for a fragment of the new save", "the previous save\r\n", 4096},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(c.previous.size(), 0u);
+    std::filesystem::permissions(folder, perms::all);
+    WriteWholeFile(file, c.previous);
+    std::filesystem::permissions(file, perms::all);
+    std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                             perms::group_exec | perms::others_read | perms::others_exec);
+    const std::optional<bool> failedAndSaidSo = RunInChild({true, c.room}, [this] {
+      return !SaveGame() && TakeReports() == std::vector<std::string>{kUnableToWrite};
+    });
+    std::filesystem::permissions(folder, perms::all);
+    if (!failedAndSaidSo) GTEST_SKIP() << "running as root, which permission bits do not stop, and unable to become "
+                                          "an ordinary user: a folder without write permission cannot be tested here";
+    EXPECT_TRUE(*failedAndSaidSo);
+    const std::string after = ReadWholeFile(file);
+    EXPECT_EQ(after.size(), c.previous.size());
+    EXPECT_TRUE(after == c.previous);
+    EXPECT_EQ(FolderNames(folder), std::set<std::string>{"game.sav"});
   }
 }
 

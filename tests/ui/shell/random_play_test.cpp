@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -564,6 +565,9 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
   player.Begin();
   program.window.PressStartButton(StartButton::New);
   player.Stop();
+  // The soak's log says what each day played.
+  std::cout << "played " << testing::UnitTest::GetInstance()->current_test_info()->name() << ": "
+            << player.Commands() << " commands" << std::endl;
 
   std::string replay = "replay with --gtest_filter='*" +
                        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "'";
