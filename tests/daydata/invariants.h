@@ -10,7 +10,7 @@
 #include "core/services/messages.h"
 #include "core/tables/game_state.h"
 
-// The game's own state invariants (core/state_invariants.h), with what only
+// The game's own state invariants (core/rules/state_invariants.h), with what only
 // the tests need beside them.
 namespace invariants {
 
