@@ -1,18 +1,59 @@
 #include "platform/qt/qt_help.h"
 
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/platform.h"
 
 namespace platform::qt {
 
+namespace {
+
+// Tall enough for a screen picture, its heading and a few lines of text.
+constexpr int kHelpWindowHeight = 820;
+
+}  // namespace
+
+HelpBrowser::HelpBrowser() {
+  setOpenLinks(true);
+  setOpenExternalLinks(false);
+  setLineWrapMode(QTextEdit::FixedPixelWidth);
+  setLineWrapColumnOrWidth(TextWidth());
+}
+
+int HelpBrowser::TextWidth() const {
+  const int readable = kHelpTextEms * QFontInfo(font()).pixelSize();
+  const int room = viewport()->width() - 2 * static_cast<int>(document()->documentMargin());
+  return std::max(1, isVisible() ? std::min(readable, room) : readable);
+}
+
+void HelpBrowser::resizeEvent(QResizeEvent* event) {
+  QTextBrowser::resizeEvent(event);
+  // A window narrower than the measure wraps at its own width rather than
+  // scroll the text sideways.
+  setLineWrapColumnOrWidth(TextWidth());
+}
+
+QSize HelpWindowSize(const QRect& available, int chrome) {
+  return {std::min(kHelpPictureWidth + chrome, available.width()), std::min(kHelpWindowHeight, available.height())};
+}
+
 void QtHelp::ShowPage(const std::string& file) {
   if (!browser_) {
-    browser_ = std::make_unique<QTextBrowser>();
-    browser_->setOpenLinks(true);
-    browser_->setOpenExternalLinks(false);
-    browser_->resize(640, 520);
+    browser_ = std::make_unique<HelpBrowser>();
+    // Mended: opened at a size that shows a whole screen picture, at the top
+    // left of the display, clear of the info window at the right.
+    const int chrome = 2 * browser_->frameWidth() + 2 * static_cast<int>(browser_->document()->documentMargin()) +
+                       browser_->verticalScrollBar()->sizeHint().width();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    browser_->resize(HelpWindowSize(available, chrome));
+    browser_->move(available.topLeft());
   }
   browser_->setWindowTitle(QString::fromStdString(App().Title() + " - Help"));
   const QString path = QString::fromStdString(helpDir_ + file);
@@ -24,6 +65,7 @@ void QtHelp::ShowPage(const std::string& file) {
   }
   browser_->show();
   browser_->raise();
+  browser_->activateWindow();
 }
 
 void QtHelp::ShowContext(int context) { ShowPage(std::to_string(context) + ".html"); }
