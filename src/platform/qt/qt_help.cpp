@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QUrl>
@@ -37,6 +38,14 @@ void HelpBrowser::resizeEvent(QResizeEvent* event) {
   // A window narrower than the measure wraps at its own width rather than
   // scroll the text sideways.
   setLineWrapColumnOrWidth(TextWidth());
+}
+
+void HelpBrowser::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
 }
 
 QSize HelpWindowSize(const QRect& available, int chrome) {

@@ -28,6 +28,8 @@ class HelpBrowser : public QTextBrowser {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Esc closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The size the help window opens at within the available area of the
