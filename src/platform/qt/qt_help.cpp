@@ -1,5 +1,6 @@
 #include "platform/qt/qt_help.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "platform/qt/qt_modality.h"
 
 namespace platform::qt {
 
@@ -17,6 +19,11 @@ namespace {
 
 // Tall enough for a screen picture, its heading and a few lines of text.
 constexpr int kHelpWindowHeight = 820;
+
+QRect AvailableArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
 
 }  // namespace
 
@@ -48,6 +55,20 @@ void HelpBrowser::keyPressEvent(QKeyEvent* event) {
   QTextBrowser::keyPressEvent(event);
 }
 
+void HelpBrowser::closeEvent(QCloseEvent* event) {
+  QTextBrowser::closeEvent(event);
+  // Mended: without a window manager nothing would take the keyboard back.
+  if (event->isAccepted()) {
+    if (QWidget* owner = DialogOwner()) GiveKeyboardTo(*owner);
+  }
+}
+
+QPoint HelpWindowPlace(const QRect& available, QSize size, const QWidget* owner) {
+  const bool ownerOnTheLeft = owner != nullptr && owner->frameGeometry().center().x() < available.center().x();
+  const int left = ownerOnTheLeft ? available.left() + available.width() - size.width() : available.left();
+  return {std::max(left, available.left()), available.top()};
+}
+
 QSize HelpWindowSize(const QRect& available, int chrome) {
   return {std::min(kHelpPictureWidth + chrome, available.width()), std::min(kHelpWindowHeight, available.height())};
 }
@@ -55,14 +76,16 @@ QSize HelpWindowSize(const QRect& available, int chrome) {
 void QtHelp::ShowPage(const std::string& file) {
   if (!browser_) {
     browser_ = std::make_unique<HelpBrowser>();
-    // Mended: opened at a size that shows a whole screen picture, at the top
-    // left of the display, clear of the info window at the right.
+    // Mended: opened at a size that shows a whole screen picture.
     const int chrome = 2 * browser_->frameWidth() + 2 * static_cast<int>(browser_->document()->documentMargin()) +
                        browser_->verticalScrollBar()->sizeHint().width();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    browser_->resize(HelpWindowSize(available, chrome));
-    browser_->move(available.topLeft());
+    browser_->resize(HelpWindowSize(AvailableArea(), chrome));
+  }
+  if (!browser_->isVisible()) {
+    // Mended: a help window that opens anew keeps clear of the window it is
+    // opened over where the display has room; one that is up stays where the
+    // player has put it.
+    browser_->move(HelpWindowPlace(AvailableArea(), browser_->size(), DialogOwner()));
   }
   browser_->setWindowTitle(QString::fromStdString(App().Title() + " - Help"));
   const QString path = QString::fromStdString(helpDir_ + file);

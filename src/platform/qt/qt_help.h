@@ -30,7 +30,16 @@ class HelpBrowser : public QTextBrowser {
   void resizeEvent(QResizeEvent* event) override;
   // Esc closes the window.
   void keyPressEvent(QKeyEvent* event) override;
+  // Closed by the player, the window gives the keyboard back to the game's
+  // window under it.
+  void closeEvent(QCloseEvent* event) override;
 };
+
+// Where the help window of that size opens within the available area: at
+// the top, on the side of the display away from the centre of the window it
+// is opened over (owner; null: the left), so that it covers as little of
+// that window as the display allows.
+QPoint HelpWindowPlace(const QRect& available, QSize size, const QWidget* owner);
 
 // The size the help window opens at within the available area of the
 // display: wide enough for the widest picture beside the vertical scroll bar

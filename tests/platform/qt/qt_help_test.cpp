@@ -64,7 +64,7 @@ class HelpWindowTest : public ::testing::Test {
   // The player at the help window, through the window system (so that a
   // window blocked by a modal one gets nothing): PageDown scrolls, Tab and
   // Return follow the first link, Esc closes the window.
-  void UseTheHelp(const std::string& page) {
+  void UseTheHelp(const std::string& page, QWidget& under) {
     HelpBrowser* browser = help.Browser();
     ASSERT_NE(browser, nullptr);
     ASSERT_TRUE(browser->isVisible());
@@ -79,6 +79,8 @@ class HelpWindowTest : public ::testing::Test {
     EXPECT_GT(browser->verticalScrollBar()->value(), top);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(browser->isVisible());
+    // The window it was opened over has the keyboard again.
+    EXPECT_EQ(QGuiApplication::focusWindow(), under.windowHandle());
   }
 
   QApplication& app = TestQApplication();
@@ -95,7 +97,7 @@ TEST_F(HelpWindowTest, HelpOpenedFromTheInfoWindowTakesInputWhileTheWindowIsUp) 
   bool used = false;
   WhileShown(info, [&] {
     QTest::keyClick(&info.Screen(), Qt::Key_F1);
-    UseTheHelp("171.html");
+    UseTheHelp("171.html", info);
     used = true;
     EXPECT_TRUE(info.isVisible());
     info.Close();
@@ -110,7 +112,7 @@ TEST_F(HelpWindowTest, F1InTheOptionsDialogOpensItsPageWhichTakesInputWhileTheDi
   bool used = false;
   WhileShown(options.Dialog(), [&] {
     QTest::keyClick(&options.Dialog(), Qt::Key_F1);
-    UseTheHelp("331.html");
+    UseTheHelp("331.html", options.Dialog());
     used = true;
     EXPECT_TRUE(options.Dialog().isVisible());
     options.Dialog().reject();
@@ -132,6 +134,31 @@ TEST(HelpWindow, OpensWideEnoughForAPictureBesideItsScrollBarWithinTheDisplay) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.available.width());
     EXPECT_EQ(platform::qt::HelpWindowSize(c.available, 30), c.size);
+  }
+}
+
+TEST(HelpWindow, OpensAtTheTopOnTheSideAwayFromTheWindowItIsOpenedOver) {
+  TestQApplication();
+  const QRect display(0, 0, 1600, 1000);
+  const QSize help(1040, 820);
+  QWidget onTheLeft;
+  onTheLeft.setGeometry(367, 141, 369, 318);
+  QWidget onTheRight;
+  onTheRight.setGeometry(485, 280, 1065, 470);
+  const struct {
+    const char* name;
+    const QWidget* owner;
+    QRect available;
+    QPoint place;
+  } cases[] = {
+      {"the options dialog", &onTheLeft, display, QPoint(560, 0)},
+      {"the info window", &onTheRight, display, QPoint(0, 0)},
+      {"no window", nullptr, display, QPoint(0, 0)},
+      {"a display narrower than the help", &onTheLeft, QRect(0, 30, 800, 570), QPoint(0, 30)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::qt::HelpWindowPlace(c.available, help, c.owner), c.place);
   }
 }
 
