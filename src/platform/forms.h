@@ -36,6 +36,9 @@ class Form {
   virtual int Position(const std::string& trackBar) const = 0;
   // Held to the track bar's range.
   virtual void SetPosition(const std::string& trackBar, int position) = 0;
+  // The positions the track bar offers, in place of its layout's range; the
+  // position is held to it.
+  virtual void SetRange(const std::string& trackBar, int minimum, int maximum) = 0;
   // The caption of a label.
   virtual std::string Text(const std::string& label) const = 0;
   virtual void SetText(const std::string& label, const std::string& text) = 0;
@@ -51,6 +54,8 @@ class Form {
   // Asked whenever the window is about to close (OK, Cancel, the close box,
   // Escape); false keeps it open.
   virtual void SetCloseQuery(std::function<bool()> query) = 0;
+  // The help topic F1 opens while the form is up; 0 none.
+  virtual void SetHelpContext(int context) = 0;
 
   // Shows the window modally until an OK or Cancel button closes it (OK) or
   // the close box or Escape does (Cancel). The same form may be shown again,

@@ -87,8 +87,6 @@ class MainWindow : public Window {
   // Shows the pop-up menu with its top left at a point in screen pixels and
   // returns once it has closed; a chosen item's handler has run by then.
   virtual void ShowPopupMenu(int screenX, int screenY) = 0;
-  // A client-area point in screen pixels.
-  virtual Point ClientToScreen(int x, int y) const = 0;
 
   // The panel spans the client area's width.
   virtual void SetPanelHeight(int height) = 0;

@@ -23,6 +23,9 @@ class Window {
   virtual void SetPosition(int left, int top) = 0;
   virtual int Left() const = 0;
   virtual int Top() const = 0;
+  // A client-area point in screen pixels: the frame, the title bar and any
+  // menu bar lie between the window's top left corner and its client area.
+  virtual Point ClientToScreen(int x, int y) const = 0;
 };
 
 // What a modal window tells its owner; any handler may be left empty.

@@ -6,6 +6,7 @@
 
 #include "platform/headless/recording_canvas.h"
 #include "platform/headless/stalled.h"
+#include "platform/platform.h"
 
 namespace platform::headless {
 namespace {
@@ -43,6 +44,17 @@ class HeadlessForm : public Form {
     const ControlLayout& c = Control(name, ControlKind::TrackBar);
     State(name, ControlKind::TrackBar).position = std::clamp(position, c.minimum, c.maximum);
   }
+  void SetRange(const std::string& name, int minimum, int maximum) override {
+    Control(name, ControlKind::TrackBar);
+    // The form's own copy of its layout carries the range, so the thumb's
+    // travel and the clamping follow it.
+    for (ControlLayout& c : layout_.controls) {
+      if (c.name != name) continue;
+      c.minimum = minimum;
+      c.maximum = std::max(minimum, maximum);
+    }
+    SetPosition(name, Position(name));
+  }
   std::string Text(const std::string& name) const override { return State(name, ControlKind::Label).text; }
   void SetText(const std::string& name, const std::string& text) override {
     State(name, ControlKind::Label).text = text;
@@ -67,6 +79,7 @@ class HeadlessForm : public Form {
     changes_[name] = std::move(handler);
   }
   void SetCloseQuery(std::function<bool()> query) override { closeQuery_ = std::move(query); }
+  void SetHelpContext(int context) override { helpContext_ = context; }
 
   ModalResult ShowModal() override {
     FormShowing showing;
@@ -178,6 +191,9 @@ class HeadlessForm : public Form {
       }
       case FormStep::Type::CloseBox:
         return TryClose(ModalResult::Cancel, showing);
+      case FormStep::Type::HelpKey:
+        if (helpContext_ != 0) HelpViewer().ShowContext(helpContext_);
+        return std::nullopt;
     }
     return std::nullopt;
   }
@@ -189,6 +205,7 @@ class HeadlessForm : public Form {
   std::map<std::string, std::function<void()>> clicks_;
   std::map<std::string, std::function<void()>> changes_;
   std::function<bool()> closeQuery_;
+  int helpContext_ = 0;
 };
 
 }  // namespace
@@ -220,6 +237,11 @@ FormScript& FormScript::Press(std::string button) {
 
 FormScript& FormScript::CloseBox() {
   steps_.push_back(FormStep{FormStep::Type::CloseBox, "", 0});
+  return *this;
+}
+
+FormScript& FormScript::HelpKey() {
+  steps_.push_back(FormStep{FormStep::Type::HelpKey, "", 0});
   return *this;
 }
 

@@ -29,7 +29,7 @@ inline constexpr int kStyleThumbLength = 10;
 
 // One thing the player does while a form is shown.
 struct FormStep {
-  enum class Type { Check, Choose, Slide, DragTo, Press, CloseBox };
+  enum class Type { Check, Choose, Slide, DragTo, Press, CloseBox, HelpKey };
   Type type = Type::Press;
   std::string control;
   int value = 0;
@@ -50,6 +50,8 @@ class FormScript {
   FormScript& Press(std::string button);
   // The window's close box, or Escape.
   FormScript& CloseBox();
+  // F1: the form's help topic, when it has one, opens; the form stays up.
+  FormScript& HelpKey();
   const std::vector<FormStep>& Steps() const { return steps_; }
 
  private:

@@ -223,6 +223,13 @@ class HeadlessWindow : public Window {
   }
   int Left() const override { return left_; }
   int Top() const override { return top_; }
+  Point ClientToScreen(int x, int y) const override { return {left_ + frameLeft_ + x, top_ + frameTop_ + y}; }
+  // Where the client area lies within the window: the frame's width at the
+  // left and, at the top, the frame, the title bar and any menu bar.
+  void SetFrame(int left, int top) {
+    frameLeft_ = left;
+    frameTop_ = top;
+  }
 
  private:
   RecordingCanvas canvas_;
@@ -231,6 +238,8 @@ class HeadlessWindow : public Window {
   int height_ = 0;
   int left_ = 0;
   int top_ = 0;
+  int frameLeft_ = 0;
+  int frameTop_ = 0;
 };
 
 // A modal window for tests. Its grid of cells starts at the top of the client
@@ -261,6 +270,7 @@ class HeadlessModalWindow : public ModalWindow {
   }
   int Left() const override { return left_; }
   int Top() const override { return top_; }
+  Point ClientToScreen(int x, int y) const override { return {left_ + x, top_ + y}; }
   void SetHandlers(ModalWindowHandlers handlers) override { handlers_ = std::move(handlers); }
   void SetCloseButton(const std::string& caption, int left, int top, int width, int height) override {
     button_ = Button{caption, left, top, width, height};

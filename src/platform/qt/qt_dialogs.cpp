@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/platform.h"
+#include "platform/qt/qt_modality.h"
 
 namespace platform::qt {
 namespace {
@@ -38,7 +39,7 @@ QString StartPath(const FileDialogOptions& options) {
 }  // namespace
 
 BoxAnswer QtDialogs::MessageBox(BoxKind kind, const std::string& text, BoxButtons buttons, int helpContext) {
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(DialogOwner());
   box.setWindowTitle(Caption());
   box.setText(BoxText(text));
   switch (kind) {
@@ -56,7 +57,7 @@ BoxAnswer QtDialogs::MessageBox(BoxKind kind, const std::string& text, BoxButton
   QPushButton* help = nullptr;
   if (helpContext != 0) help = box.addButton(QMessageBox::Help);
   for (;;) {
-    box.exec();
+    ShowModalOverOwner(box);
     if (help != nullptr && box.clickedButton() == help) {
       HelpViewer().ShowContext(helpContext);
       continue;
@@ -69,28 +70,33 @@ BoxAnswer QtDialogs::MessageBox(BoxKind kind, const std::string& text, BoxButton
 
 std::optional<std::string> QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
                                                const std::string& defaultText) {
-  bool ok = false;
-  const QString answer =
-      QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(caption), BoxText(prompt),
-                            QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
+  QInputDialog dialog(DialogOwner());
+  dialog.setWindowTitle(QString::fromStdString(caption));
+  dialog.setLabelText(BoxText(prompt));
+  dialog.setTextValue(QString::fromStdString(defaultText));
+  const bool ok = ShowModalOverOwner(dialog) == QDialog::Accepted;
+  const QString answer = dialog.textValue();
   if (!ok || answer.isEmpty()) return std::nullopt;
   return answer.toLatin1().toStdString();
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogOptions& options) {
-  const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(options.title),
-                                                    StartPath(options), FilterText(options.filters));
-  if (file.isEmpty()) return std::nullopt;
-  return file.toStdString();
+  QFileDialog dialog(DialogOwner(), QString::fromStdString(options.title));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(FilterText(options.filters));
+  dialog.selectFile(StartPath(options));
+  if (ShowModalOverOwner(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogOptions& options) {
-  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(options.title));
+  QFileDialog dialog(DialogOwner(), QString::fromStdString(options.title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(FilterText(options.filters));
   dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
   dialog.selectFile(StartPath(options));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (ShowModalOverOwner(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front().toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProxyStyle>
@@ -16,7 +17,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/platform.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_modality.h"
 
 namespace platform::qt {
 namespace {
@@ -84,6 +87,17 @@ QSlider::TickPosition TicksOf(TickSide side) {
 void FormDialog::done(int result) {
   if (closeQuery_ && !closeQuery_()) return;
   QDialog::done(result);
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+  // Mended: F1 in a form opens its topic; the main window's F1 cannot reach
+  // a modal dialog.
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (helpContext_ != 0) HelpViewer().ShowContext(helpContext_);
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 QPoint OnScreen(QPoint wanted, QSize size, const QRect& available) {
@@ -243,6 +257,18 @@ void QtForm::SetPosition(const std::string& name, int position) {
   slider->setValue(position);
 }
 
+void QtForm::SetRange(const std::string& name, int minimum, int maximum) {
+  QSlider* slider = Widget<QSlider>(name, ControlKind::TrackBar);
+  const QSignalBlocker quiet(slider);
+  slider->setRange(minimum, std::max(minimum, maximum));
+  for (ControlLayout& c : layout_.controls) {
+    if (c.name == name) {
+      c.minimum = slider->minimum();
+      c.maximum = slider->maximum();
+    }
+  }
+}
+
 std::string QtForm::Text(const std::string& name) const {
   return Widget<QLabel>(name, ControlKind::Label)->text().toStdString();
 }
@@ -282,7 +308,7 @@ void QtForm::Clicked(const std::string& name, ButtonRole role) {
 }
 
 ModalResult QtForm::ShowModal() {
-  return dialog_->exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+  return ShowModalOverOwner(*dialog_) == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
 }
 
 std::unique_ptr<Form> QtForms::Create(const std::string& layoutPath) {

@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 
 class QButtonGroup;
+class QKeyEvent;
 class QWidget;
 
 namespace platform::qt {
@@ -22,10 +23,16 @@ class FormDialog : public QDialog {
  public:
   using QDialog::QDialog;
   void SetCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
+  void SetHelpContext(int context) { helpContext_ = context; }
   void done(int result) override;
+
+ protected:
+  // F1 opens the form's help topic.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::function<bool()> closeQuery_;
+  int helpContext_ = 0;
 };
 
 // A form as Qt widgets, each control at its place in the layout and named
@@ -42,12 +49,14 @@ class QtForm : public Form {
   void SetItemIndex(const std::string& radioGroup, int index) override;
   int Position(const std::string& trackBar) const override;
   void SetPosition(const std::string& trackBar, int position) override;
+  void SetRange(const std::string& trackBar, int minimum, int maximum) override;
   std::string Text(const std::string& label) const override;
   void SetText(const std::string& label, const std::string& text) override;
   Canvas& PictureCanvas(const std::string& picture) override;
   void OnClick(const std::string& button, std::function<void()> handler) override;
   void OnChange(const std::string& control, std::function<void()> handler) override;
   void SetCloseQuery(std::function<bool()> query) override { dialog_->SetCloseQuery(std::move(query)); }
+  void SetHelpContext(int context) override { dialog_->SetHelpContext(context); }
   ModalResult ShowModal() override;
 
   QDialog& Dialog() { return *dialog_; }

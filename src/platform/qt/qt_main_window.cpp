@@ -119,10 +119,9 @@ QtMainWindow::QtMainWindow() : screen_(new ScreenWidget(this)), panel_(new Panel
     start_[static_cast<int>(button)] = widget;
   }
   // The application losing the input to another program is the game's
-  // deactivation; its own boxes and windows are not.
-  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive && activatedOnce_ && handlers_.deactivate) handlers_.deactivate();
-  });
+  // deactivation; its own boxes and windows are not. Activation follows the
+  // whole program in the same way: coming back through any of its windows.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, &QtMainWindow::ApplicationStateChanged);
   screen_->setFocus();
 }
 
@@ -307,6 +306,19 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+}
+
+void QtMainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
+  if (!activatedOnce_) return;
+  if (state != Qt::ApplicationActive) {
+    if (handlers_.deactivate) handlers_.deactivate();
+    return;
+  }
+  // Mended: the program coming back through the help or the info window is
+  // activated too. Coming back through the main window itself, its own
+  // activation (changeEvent, which follows) is the one.
+  if (QGuiApplication::focusWindow() != nullptr && QGuiApplication::focusWindow() == windowHandle()) return;
+  if (handlers_.activate) handlers_.activate();
 }
 
 void QtMainWindow::changeEvent(QEvent* event) {

@@ -116,6 +116,7 @@ class QtMainWindow : public QMainWindow, public MainWindow {
   QWidget* Control(PanelControl control) const { return panelControls_[static_cast<int>(control)]; }
   void BuildMenus();
   void BuildPanel();
+  void ApplicationStateChanged(Qt::ApplicationState state);
 
   ScreenWidget* screen_;
   PanelWidget* panel_;

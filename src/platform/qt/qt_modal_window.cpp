@@ -4,12 +4,12 @@
 #include <QEvent>
 
 #include "platform/platform.h"
+#include "platform/qt/qt_modality.h"
 
 namespace platform::qt {
 
 QtModalWindow::QtModalWindow(QWidget* parent)
     : QDialog(parent), screen_(new ScreenWidget(this)), button_(new QPushButton(this)) {
-  setModal(true);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
@@ -33,6 +33,11 @@ void QtModalWindow::SetClientSize(int width, int height) {
   setFixedSize(width, height);
 }
 
+Point QtModalWindow::ClientToScreen(int x, int y) const {
+  const QPoint global = screen_->mapToGlobal(QPoint(x, y));
+  return {global.x(), global.y()};
+}
+
 void QtModalWindow::SetCloseButton(const std::string& caption, int left, int top, int width, int height) {
   button_->setText(QString::fromStdString(caption));
   button_->setGeometry(left, top, width, height);
@@ -42,7 +47,7 @@ void QtModalWindow::SetCloseButton(const std::string& caption, int left, int top
 
 void QtModalWindow::ShowModal() {
   if (handlers_.show) handlers_.show();
-  exec();
+  ShowModalOverOwner(*this);
 }
 
 void QtModalWindow::reject() { close(); }

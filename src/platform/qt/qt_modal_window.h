@@ -30,6 +30,7 @@ class QtModalWindow : public QDialog, public ModalWindow {
   void SetPosition(int left, int top) override { move(left, top); }
   int Left() const override { return x(); }
   int Top() const override { return y(); }
+  Point ClientToScreen(int x, int y) const override;
   void SetHandlers(ModalWindowHandlers handlers) override { handlers_ = std::move(handlers); }
   void SetCloseButton(const std::string& caption, int left, int top, int width, int height) override;
   void SetHelpContext(int context) override { helpContext_ = context; }

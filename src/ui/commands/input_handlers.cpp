@@ -61,9 +61,12 @@ void FormMouseDown(platform::MouseButton button, int32_t x, int32_t y) {
   Input.ClickCol = x / TextScreen.CellWidth + 1;
   Input.ClickRow = (y - TextScreen.PanelHeight) / TextScreen.CellHeight + 1;
   Input.RightButton = button == platform::MouseButton::Right;
+  // Mended: the click's screen point is the client point mapped to the
+  // screen, not the click plus the window's corner (the frame lies between).
   const platform::Window* window = TextScreen.ScreenForm;
-  Input.ClickScreenX = x + (window != nullptr ? window->Left() : 0);
-  Input.ClickScreenY = y + (window != nullptr ? window->Top() : 0);
+  const platform::Point onScreen = window != nullptr ? window->ClientToScreen(x, y) : platform::Point{x, y};
+  Input.ClickScreenX = onScreen.x;
+  Input.ClickScreenY = onScreen.y;
   platform::App().Sleep(kMouseDownPauseMs);
 }
 

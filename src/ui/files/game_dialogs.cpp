@@ -1,5 +1,6 @@
 #include "ui/files/game_dialogs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/services/settings.h"
@@ -202,6 +203,9 @@ TVORToptf::TVORToptf() : form_(platform::Forms().Create(LayoutPath(kOptionsLayou
   form_->OnChange("TrackBar1", [this] { FontChange(); });
   form_->OnClick("Help", [this] { HelpClick(); });
   form_->SetCloseQuery([this] { return CloseQuery(); });
+  // Mended: F1 opens the topic the main window's help context names while
+  // the dialog is up, as the Help menu would.
+  form_->SetHelpContext(kOptionsOpenHelpContext);
   DialogChoices.OptionsShown = false;
 }
 
@@ -212,6 +216,12 @@ void TVORToptf::FormShow() {
   form_->SetChecked("WaitBox", Settings.WaitOnError);
   form_->SetChecked("AutoSaveBox", Settings.AutoSaveOn);
   form_->SetChecked("HideLocoBox", Settings.HideLocoData);
+  // Mended: the track bar offers only the sizes that fit the display, and
+  // its far end says the largest; a size past it would come out smaller.
+  const int32_t largest = std::max(Loop.MaxFontSize, kSmallestFontSize);
+  form_->SetRange("TrackBar1", kSmallestFontSize, largest);
+  const platform::ControlLayout* end = form_->Layout().Find("Label1");
+  if (end != nullptr && end->kind == ControlKind::Label) form_->SetText("Label1", std::to_string(largest));
   form_->SetPosition("TrackBar1", TextScreen.FontSize);
   DialogChoices.NewFontSize = TextScreen.FontSize;
   form_->SetText("Label9", std::to_string(TextScreen.FontSize).substr(0, 3));

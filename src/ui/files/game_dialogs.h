@@ -22,7 +22,8 @@ struct TDialogChoices {
   bool NewGameChosen = false;
   // The options dialog has been filled from the current settings.
   bool OptionsShown = false;
-  // Font size in points chosen with the options dialog's track bar, 6..26.
+  // Font size in points chosen with the options dialog's track bar,
+  // 6..MaxFontSize (6 alone when even 6 does not fit).
   int32_t NewFontSize = 0;
 };
 

@@ -16,6 +16,9 @@ using InputHandlersTest = CommandCycleTest;
 
 TEST_F(InputHandlersTest, AMousePressSetsTheClickedCellAndWhereThePopUpOpens) {
   platform.window.SetPosition(40, 20);
+  // A frame of 4 pixels, and a title bar and menu bar of 42 above the client
+  // area: the pop-up opens at the click itself, not that far above it.
+  platform.window.SetFrame(4, 46);
   Input.ClickKeyCode = 36;
   FormMouseDown(MouseButton::Right, CellX(12), CellY(7));
   EXPECT_TRUE(Input.MouseClicked);
@@ -23,8 +26,8 @@ TEST_F(InputHandlersTest, AMousePressSetsTheClickedCellAndWhereThePopUpOpens) {
   EXPECT_EQ(Input.ClickCol, 12);
   EXPECT_EQ(Input.ClickRow, 7);
   EXPECT_EQ(Input.ClickKeyCode, 0);
-  EXPECT_EQ(Input.ClickScreenX, CellX(12) + 40);
-  EXPECT_EQ(Input.ClickScreenY, CellY(7) + 20);
+  EXPECT_EQ(Input.ClickScreenX, CellX(12) + 44);
+  EXPECT_EQ(Input.ClickScreenY, CellY(7) + 66);
   FormMouseDown(MouseButton::Left, CellX(3), CellY(4));
   EXPECT_FALSE(Input.RightButton);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class GameDialogsTest : public ::testing::Test {
     ResetWholeState();
     DialogChoices = TDialogChoices{};
     Loop.Title = "Glenvarr Autumn 1947";
+    // A display that every size fits.
+    Loop.MaxFontSize = 26;
     TextScreen.FontSize = 12;
   }
   ~GameDialogsTest() override {
@@ -282,19 +285,28 @@ TEST_F(GameDialogsTest, CancelOrTheCloseBoxChangesNothing) {
   EXPECT_EQ(TextScreen.FontSize, 12);
 }
 
-TEST_F(GameDialogsTest, TheTrackBarHoldsTheFontSizeTo6To26AndShowsItAtOnce) {
+TEST_F(GameDialogsTest, TheTrackBarOffersTheSizesThatFitTheDisplayAndShowsTheChoiceAtOnce) {
   const struct {
+    int32_t maxFontSize;  // the largest size that fits; 0 when even 6 does not
     int slideTo;
     int32_t size;
-  } cases[] = {{2, 6}, {6, 6}, {7, 7}, {25, 25}, {26, 26}, {40, 26}};
+  } cases[] = {
+      {26, 2, 6}, {26, 6, 6}, {26, 7, 7}, {26, 25, 25}, {26, 26, 26}, {26, 40, 26},
+      // A smaller display: the bar ends at the largest size that fits, so a
+      // choice never says more than the screen will show.
+      {18, 26, 18}, {18, 17, 17}, {18, 5, 6}, {0, 26, 6},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.slideTo);
+    SCOPED_TRACE(testing::Message() << c.maxFontSize << " " << c.slideTo);
+    Loop.MaxFontSize = c.maxFontSize;
+    TextScreen.FontSize = 6;
     fontChanges.clear();
     platform.forms.QueueScript("VORToptf", FormScript().Slide("TrackBar1", c.slideTo).Press("OK"));
     Options();
+    EXPECT_EQ(LastShowing().shown.at("Label1").text, std::to_string(std::max(c.maxFontSize, 6)));
     EXPECT_EQ(LastShowing().afterStep.at(0).at("Label9").text, std::to_string(c.size));
     EXPECT_EQ(DialogChoices.NewFontSize, c.size);
-    EXPECT_EQ(fontChanges, (std::vector<int32_t>{c.size}));
+    EXPECT_EQ(fontChanges, c.size == 6 ? std::vector<int32_t>{} : std::vector<int32_t>{c.size});
   }
 }
 
@@ -335,6 +347,13 @@ TEST_F(GameDialogsTest, HelpOpensTheOptionsTopicAndTheDialogStaysOpen) {
   platform.forms.QueueScript("VORToptf", FormScript().Press("Help").Check("LogBox", true).Press("OK"));
   Options();
   EXPECT_EQ(platform.help.Calls(), (std::vector<std::string>{"context 241"}));
+  EXPECT_TRUE(Settings.LogOn);
+}
+
+TEST_F(GameDialogsTest, F1OpensTheOptionsPageAndTheDialogStaysOpen) {
+  platform.forms.QueueScript("VORToptf", FormScript().HelpKey().Check("LogBox", true).Press("OK"));
+  Options();
+  EXPECT_EQ(platform.help.Calls(), (std::vector<std::string>{"context 331"}));
   EXPECT_TRUE(Settings.LogOn);
 }
 
