@@ -186,15 +186,15 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirTopicsAndAboutNamesTheBuild) {
   Program program(dir.Dir());
   program.platform.app.SetProgramDate("14/12/2026");
   program.Start();
-  Loop.WindowHelpContext = 0;
-  EXPECT_TRUE(program.window.PressMenu(MenuItem::Context));  // nothing to open yet
+  // On the start screen, before any diagram is shown, F1 opens the contents.
+  EXPECT_TRUE(program.window.PressMenu(MenuItem::Context));
   Loop.WindowHelpContext = 123;
   for (MenuItem item :
        {MenuItem::Context, MenuItem::Introduction, MenuItem::Topics, MenuItem::Locos, MenuItem::Bonuses}) {
     program.window.PressMenu(item);
   }
-  EXPECT_EQ(program.platform.help.Calls(),
-            (std::vector<std::string>{"context 123", "context 75", "context 4", "context 250", "context 300"}));
+  EXPECT_EQ(program.platform.help.Calls(), (std::vector<std::string>{"default", "context 123", "context 75",
+                                                                     "context 4", "context 250", "context 300"}));
   program.window.PressMenu(MenuItem::About);
   EXPECT_EQ(program.Boxes("Glenvarr").back().text, "Glenvarr Autumn 1947\r\nCompiled 14/12/2026");
   program.window.PressMenu(MenuItem::Pause);
