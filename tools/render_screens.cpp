@@ -26,6 +26,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rules/alerts.h"
 #include "core/rules/arrivals.h"
 #include "core/rules/game_reset.h"
 #include "core/rules/road_table.h"
@@ -324,19 +325,40 @@ class ScriptedDay {
     pendingFirst_ = first;
     pendingLast_ = last;
   }
-  // The screen as it stands now.
+  // The screen as the game last drew it: between the two clicks of a move it
+  // shows the origin described and its destinations highlighted.
+  void PictureAsDrawn(const std::string& name) { SaveScreenRows(canvas_, name); }
+  // The screen as it stands now, as the next paint draws it.
   void PictureNow(const std::string& name, int32_t first = 1, int32_t last = 32) {
-    SaveScreenRows(canvas_, name, first, last);
+    PictureOfNextPaint(name, first, last);
+    Paint();
   }
 
-  // Passes of the command cycle, and a simulation step whenever one consumed
-  // a tick, until done says so; the game's time must not run past untilTime.
+  // One pass of the game loop: the alerts scanned and the screen painted,
+  // command cycles until one consumed a tick or a command, then a step.
+  void Pass() {
+    Alerts.AlertNormal = false;
+    Alerts.AlertUrgent = false;
+    Clock.SkipNextStep = false;
+    ScanAlerts(true);
+    Loop.ScreenMode = 0;
+    Paint();
+    do {
+      Loop.WaitingForInput = true;
+      RunCommandCycle();
+      ScanAlerts(false);
+      if (!Loop.CycleDone) Paint();
+    } while (!Loop.CycleDone);
+    Loop.WaitingForInput = false;
+    if (Settings.ClockRunning && !Clock.SkipNextStep) SimulationStep();
+  }
+
+  // Passes until done says so; the game's time must not run past untilTime.
   template <typename Done>
   void PlayUntil(Done done, int32_t untilTime, const char* what) {
     while (!done()) {
       if (Clock.GameTime >= untilTime) throw std::runtime_error(std::string("the day never came to: ") + what);
-      RunCommandCycle();
-      if (Loop.CycleDone) SimulationStep();
+      Pass();
     }
   }
   void PlayTo(int32_t time) {
@@ -344,10 +366,7 @@ class ScriptedDay {
   }
   // Passes until the scripted input so far has been taken.
   void PlayInput() {
-    while (doubles_.app.HasPendingEvents()) {
-      RunCommandCycle();
-      if (Loop.CycleDone) SimulationStep();
-    }
+    while (doubles_.app.HasPendingEvents()) Pass();
   }
 
   int64_t In(int64_t ms) const { return doubles_.app.NowMs() + ms; }
@@ -406,7 +425,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   Settings.WaitOnError = false;
   const auto move = [&day](int32_t from, int32_t to, const char* picture = nullptr) {
     day.ClickRoad(day.In(100), from);
-    if (picture != nullptr) day.At(day.In(2000), [&day, picture] { day.PictureNow(picture); });
+    if (picture != nullptr) day.At(day.In(2000), [&day, picture] { day.PictureAsDrawn(picture); });
     day.ClickRoad(day.In(2500), to);
     day.PlayInput();
   };
@@ -495,13 +514,6 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // The coupling page of a chain of portions in the Up Yard, on the Middle.
   screen(hsMiddleKey);
   popup(kUY6, Uncouple1Click, "info_coupling");
-  day.PlayTo(35);
-  std::printf("score at %d: %d\n", Clock.GameTime, Scoring.Score);
-  for (int i = 1; i <= kMessageHistorySize; ++i) {
-    if (!MessageHistory.MessageHistoryText[i].empty()) {
-      std::printf("  %d %s\n", MessageHistory.MessageHistoryTime[i], MessageHistory.MessageHistoryText[i].c_str());
-    }
-  }
 }
 
 }  // namespace

@@ -213,6 +213,12 @@ class ScreenGuideTest : public RulesTest {
            Stock(kPlatform, {Portion(0, 0, 0, psAwaitingWork)});
            return EndMark(kPlatform);
          }},
+        {"engine-coupled",
+         [this] {
+           Stock(kPlatform, {Portion(0, 0, 0, psAwaitingWork)});
+           CoupledLoco(kPlatform);
+           return EndMark(kPlatform);
+         }},
         {"departure-not-due",
          [this] {
            StandingDeparture(kPlatform, 620, 0, dsFormed);
