@@ -106,16 +106,17 @@ void Save(const QImage& picture, const std::string& name) {
   std::printf("%s\n", path.toLocal8Bit().constData());
 }
 
-// Rows first..last of the main screen (1 the title row); the status panel
-// above row 1 is the window's labels, not the canvas.
+// Rows first..last and columns 1..lastCol of the main screen (row 1 the
+// title row); the status panel above row 1 is the window's labels, not the
+// canvas.
 void SaveScreenRows(const platform::qt::QtCanvas& canvas, const std::string& name, int32_t first = 1,
-                    int32_t last = 32) {
+                    int32_t last = 32, int32_t lastCol = 100) {
   const int32_t top = TextScreen.PanelHeight + (first - 1) * TextScreen.CellHeight;
-  // The last row runs on to the foot of the canvas.
+  // The last row and column run on to the edges of the canvas.
   const int32_t bottom = last >= TextScreen.ScreenRows ? TextScreen.ScreenHeightPx
                                                       : TextScreen.PanelHeight + last * TextScreen.CellHeight;
-  const int32_t height = bottom - top;
-  Save(canvas.Image().copy(0, top, TextScreen.ScreenWidthPx, height), name);
+  const int32_t right = lastCol >= TextScreen.ScreenCols ? TextScreen.ScreenWidthPx : lastCol * TextScreen.CellWidth;
+  Save(canvas.Image().copy(0, top, right, bottom - top), name);
 }
 
 void RenderDiagrams(platform::qt::QtCanvas& canvas, int fontSize, int32_t dayKind, int32_t level, uint64_t seed) {
@@ -314,23 +315,24 @@ class ScriptedDay {
         break;
     }
     if (!pending_.empty()) {
-      SaveScreenRows(canvas_, pending_, pendingFirst_, pendingLast_);
+      SaveScreenRows(canvas_, pending_, pendingFirst_, pendingLast_, pendingLastCol_);
       pending_.clear();
     }
   }
 
   // The next paint of the main window is saved as rows first..last.
-  void PictureOfNextPaint(std::string name, int32_t first = 1, int32_t last = 32) {
+  void PictureOfNextPaint(std::string name, int32_t first = 1, int32_t last = 32, int32_t lastCol = 100) {
     pending_ = std::move(name);
     pendingFirst_ = first;
     pendingLast_ = last;
+    pendingLastCol_ = lastCol;
   }
   // The screen as the game last drew it: between the two clicks of a move it
   // shows the origin described and its destinations highlighted.
   void PictureAsDrawn(const std::string& name) { SaveScreenRows(canvas_, name); }
   // The screen as it stands now, as the next paint draws it.
-  void PictureNow(const std::string& name, int32_t first = 1, int32_t last = 32) {
-    PictureOfNextPaint(name, first, last);
+  void PictureNow(const std::string& name, int32_t first = 1, int32_t last = 32, int32_t lastCol = 100) {
+    PictureOfNextPaint(name, first, last, lastCol);
     Paint();
   }
 
@@ -403,6 +405,7 @@ class ScriptedDay {
   std::string pending_;
   int32_t pendingFirst_ = 1;
   int32_t pendingLast_ = 32;
+  int32_t pendingLastCol_ = 100;
 };
 
 // The roads of the first hour's moves.
@@ -445,8 +448,8 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.PlayTo(5);
   day.PictureNow("hour1_north");
   // Step 2: the departures board, and the details of its first departure.
-  day.PictureOfNextPaint("departures");
-  day.Key(day.In(100), 'D');
+  day.At(day.In(100), [&day] { day.PictureOfNextPaint("departures"); });
+  day.Key(day.In(101), 'D');
   day.Info().Picture("info_departure");
   day.ClickCell(day.In(1000), {10, kFirstBoardRow + 1});
   day.Key(day.In(2000), 'X');
@@ -467,7 +470,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   screen(hsMiddleKey);
   day.PlayUntil([] { return Roads.RoadState[kPL9] == rsStock && Roads.RoadTimer[kPL9] == 0; }, 60,
                 "the goods standing in PL9");
-  day.PictureNow("hour1_pl9", 8, 14);
+  day.PictureNow("hour1_pl9", 8, 14, 60);
   popup(kPL9, TrainInfo1Click, "info_contents");
   // Step 6: the recent messages.
   day.Info().Picture("info_messages");
@@ -479,7 +482,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   screen(hsSouthKey);
   day.PlayUntil([] { return Roads.RoadState[kUM2] == rsDeparture && Roads.RoadTimer[kUM2] == 0; }, 60,
                 "the 00.25 standing on UM2");
-  day.PictureNow("hour1_um2", 8, 14);
+  day.PictureNow("hour1_um2", 8, 14, 60);
   move(kUM2, kUM3);
   screen(hsJunctionKey);
   day.PlayUntil([] { return Roads.RoadState[kUM3] == rsDeparture && Roads.RoadTimer[kUM3] == 0; }, 60,
@@ -490,8 +493,8 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   move(kPU1, kLA);
   day.PlayUntil([] { return Departures.DepState[7] == dsGone; }, 60, "the 00.25 gone");
   // Step 8: the arrivals board, a page of it and an arrival's details.
-  day.PictureOfNextPaint("arrivals");
-  day.Key(day.In(100), 'A');
+  day.At(day.In(100), [&day] { day.PictureOfNextPaint("arrivals"); });
+  day.Key(day.In(101), 'A');
   day.At(day.In(1000), [&day] { day.PictureOfNextPaint("arrivals_north"); });
   day.ClickCell(day.In(1001), ScriptedDay::RegionCell(hgArrivalsSummary, hsFromNorthPanel));
   day.Info().Picture("info_arrival");
@@ -500,8 +503,9 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.Key(day.In(4000), 'X');
   day.PlayInput();
   // Step 9: the report, and where one of its engines stands.
-  day.PictureOfNextPaint("report");
+  // The report is drawn once, and waits for a click on an engine.
   day.Key(day.In(100), 'R');
+  day.At(day.In(500), [&day] { day.PictureAsDrawn("report"); });
   day.Info().Picture("info_loco_location");
   day.ClickCell(day.In(1000), {5, kReportFirstRow});
   day.Key(day.In(2000), 'X');
