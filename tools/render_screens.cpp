@@ -26,12 +26,10 @@
 #include <string>
 #include <utility>
 
-#include "core/rules/alerts.h"
 #include "core/rules/arrivals.h"
 #include "core/rules/game_reset.h"
 #include "core/rules/road_table.h"
 #include "core/rules/roads.h"
-#include "core/rules/sim_step.h"
 #include "core/services/messages.h"
 #include "core/services/settings.h"
 #include "core/services/text_screen.h"
@@ -41,6 +39,7 @@
 #include "core/tables/shell_hooks.h"
 #include "daydata/loco_roster.h"
 #include "daydata/new_session.h"
+#include "platform/headless/headless_main_window.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_canvas.h"
@@ -50,15 +49,14 @@
 #include "ui/commands/input_handlers.h"
 #include "ui/commands/origin_snapshot.h"
 #include "ui/files/game_dialogs.h"
-#include "ui/info/arrivals_board.h"
 #include "ui/info/board_state.h"
 #include "ui/info/coupling_page.h"
-#include "ui/info/departure_board.h"
 #include "ui/info/info_pages.h"
 #include "ui/info/info_window.h"
 #include "ui/info/report_screen.h"
 #include "ui/screens/click_regions.h"
 #include "ui/screens/diagram_screens.h"
+#include "ui/shell/main_window.h"
 #include "ui/window_hooks.h"
 
 namespace {
@@ -225,6 +223,8 @@ class PictureWindow : public platform::ModalWindow {
     name_ = std::move(name);
     whileShown_ = std::move(action);
   }
+  // The name of a picture asked for that no showing has taken yet.
+  const std::string& PendingPicture() const { return name_; }
   // The player clicks at (x, y) in the page.
   void Click(int x, int y) {
     if (visible_ && handlers_.mouseDown) handlers_.mouseDown(platform::MouseButton::Left, x, y);
@@ -250,7 +250,12 @@ class PictureWindow : public platform::ModalWindow {
 class ScriptedDay {
  public:
   ScriptedDay(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas)
-      : doubles_(doubles), canvas_(canvas) {
+      : doubles_(doubles), canvas_(canvas), window_(doubles.app) {
+    // The main window's panel and menus are the double's; the screen stays
+    // the Qt canvas.
+    MainForm.Window = &window_;
+    MainForm.Timer = &doubles_.timer;
+    Input.InputEnabled = true;
     BuildHotSpots();
     Origin = TOriginSnapshot{};
     Loop.SessionRunning = true;
@@ -276,6 +281,7 @@ class ScriptedDay {
     Paint();
   }
   ~ScriptedDay() {
+    MainForm = TMainForm{};
     doubles_.app.SetInputSink(nullptr);
     ShellHooks = TShellHooks{};
     WindowHooks = TWindowHooks{};
@@ -285,35 +291,10 @@ class ScriptedDay {
 
   PictureWindow& Info() { return info_; }
 
-  // The paint handler of the main window.
+  // The paint handler of the main window: the game's own, then the picture
+  // asked of this paint.
   void Paint() {
-    if (Loop.RedrawAll) {
-      UseNormalColours();
-      ClearScreen();
-      Loop.RedrawAll = false;
-    }
-    switch (Loop.ScreenMode) {
-      case 0:
-        if (Loop.CurrentScreen != Loop.LastDrawnScreen) {
-          UseNormalColours();
-          ClearScreen();
-          Loop.LastDrawnScreen = static_cast<uint8_t>(Loop.CurrentScreen);
-        }
-        DrawDiagramScreen(Loop.CurrentScreen);
-        RedrawMessageLines();
-        break;
-      case 1:
-        DrawArrivalsBoard();
-        break;
-      case 2:
-        DrawCurrentDepartureBoard();
-        break;
-      case 3:
-        DrawReportScreen();
-        break;
-      default:
-        break;
-    }
+    FormPaint();
     if (!pending_.empty()) {
       SaveScreenRows(canvas_, pending_, pendingFirst_, pendingLast_, pendingLastCol_);
       pending_.clear();
@@ -327,6 +308,13 @@ class ScriptedDay {
     pendingLast_ = last;
     pendingLastCol_ = lastCol;
   }
+  // Every picture asked for has been taken: the page or board it shows did
+  // show.
+  void ExpectPicturesTaken() const {
+    for (const std::string& name : {pending_, info_.PendingPicture()}) {
+      if (!name.empty()) throw std::runtime_error("the day never showed " + name);
+    }
+  }
   // The screen as the game last drew it: between the two clicks of a move it
   // shows the origin described and its destinations highlighted.
   void PictureAsDrawn(const std::string& name) { SaveScreenRows(canvas_, name); }
@@ -336,24 +324,7 @@ class ScriptedDay {
     Paint();
   }
 
-  // One pass of the game loop: the alerts scanned and the screen painted,
-  // command cycles until one consumed a tick or a command, then a step.
-  void Pass() {
-    Alerts.AlertNormal = false;
-    Alerts.AlertUrgent = false;
-    Clock.SkipNextStep = false;
-    ScanAlerts(true);
-    Loop.ScreenMode = 0;
-    Paint();
-    do {
-      Loop.WaitingForInput = true;
-      RunCommandCycle();
-      ScanAlerts(false);
-      if (!Loop.CycleDone) Paint();
-    } while (!Loop.CycleDone);
-    Loop.WaitingForInput = false;
-    if (Settings.ClockRunning && !Clock.SkipNextStep) SimulationStep();
-  }
+  void Pass() { RunPass(); }
 
   // Passes until done says so; the game's time must not run past untilTime.
   template <typename Done>
@@ -374,7 +345,9 @@ class ScriptedDay {
   int64_t In(int64_t ms) const { return doubles_.app.NowMs() + ms; }
 
   // The cell of road's click region on the screen shown.
-  std::pair<int32_t, int32_t> RoadCell(int32_t road) const { return RegionCell(ScreenHotSpotGroup(Loop.CurrentScreen), road); }
+  std::pair<int32_t, int32_t> RoadCell(int32_t road) const {
+    return RegionCell(ScreenHotSpotGroup(Loop.CurrentScreen), road);
+  }
   static std::pair<int32_t, int32_t> RegionCell(int32_t group, int32_t id) {
     for (int32_t i = HotSpots.HotSpotGroupFirst[group]; i <= HotSpots.HotSpotGroupLast[group]; ++i) {
       if (HotSpots.HotSpotId[i] == id) return {HotSpots.HotSpotLeft[i], HotSpots.HotSpotTop[i]};
@@ -399,6 +372,7 @@ class ScriptedDay {
  private:
   platform::headless::HeadlessPlatform& doubles_;
   platform::qt::QtCanvas& canvas_;
+  platform::headless::HeadlessMainWindow window_;
   MainWindowInput input_;
   PictureWindow info_;
   std::function<void()> popupChoice_;
@@ -426,11 +400,18 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // As the day opens: on the Middle screen, messages on the status lines.
   Loop.CurrentScreen = arMiddle;
   Settings.WaitOnError = false;
+  // A move by two clicks; a move the day refuses leaves its origin as it
+  // was, and the guide would show a move that does not work.
   const auto move = [&day](int32_t from, int32_t to, const char* picture = nullptr) {
+    const TRoadState before = Roads.RoadState[from];
     day.ClickRoad(day.In(100), from);
     if (picture != nullptr) day.At(day.In(2000), [&day, picture] { day.PictureAsDrawn(picture); });
     day.ClickRoad(day.In(2500), to);
     day.PlayInput();
+    if (Roads.RoadTimer[from] == 0 && Roads.RoadState[from] == before) {
+      throw std::runtime_error("the move from " + Roads.RoadCode[from] + " to " + Roads.RoadCode[to] +
+                               " was refused");
+    }
   };
   const auto screen = [&day](int32_t key) {
     day.ClickKey(day.In(100), key);
@@ -440,6 +421,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
     day.Info().Picture(picture);
     day.RightClickRoad(day.In(100), road, [item] { item(); });
     day.PlayInput();
+    day.ExpectPicturesTaken();
   };
 
   // Step 1: to the North screen, where the first departures wait.
@@ -454,11 +436,14 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.ClickCell(day.In(1000), {10, kFirstBoardRow + 1});
   day.Key(day.In(2000), 'X');
   day.PlayInput();
+  day.ExpectPicturesTaken();
   // Step 3: the 00.07 to Inverness in its minute, from PL2 to the exit.
   day.PlayTo(7);
+  const int32_t inverness = Roads.RoadOccupant[kPL2];
   move(kPL2, kDU, "hour1_select");
-  day.PlayUntil([] { return Departures.DepState[4] == dsLeaving && Roads.RoadTimer[kPL2] < 9; }, 10,
-                "the 00.07 on its way out");
+  day.PlayUntil(
+      [inverness] { return Departures.DepState[inverness] == dsLeaving && Roads.RoadTimer[kPL2] < 9; }, 10,
+      "the 00.07 on its way out");
   day.PictureNow("hour1_leaving", 14, 22);
   // Step 4: the 00.12 to Oban from PL4.
   day.PlayTo(12);
@@ -476,9 +461,11 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.Info().Picture("info_messages");
   day.Key(day.In(100), 'M');
   day.PlayInput();
+  day.ExpectPicturesTaken();
   // Step 7: the 00.25 to Coatbridge, leg by leg to the exit at Larbert.
   day.PlayTo(25);
   move(kPL9, kUM2);
+  const int32_t coatbridge = Roads.RoadOccupant[ApproachEntryOf(kUM2)];
   screen(hsSouthKey);
   day.PlayUntil([] { return Roads.RoadState[kUM2] == rsDeparture && Roads.RoadTimer[kUM2] == 0; }, 60,
                 "the 00.25 standing on UM2");
@@ -491,7 +478,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.PlayUntil([] { return Roads.RoadState[kPU1] == rsDeparture && Roads.RoadTimer[kPU1] == 0; }, 60,
                 "the 00.25 standing on PU1");
   move(kPU1, kLA);
-  day.PlayUntil([] { return Departures.DepState[7] == dsGone; }, 60, "the 00.25 gone");
+  day.PlayUntil([coatbridge] { return Departures.DepState[coatbridge] == dsGone; }, 60, "the 00.25 gone");
   // Step 8: the arrivals board, a page of it and an arrival's details.
   day.At(day.In(100), [&day] { day.PictureOfNextPaint("arrivals"); });
   day.Key(day.In(101), 'A');
@@ -502,6 +489,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.Key(day.In(3000), 'X');
   day.Key(day.In(4000), 'X');
   day.PlayInput();
+  day.ExpectPicturesTaken();
   // Step 9: the report, and where one of its engines stands.
   // The report is drawn once, and waits for a click on an engine.
   day.Key(day.In(100), 'R');
@@ -510,11 +498,13 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.ClickCell(day.In(1000), {5, kReportFirstRow});
   day.Key(day.In(2000), 'X');
   day.PlayInput();
+  day.ExpectPicturesTaken();
   // The roster board of Shore Road shed, on the North.
   screen(hsNorthKey);
   day.Info().Picture("info_shed");
   day.ClickCell(day.In(100), day.RoadCell(hsNorthRosterBoard));
   day.PlayInput();
+  day.ExpectPicturesTaken();
   // The coupling page of a chain of portions in the Up Yard, on the Middle.
   screen(hsMiddleKey);
   popup(kUY6, Uncouple1Click, "info_coupling");
