@@ -1,22 +1,35 @@
-# Pictures of the five diagram screens at the start of a day, drawn through
-# the game's Qt canvas on the offscreen platform.
+# The pictures of the README and the help, drawn through the game's Qt canvas
+# on the offscreen platform: the five diagram screens at the start of a day,
+# then the first hour of that day played by scripted clicks through the
+# game's command cycle, with the boards, the report, the info pages and the
+# two dialogs as they show during it.
 #
 #   render_screens <weekday|saturday|sunday> <folder> [font size] [level] [seed]
 #
-# The target regenerate_screen_picture renders a weekday's screens into
+# The target regenerate_screen_picture renders a weekday's pictures into
 # <build>/screens, copies the North screen to docs/images/north.png, the
-# picture the README shows, and all five to resources/help, the help pages'.
+# picture the README shows, and every picture to resources/help, the help
+# pages'.
 add_executable(render_screens ${CMAKE_SOURCE_DIR}/tools/render_screens.cpp)
 target_link_libraries(render_screens PRIVATE glenvarr_ui glenvarr_platform_headless)
 add_dependencies(render_screens glenvarr_resources)
+
+set(help_pictures
+  north middle south junction collieries
+  hour1_north hour1_select hour1_leaving hour1_goods hour1_pl9 hour1_um2 hour1_junction
+  departures arrivals arrivals_north report
+  info_departure info_arrival info_locos info_contents info_coupling info_loco_location info_messages info_shed
+  newgame options)
+set(help_picture_files)
+foreach(picture IN LISTS help_pictures)
+  list(APPEND help_picture_files ${CMAKE_BINARY_DIR}/screens/${picture}.png)
+endforeach()
 
 add_custom_target(regenerate_screen_picture
   COMMAND render_screens weekday ${CMAKE_BINARY_DIR}/screens
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_SOURCE_DIR}/docs/images
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/screens/north.png ${CMAKE_SOURCE_DIR}/docs/images/north.png
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/screens/north.png ${CMAKE_BINARY_DIR}/screens/middle.png
-          ${CMAKE_BINARY_DIR}/screens/south.png ${CMAKE_BINARY_DIR}/screens/junction.png
-          ${CMAKE_BINARY_DIR}/screens/collieries.png ${CMAKE_SOURCE_DIR}/resources/help
+  COMMAND ${CMAKE_COMMAND} -E copy ${help_picture_files} ${CMAKE_SOURCE_DIR}/resources/help
   DEPENDS render_screens
-  COMMENT "Drawing the diagram screens for the README and the help"
+  COMMENT "Drawing the pictures of the README and the help"
   VERBATIM)

@@ -1,36 +1,69 @@
-// Draws the five diagram screens of a new day at its start, through the
-// game's own Qt canvas on the offscreen platform, into PNG files:
+// Draws the pictures of the README and the help, through the game's own Qt
+// canvas on the offscreen platform, into PNG files:
 //
 //   render_screens <weekday|saturday|sunday> <folder> [font size] [level] [seed]
 //
-// writes north.png, middle.png, south.png, junction.png and collieries.png
-// into the folder. The screen font VORT.TTF is taken from beside the program.
-// Dialogs a new day might raise are answered at once by the headless doubles,
-// so the program never waits for anyone.
+// writes north.png, middle.png, south.png, junction.png and collieries.png,
+// the five diagram screens of a new day at its start; then plays the first
+// hour of that day through the game's real command cycle, the player's
+// clicks and keys scripted on the headless platform's virtual clock, and
+// writes a picture at each step of the help's first-hour guide (hour1_*.png),
+// of the boards, the report and every page of the info window as they show
+// during that play, and of the new-game and options dialogs.
+// The screen font VORT.TTF is taken from beside the program. Dialogs the
+// game might raise are answered at once by the headless doubles, so the
+// program never waits for anyone.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QPixmap>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/rules/arrivals.h"
 #include "core/rules/game_reset.h"
 #include "core/rules/road_table.h"
+#include "core/rules/roads.h"
+#include "core/services/messages.h"
 #include "core/services/settings.h"
 #include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
+#include "core/tables/input_state.h"
 #include "core/tables/random.h"
+#include "core/tables/shell_hooks.h"
 #include "daydata/loco_roster.h"
 #include "daydata/new_session.h"
+#include "platform/headless/headless_main_window.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/platform.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_form.h"
 #include "platform/qt/qt_private_fonts.h"
+#include "ui/commands/command_cycle.h"
+#include "ui/commands/input_handlers.h"
+#include "ui/commands/origin_snapshot.h"
+#include "ui/files/game_dialogs.h"
+#include "ui/info/board_state.h"
+#include "ui/info/coupling_page.h"
+#include "ui/info/info_pages.h"
+#include "ui/info/info_window.h"
+#include "ui/info/report_screen.h"
+#include "ui/screens/click_regions.h"
 #include "ui/screens/diagram_screens.h"
+#include "ui/shell/main_window.h"
+#include "ui/window_hooks.h"
 
 namespace {
 
 constexpr const char* kScreenFiles[kAreaCount] = {"north", "middle", "south", "junction", "collieries"};
+
+QString Folder;
 
 bool ParseDayKind(const std::string& text, int32_t& dayKind) {
   if (text == "weekday") dayKind = dkWeekday;
@@ -65,6 +98,418 @@ void BindScreen(platform::qt::QtCanvas& canvas, int fontSize) {
   canvas.Resize(TextScreen.ScreenWidthPx, TextScreen.ScreenHeightPx);
 }
 
+void Save(const QImage& picture, const std::string& name) {
+  const QString path = QDir(Folder).filePath(QString::fromStdString(name) + ".png");
+  if (!picture.save(path, "PNG")) throw std::runtime_error("cannot write " + path.toStdString());
+  std::printf("%s\n", path.toLocal8Bit().constData());
+}
+
+// Rows first..last and columns 1..lastCol of the main screen (row 1 the
+// title row); the status panel above row 1 is the window's labels, not the
+// canvas.
+void SaveScreenRows(const platform::qt::QtCanvas& canvas, const std::string& name, int32_t first = 1,
+                    int32_t last = 32, int32_t lastCol = 100) {
+  const int32_t top = TextScreen.PanelHeight + (first - 1) * TextScreen.CellHeight;
+  // The last row and column run on to the edges of the canvas.
+  const int32_t bottom = last >= TextScreen.ScreenRows ? TextScreen.ScreenHeightPx
+                                                      : TextScreen.PanelHeight + last * TextScreen.CellHeight;
+  const int32_t right = lastCol >= TextScreen.ScreenCols ? TextScreen.ScreenWidthPx : lastCol * TextScreen.CellWidth;
+  Save(canvas.Image().copy(0, top, right, bottom - top), name);
+}
+
+void RenderDiagrams(platform::qt::QtCanvas& canvas, int fontSize, int32_t dayKind, int32_t level, uint64_t seed) {
+  for (int32_t screen = 0; screen < kAreaCount; ++screen) {
+    // The new day may write messages, so the screen is bound first.
+    ResetWholeState();
+    BindScreen(canvas, fontSize);
+    StartDay(dayKind, level, seed);
+    BindScreen(canvas, fontSize);
+    ClearScreen();
+    DrawDiagramScreen(screen);
+    SaveScreenRows(canvas, kScreenFiles[screen]);
+  }
+}
+
+// ------------------------------------------------------------ the dialogs
+
+void SaveDialog(platform::Form& form, const std::string& name) {
+  QDialog& dialog = static_cast<platform::qt::QtForm&>(form).Dialog();
+  Save(dialog.grab().toImage(), name);
+}
+
+// The two dialogs as Qt builds them from their layouts, filled as they are
+// when shown: the new game's with the title, the options with the settings.
+void RenderDialogs() {
+  platform::qt::QtForms forms;
+  platform::Services services = platform::Installed();
+  const platform::Services headless = services;
+  services.forms = &forms;
+  platform::Install(services);
+  {
+    TVORTnews newGame;
+    newGame.FormActivate();
+    SaveDialog(newGame.Form(), "newgame");
+    TVORToptf options;
+    options.FormShow();
+    SaveDialog(options.Form(), "options");
+  }
+  platform::Install(headless);
+}
+
+// ------------------------------------------------------- the info window
+
+// The page cut to the rows and columns that hold something, with a margin:
+// most pages fill only the top of the window.
+QImage DrawnPart(const QImage& page) {
+  const QRgb ground = qRgb(0, 0, 0);
+  int right = 0;
+  int bottom = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if ((page.pixel(x, y) & 0xFFFFFF) == (ground & 0xFFFFFF)) continue;
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+  }
+  const int margin = TextScreen.CellWidth * 2;
+  return page.copy(0, 0, std::min(page.width(), right + margin), std::min(page.height(), bottom + margin));
+}
+
+// The info window on the Qt canvas: showing it draws its page, which is
+// saved under the name asked for, and closes it again as the player would.
+class PictureWindow : public platform::ModalWindow {
+ public:
+  platform::Canvas& ClientCanvas() override { return canvas_; }
+  void SetCaption(const std::string&) override {}
+  void SetClientSize(int width, int height) override {
+    width_ = width;
+    height_ = height;
+    canvas_.Resize(width, height);
+  }
+  int ClientWidth() const override { return width_; }
+  int ClientHeight() const override { return height_; }
+  void SetPosition(int, int) override {}
+  int Left() const override { return 0; }
+  int Top() const override { return 0; }
+  void SetHandlers(platform::ModalWindowHandlers handlers) override { handlers_ = std::move(handlers); }
+  void SetCloseButton(const std::string&, int, int top, int, int) override { buttonTop_ = top; }
+  void SetHelpContext(int context) override { helpContext_ = context; }
+  void ShowModal() override {
+    if (handlers_.show) handlers_.show();
+    visible_ = true;
+    if (handlers_.activate) handlers_.activate();
+    if (whileShown_) {
+      auto action = std::move(whileShown_);
+      whileShown_ = nullptr;
+      action();
+    }
+    if (!name_.empty()) {
+      Save(DrawnPart(canvas_.Image().copy(0, 0, width_, std::min(buttonTop_, height_))), name_);
+      name_.clear();
+    }
+    Close();
+  }
+  void Close() override {
+    if (!visible_) return;
+    if (handlers_.closeQuery && !handlers_.closeQuery()) return;
+    if (handlers_.close) handlers_.close();
+    visible_ = false;
+  }
+  void Hide() override { visible_ = false; }
+  bool Visible() const override { return visible_; }
+
+  // The next showing is saved as name; action runs while it is up.
+  void Picture(std::string name, std::function<void()> action = nullptr) {
+    name_ = std::move(name);
+    whileShown_ = std::move(action);
+  }
+  // The name of a picture asked for that no showing has taken yet.
+  const std::string& PendingPicture() const { return name_; }
+  // The player clicks at (x, y) in the page.
+  void Click(int x, int y) {
+    if (visible_ && handlers_.mouseDown) handlers_.mouseDown(platform::MouseButton::Left, x, y);
+  }
+  int HelpContext() const { return helpContext_; }
+
+ private:
+  platform::qt::QtCanvas canvas_;
+  platform::ModalWindowHandlers handlers_;
+  std::function<void()> whileShown_;
+  std::string name_;
+  int width_ = 0;
+  int height_ = 0;
+  int buttonTop_ = 0;
+  int helpContext_ = 0;
+  bool visible_ = false;
+};
+
+// ------------------------------------------------------ the scripted day
+
+// The main window as the game loop runs it: its paint handler draws the
+// screen ScreenMode names, and the next paint may be saved as a picture.
+class ScriptedDay {
+ public:
+  ScriptedDay(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas)
+      : doubles_(doubles), canvas_(canvas), window_(doubles.app) {
+    // The main window's panel and menus are the double's; the screen stays
+    // the Qt canvas.
+    MainForm.Window = &window_;
+    MainForm.Timer = &doubles_.timer;
+    Input.InputEnabled = true;
+    BuildHotSpots();
+    Origin = TOriginSnapshot{};
+    Loop.SessionRunning = true;
+    Loop.DisplayReady = true;
+    Settings.ClockRunning = true;
+    Settings.Speed = 1;
+    ShellHooks.StepTimer = &doubles_.timer;
+    doubles_.timer.SetHandler(Timer1Timer);
+    doubles_.app.SetInputSink(&input_);
+    InfoWindow = TInfoWindow{};
+    InfoWindowHooks = TInfoWindowHooks{};
+    BindInfoWindow(info_);
+    BindInfoPages();
+    BindCouplingPage();
+    InfoWindowHooks.RepaintMainWindow = [this] { Paint(); };
+    ReportHooks.OpenLocoLocation = [](int32_t loco) { OpenLocoLocation(loco); };
+    WindowHooks.Paint = [this] { Paint(); };
+    WindowHooks.PopupMenu = [this](int, int) {
+      if (popupChoice_) popupChoice_();
+      popupChoice_ = nullptr;
+    };
+    Loop.RedrawAll = true;
+    Paint();
+  }
+  ~ScriptedDay() {
+    MainForm = TMainForm{};
+    doubles_.app.SetInputSink(nullptr);
+    ShellHooks = TShellHooks{};
+    WindowHooks = TWindowHooks{};
+    InfoWindowHooks = TInfoWindowHooks{};
+    ReportHooks = TReportHooks{};
+  }
+
+  PictureWindow& Info() { return info_; }
+
+  // The paint handler of the main window: the game's own, then the picture
+  // asked of this paint.
+  void Paint() {
+    FormPaint();
+    if (!pending_.empty()) {
+      SaveScreenRows(canvas_, pending_, pendingFirst_, pendingLast_, pendingLastCol_);
+      pending_.clear();
+    }
+  }
+
+  // The next paint of the main window is saved as rows first..last.
+  void PictureOfNextPaint(std::string name, int32_t first = 1, int32_t last = 32, int32_t lastCol = 100) {
+    pending_ = std::move(name);
+    pendingFirst_ = first;
+    pendingLast_ = last;
+    pendingLastCol_ = lastCol;
+  }
+  // Every picture asked for has been taken: the page or board it shows did
+  // show.
+  void ExpectPicturesTaken() const {
+    for (const std::string& name : {pending_, info_.PendingPicture()}) {
+      if (!name.empty()) throw std::runtime_error("the day never showed " + name);
+    }
+  }
+  // The screen as the game last drew it: between the two clicks of a move it
+  // shows the origin described and its destinations highlighted.
+  void PictureAsDrawn(const std::string& name) { SaveScreenRows(canvas_, name); }
+  // The screen as it stands now, as the next paint draws it.
+  void PictureNow(const std::string& name, int32_t first = 1, int32_t last = 32, int32_t lastCol = 100) {
+    PictureOfNextPaint(name, first, last, lastCol);
+    Paint();
+  }
+
+  void Pass() { RunPass(); }
+
+  // Passes until done says so; the game's time must not run past untilTime.
+  template <typename Done>
+  void PlayUntil(Done done, int32_t untilTime, const char* what) {
+    while (!done()) {
+      if (Clock.GameTime >= untilTime) throw std::runtime_error(std::string("the day never came to: ") + what);
+      Pass();
+    }
+  }
+  void PlayTo(int32_t time) {
+    PlayUntil([time] { return Clock.GameTime >= time; }, time + 1, "its time");
+  }
+  // Passes until the scripted input so far has been taken.
+  void PlayInput() {
+    while (doubles_.app.HasPendingEvents()) Pass();
+  }
+
+  int64_t In(int64_t ms) const { return doubles_.app.NowMs() + ms; }
+
+  // The cell of road's click region on the screen shown.
+  std::pair<int32_t, int32_t> RoadCell(int32_t road) const {
+    return RegionCell(ScreenHotSpotGroup(Loop.CurrentScreen), road);
+  }
+  static std::pair<int32_t, int32_t> RegionCell(int32_t group, int32_t id) {
+    for (int32_t i = HotSpots.HotSpotGroupFirst[group]; i <= HotSpots.HotSpotGroupLast[group]; ++i) {
+      if (HotSpots.HotSpotId[i] == id) return {HotSpots.HotSpotLeft[i], HotSpots.HotSpotTop[i]};
+    }
+    throw std::runtime_error("no click region " + std::to_string(id) + " in group " + std::to_string(group));
+  }
+  void ClickCell(int64_t at, std::pair<int32_t, int32_t> cell,
+                 platform::MouseButton button = platform::MouseButton::Left) {
+    const int x = (cell.first - 1) * TextScreen.CellWidth + TextScreen.CellWidth / 2;
+    const int y = TextScreen.PanelHeight + (cell.second - 1) * TextScreen.CellHeight + TextScreen.CellHeight / 2;
+    doubles_.app.ScriptClick(at, x, y, button);
+  }
+  void ClickRoad(int64_t at, int32_t road) { ClickCell(at, RoadCell(road)); }
+  void RightClickRoad(int64_t at, int32_t road, std::function<void()> choice) {
+    popupChoice_ = std::move(choice);
+    ClickCell(at, RoadCell(road), platform::MouseButton::Right);
+  }
+  void ClickKey(int64_t at, int32_t hotSpot) { ClickCell(at, RegionCell(hgCommandBar, hotSpot)); }
+  void Key(int64_t at, char key) { doubles_.app.ScriptKey(at, key); }
+  void At(int64_t at, std::function<void()> action) { doubles_.app.At(at, std::move(action)); }
+
+ private:
+  platform::headless::HeadlessPlatform& doubles_;
+  platform::qt::QtCanvas& canvas_;
+  platform::headless::HeadlessMainWindow window_;
+  MainWindowInput input_;
+  PictureWindow info_;
+  std::function<void()> popupChoice_;
+  std::string pending_;
+  int32_t pendingFirst_ = 1;
+  int32_t pendingLast_ = 32;
+  int32_t pendingLastCol_ = 100;
+};
+
+// The roads of the first hour's moves.
+constexpr int32_t kDU = 1;     // the entry from Dunblane, North; as a destination, the exit beside it
+constexpr int32_t kPL2 = 73;   // Station platforms on the North screen
+constexpr int32_t kPL4 = 71;
+constexpr int32_t kPL9 = 68;   // a Station platform on the Middle screen
+constexpr int32_t kUM2 = 122;  // the up main towards Polmaise, South screen
+constexpr int32_t kUM3 = 158;  // the same line on the Junction screen
+constexpr int32_t kPU1 = 178;  // the up main on from the Junction's lower half
+constexpr int32_t kLA = 251;   // the entry from Larbert, Junction; as a destination, the exit beside it
+constexpr int32_t kUY6 = 85;   // an Up Yard road holding a chain of portions, Middle
+
+// The first hour of the day as the help's guide tells it, each step through
+// the command cycle by the player's clicks and keys, with its pictures.
+void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas) {
+  ScriptedDay day(doubles, canvas);
+  // As the day opens: on the Middle screen, messages on the status lines.
+  Loop.CurrentScreen = arMiddle;
+  Settings.WaitOnError = false;
+  // A move by two clicks; a move the day refuses leaves its origin as it
+  // was, and the guide would show a move that does not work.
+  const auto move = [&day](int32_t from, int32_t to, const char* picture = nullptr) {
+    const TRoadState before = Roads.RoadState[from];
+    day.ClickRoad(day.In(100), from);
+    if (picture != nullptr) day.At(day.In(2000), [&day, picture] { day.PictureAsDrawn(picture); });
+    day.ClickRoad(day.In(2500), to);
+    day.PlayInput();
+    if (Roads.RoadTimer[from] == 0 && Roads.RoadState[from] == before) {
+      throw std::runtime_error("the move from " + Roads.RoadCode[from] + " to " + Roads.RoadCode[to] +
+                               " was refused");
+    }
+  };
+  const auto screen = [&day](int32_t key) {
+    day.ClickKey(day.In(100), key);
+    day.PlayInput();
+  };
+  const auto popup = [&day](int32_t road, void (*item)(), const char* picture) {
+    day.Info().Picture(picture);
+    day.RightClickRoad(day.In(100), road, [item] { item(); });
+    day.PlayInput();
+    day.ExpectPicturesTaken();
+  };
+
+  // Step 1: to the North screen, where the first departures wait.
+  day.PlayTo(3);
+  screen(hsNorthKey);
+  day.PlayTo(5);
+  day.PictureNow("hour1_north");
+  // Step 2: the departures board, and the details of its first departure.
+  day.At(day.In(100), [&day] { day.PictureOfNextPaint("departures"); });
+  day.Key(day.In(101), 'D');
+  day.Info().Picture("info_departure");
+  day.ClickCell(day.In(1000), {10, kFirstBoardRow + 1});
+  day.Key(day.In(2000), 'X');
+  day.PlayInput();
+  day.ExpectPicturesTaken();
+  // Step 3: the 00.07 to Inverness in its minute, from PL2 to the exit.
+  day.PlayTo(7);
+  const int32_t inverness = Roads.RoadOccupant[kPL2];
+  move(kPL2, kDU, "hour1_select");
+  day.PlayUntil(
+      [inverness] { return Departures.DepState[inverness] == dsLeaving && Roads.RoadTimer[kPL2] < 9; }, 10,
+      "the 00.07 on its way out");
+  day.PictureNow("hour1_leaving", 14, 22);
+  // Step 4: the 00.12 to Oban from PL4.
+  day.PlayTo(12);
+  move(kPL4, kDU);
+  // Step 5: the goods on DU into PL9, once the Oban's route is clear.
+  day.PlayTo(16);
+  move(kDU, kPL9, "hour1_goods");
+  popup(kDU, LocoInfo1Click, "info_locos");
+  screen(hsMiddleKey);
+  day.PlayUntil([] { return Roads.RoadState[kPL9] == rsStock && Roads.RoadTimer[kPL9] == 0; }, 60,
+                "the goods standing in PL9");
+  day.PictureNow("hour1_pl9", 8, 14, 60);
+  popup(kPL9, TrainInfo1Click, "info_contents");
+  // Step 6: the recent messages.
+  day.Info().Picture("info_messages");
+  day.Key(day.In(100), 'M');
+  day.PlayInput();
+  day.ExpectPicturesTaken();
+  // Step 7: the 00.25 to Coatbridge, leg by leg to the exit at Larbert.
+  day.PlayTo(25);
+  move(kPL9, kUM2);
+  const int32_t coatbridge = Roads.RoadOccupant[ApproachEntryOf(kUM2)];
+  screen(hsSouthKey);
+  day.PlayUntil([] { return Roads.RoadState[kUM2] == rsDeparture && Roads.RoadTimer[kUM2] == 0; }, 60,
+                "the 00.25 standing on UM2");
+  day.PictureNow("hour1_um2", 8, 14, 60);
+  move(kUM2, kUM3);
+  screen(hsJunctionKey);
+  day.PlayUntil([] { return Roads.RoadState[kUM3] == rsDeparture && Roads.RoadTimer[kUM3] == 0; }, 60,
+                "the 00.25 standing on UM3");
+  move(kUM3, kPU1, "hour1_junction");
+  day.PlayUntil([] { return Roads.RoadState[kPU1] == rsDeparture && Roads.RoadTimer[kPU1] == 0; }, 60,
+                "the 00.25 standing on PU1");
+  move(kPU1, kLA);
+  day.PlayUntil([coatbridge] { return Departures.DepState[coatbridge] == dsGone; }, 60, "the 00.25 gone");
+  // Step 8: the arrivals board, a page of it and an arrival's details.
+  day.At(day.In(100), [&day] { day.PictureOfNextPaint("arrivals"); });
+  day.Key(day.In(101), 'A');
+  day.At(day.In(1000), [&day] { day.PictureOfNextPaint("arrivals_north"); });
+  day.ClickCell(day.In(1001), ScriptedDay::RegionCell(hgArrivalsSummary, hsFromNorthPanel));
+  day.Info().Picture("info_arrival");
+  day.ClickCell(day.In(2000), {10, kFirstBoardRow + 1});
+  day.Key(day.In(3000), 'X');
+  day.Key(day.In(4000), 'X');
+  day.PlayInput();
+  day.ExpectPicturesTaken();
+  // Step 9: the report, and where one of its engines stands.
+  // The report is drawn once, and waits for a click on an engine.
+  day.Key(day.In(100), 'R');
+  day.At(day.In(500), [&day] { day.PictureAsDrawn("report"); });
+  day.Info().Picture("info_loco_location");
+  day.ClickCell(day.In(1000), {5, kReportFirstRow});
+  day.Key(day.In(2000), 'X');
+  day.PlayInput();
+  day.ExpectPicturesTaken();
+  // The roster board of Shore Road shed, on the North.
+  screen(hsNorthKey);
+  day.Info().Picture("info_shed");
+  day.ClickCell(day.In(100), day.RoadCell(hsNorthRosterBoard));
+  day.PlayInput();
+  day.ExpectPicturesTaken();
+  // The coupling page of a chain of portions in the Up Yard, on the Middle.
+  screen(hsMiddleKey);
+  popup(kUY6, Uncouple1Click, "info_coupling");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +518,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_screens <weekday|saturday|sunday> <folder> [font size] [level] [seed]\n");
     return 2;
   }
-  const QString folder = QString::fromLocal8Bit(argv[2]);
+  Folder = QString::fromLocal8Bit(argv[2]);
   const int fontSize = argc > 3 ? std::atoi(argv[3]) : 12;
   const int32_t level = argc > 4 ? std::atoi(argv[4]) : 5;
   const uint64_t seed = argc > 5 ? std::strtoull(argv[5], nullptr, 10) : 1;
@@ -93,29 +538,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot load the screen font %s\n", fontFile.c_str());
     return 1;
   }
-  if (!QDir().mkpath(folder)) {
+  doubles.app.SetProgramDir(QCoreApplication::applicationDirPath().toStdString() + "/");
+  if (!QDir().mkpath(Folder)) {
     std::fprintf(stderr, "cannot make the folder %s\n", argv[2]);
     return 1;
   }
 
   platform::qt::QtCanvas canvas;
-  for (int32_t screen = 0; screen < kAreaCount; ++screen) {
-    // The new day may write messages, so the screen is bound first.
+  try {
+    RenderDiagrams(canvas, fontSize, dayKind, level, seed);
     ResetWholeState();
     BindScreen(canvas, fontSize);
     StartDay(dayKind, level, seed);
     BindScreen(canvas, fontSize);
-    ClearScreen();
-    DrawDiagramScreen(screen);
-    // The status panel above row 1 is the window's labels, not the canvas.
-    const QImage picture = canvas.Image().copy(0, TextScreen.PanelHeight, TextScreen.ScreenWidthPx,
-                                               TextScreen.ScreenHeightPx - TextScreen.PanelHeight);
-    const QString path = QDir(folder).filePath(QString(kScreenFiles[screen]) + ".png");
-    if (!picture.save(path, "PNG")) {
-      std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
-      return 1;
-    }
-    std::printf("%s\n", path.toLocal8Bit().constData());
+    PlayTheFirstHour(doubles, canvas);
+    RenderDialogs();
+  } catch (const std::exception& fault) {
+    std::fprintf(stderr, "render_screens: %s\n", fault.what());
+    return 1;
   }
   fonts.Remove(fontFile);
   return 0;

@@ -10,20 +10,13 @@
 #include "core/tables/random.h"
 #include "core/tables/shell_hooks.h"
 
-namespace {
-
-// The help topic of the Middle screen, the one a game starts on.
-constexpr int32_t kMiddleScreenHelpContext = 122;
-
-}  // namespace
-
 void InitGameState() {
   SeedRandomFromTimeOfDay();
 
   Alerts.AlertNormal = false;
   Alerts.ScreenAlertLevel.fill(alNone);
   Loop.CurrentScreen = arMiddle;
-  Loop.WindowHelpContext = kMiddleScreenHelpContext;
+  Loop.WindowHelpContext = kContentsHelpContext;
 
   UseNormalColours();
 

@@ -471,6 +471,10 @@ struct TAlerts {
   bool AlertUrgent = false;
 };
 
+// The start screen shows no diagram yet, so its F1 has no topic of its own:
+// it opens the contents page of the help.
+inline constexpr int32_t kContentsHelpContext = 0;
+
 // The main window's screen and game-loop flags.
 struct TLoopFlags {
   // TArea of the diagram screen shown.
@@ -493,7 +497,8 @@ struct TLoopFlags {
   bool FontChangeBusy = false;
   bool QuitConfirmed = false;
   int32_t ScreenHelpContext = 0;
-  // The help topic F1 opens on the main window.
+  // The help topic F1 opens on the main window; kContentsHelpContext opens
+  // the contents page.
   int32_t WindowHelpContext = 0;
   // The largest font size that fits the display.
   int32_t MaxFontSize = 0;

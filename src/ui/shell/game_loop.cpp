@@ -49,6 +49,17 @@ void RunCommandCycles() {
   Loop.WaitingForInput = false;
 }
 
+void EndPlay() {
+  Loop.SessionRunning = false;
+  Loop.SessionEnded = true;
+  for (MenuItem item : {MenuItem::Options, MenuItem::Save, MenuItem::SaveAs, MenuItem::Reload}) {
+    Form().SetMenuEnabled(item, false);
+  }
+  EndSession();
+}
+
+}  // namespace
+
 void RunPass() {
   Alerts.AlertNormal = false;
   Alerts.AlertUrgent = false;
@@ -70,17 +81,6 @@ void RunPass() {
   }
   Clock.StepRequested = false;
 }
-
-void EndPlay() {
-  Loop.SessionRunning = false;
-  Loop.SessionEnded = true;
-  for (MenuItem item : {MenuItem::Options, MenuItem::Save, MenuItem::SaveAs, MenuItem::Reload}) {
-    Form().SetMenuEnabled(item, false);
-  }
-  EndSession();
-}
-
-}  // namespace
 
 int32_t PassSound() {
   if (Alerts.AlertUrgent) return seUrgent;

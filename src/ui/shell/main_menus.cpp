@@ -249,7 +249,11 @@ void ShowHelpContext(int32_t context) {
 }
 
 void ContextClick() {
-  if (Loop.WindowHelpContext != 0) ShowHelpContext(Loop.WindowHelpContext);
+  if (Loop.WindowHelpContext == kContentsHelpContext) {
+    platform::HelpViewer().ShowDefault();
+  } else {
+    ShowHelpContext(Loop.WindowHelpContext);
+  }
 }
 void Intro1Click() { ShowHelpContext(kIntroductionHelpContext); }
 void Topics1Click() { ShowHelpContext(kTopicsHelpContext); }

@@ -81,6 +81,10 @@ void ResumeClick();
 // The game loop, from the start of the day (or the saved game) to the
 // end-of-session rating; ends the program.
 void RunSession();
+// One pass of the game loop: the alerts scanned, the screen painted, command
+// cycles until one consumed a tick or a command, then a simulation step (or
+// the question whether to quit).
+void RunPass();
 void StartStepTimer();
 // The sound the game loop makes at the start of a pass: 15 urgent, 13
 // normal, 2 notify on the last step of the minute, or none (-1).

@@ -59,7 +59,7 @@ TEST_F(GameStateTest, InitGameStatePutsTheGameIntoItsStartForm) {
   EXPECT_FALSE(Alerts.AlertNormal);
   for (int screen = 0; screen < kAreaCount; ++screen) EXPECT_EQ(Alerts.ScreenAlertLevel[screen], alNone) << screen;
   EXPECT_EQ(Loop.CurrentScreen, 1);
-  EXPECT_EQ(Loop.WindowHelpContext, 122);
+  EXPECT_EQ(Loop.WindowHelpContext, kContentsHelpContext);
   EXPECT_EQ(canvas().PenColour(), kSilver);
   EXPECT_EQ(canvas().TextColour(), kSilver);
   EXPECT_EQ(canvas().BackColour(), kBlack);

@@ -189,15 +189,15 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirTopicsAndAboutNamesTheBuild) {
   Program program(dir.Dir());
   program.platform.app.SetProgramDate("14/12/2026");
   program.Start();
-  Loop.WindowHelpContext = 0;
-  EXPECT_TRUE(program.window.PressMenu(MenuItem::Context));  // nothing to open yet
+  // On the start screen, before any diagram is shown, F1 opens the contents.
+  EXPECT_TRUE(program.window.PressMenu(MenuItem::Context));
   Loop.WindowHelpContext = 123;
   for (MenuItem item :
        {MenuItem::Context, MenuItem::Introduction, MenuItem::Topics, MenuItem::Locos, MenuItem::Bonuses}) {
     program.window.PressMenu(item);
   }
-  EXPECT_EQ(program.platform.help.Calls(),
-            (std::vector<std::string>{"context 123", "context 75", "context 4", "context 250", "context 300"}));
+  EXPECT_EQ(program.platform.help.Calls(), (std::vector<std::string>{"default", "context 123", "context 75",
+                                                                     "context 4", "context 250", "context 300"}));
   program.window.PressMenu(MenuItem::About);
   EXPECT_EQ(program.Boxes("Glenvarr").back().text, "Glenvarr Autumn 1947\r\nCompiled 14/12/2026");
   program.window.PressMenu(MenuItem::Pause);
@@ -220,12 +220,35 @@ TEST_F(MainWindowTest, EveryHelpContextTheProgramOpensHasAPage) {
   for (const auto& entry : fs::directory_iterator(help)) {
     if (entry.path().extension() != ".html") continue;
     const std::string page = ReadWhole(entry.path());
-    for (size_t at = page.find("href=\""); at != std::string::npos; at = page.find("href=\"", at + 1)) {
-      const size_t end = page.find('"', at + 6);
-      const std::string target = page.substr(at + 6, end - at - 6);
-      EXPECT_TRUE(fs::is_regular_file(help / target)) << entry.path().filename() << " -> " << target;
+    for (const std::string attribute : {"href=\"", "src=\""}) {
+      for (size_t at = page.find(attribute); at != std::string::npos; at = page.find(attribute, at + 1)) {
+        const size_t from = at + attribute.size();
+        const std::string target = page.substr(from, page.find('"', from) - from);
+        EXPECT_TRUE(fs::is_regular_file(help / target)) << entry.path().filename() << " -> " << target;
+      }
     }
   }
+}
+
+TEST_F(MainWindowTest, TheContentsLinkEveryPageAndEveryScreenPageShowsItsPicture) {
+  const fs::path help = fs::path(GLENVARR_PROGRAM_DIR) / kHelpFolder;
+  const std::string contents = ReadWhole(fs::path(GLENVARR_PROGRAM_DIR) / kHelpFile);
+  for (const auto& entry : fs::directory_iterator(help)) {
+    if (entry.path().extension() != ".html" || entry.path().filename() == "index.html") continue;
+    EXPECT_NE(contents.find("href=\"" + entry.path().filename().string() + "\""), std::string::npos)
+        << "the contents do not link " << entry.path().filename();
+  }
+  // The page F1 opens on each screen, board, info page and dialog shows it.
+  const int contexts[] = {100, 110, 120, 121, 122, 123, 124, 125, 171, 181, 191, 201, 211, 221, 225, 241, 262, 331};
+  for (int context : contexts) {
+    SCOPED_TRACE(context);
+    const std::string page = ReadWhole(help / (std::to_string(context) + ".html"));
+    const size_t at = page.find("<img src=\"");
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = page.find('"', at + 10);
+    EXPECT_TRUE(fs::is_regular_file(help / page.substr(at + 10, end - at - 10)));
+  }
+  EXPECT_NE(ReadWhole(help / "start.html").find("<img src=\"newgame.png\""), std::string::npos);
 }
 
 TEST_F(MainWindowTest, HelpAdapterRoutesEveryCommand) {
