@@ -149,6 +149,9 @@ void RenderDialogs() {
     TVORTnews newGame;
     newGame.FormActivate();
     SaveDialog(newGame.Form(), "newgame");
+    // The slider offers the sizes that fit the display; show the range of a
+    // 1600 x 1000 desktop, not the offscreen platform's.
+    Loop.MaxFontSize = 16;
     TVORToptf options;
     options.FormShow();
     SaveDialog(options.Form(), "options");
@@ -191,6 +194,7 @@ class PictureWindow : public platform::ModalWindow {
   void SetPosition(int, int) override {}
   int Left() const override { return 0; }
   int Top() const override { return 0; }
+  platform::Point ClientToScreen(int x, int y) const override { return {x, y}; }
   void SetHandlers(platform::ModalWindowHandlers handlers) override { handlers_ = std::move(handlers); }
   void SetCloseButton(const std::string&, int, int top, int, int) override { buttonTop_ = top; }
   void SetHelpContext(int context) override { helpContext_ = context; }
