@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/rules/judging.h"
+#include "core/rules/motive_power.h"
 #include "core/rules/road_table.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
@@ -47,6 +48,13 @@ std::string Escaped(std::string_view text) {
     }
   }
   return out;
+}
+
+// Two loco slots at each end: a train engine and its pilot, or a banker.
+constexpr int32_t kTrainRoadSlots = 4;
+
+bool IsTrainRoadKind(TRoadKind kind) {
+  return kind == rkPlatform || kind == rkLoop || kind == rkSiding || kind == rkRunningLine;
 }
 
 bool HasCode(int32_t road) { return RoadTableRows[road].Code != "aaa"; }
@@ -102,6 +110,13 @@ std::string BarredClasses(int32_t place) {
   return Joined(std::vector<std::string>(names.begin(), names.end()), ", ");
 }
 
+bool PlaceHasPlatform(int32_t place) {
+  for (int32_t road = 1; road <= kLastNamedRoad; ++road) {
+    if (RoadTableRows[road].Place == place && RoadTableRows[road].Kind == rkPlatform) return true;
+  }
+  return false;
+}
+
 // What the road takes, one sentence a line.
 std::string Takes(int32_t road) {
   const TRoadTableRow& row = RoadTableRows[road];
@@ -127,28 +142,24 @@ std::string Takes(int32_t road) {
     case rkRunningLine:
     case rkSiding:
       if (!RoadBarsPassengerArrival(road)) {
-        lines.push_back("Any train: passenger, parcels, goods, coal, empty stock, light engine.");
+        lines.push_back("Any train.");
       } else if (RoadBarsPassengerDeparture(road)) {
-        lines.push_back("Goods, coal, empty stock and light engines. No passenger or parcels arrival "
-                        "(\"diverting passenger arrival off running lines\"), no passenger departure "
-                        "(\"diverting passenger departure off running lines\").");
+        lines.push_back("Goods, coal, empty stock, light engines; no passenger or parcels train.");
       } else {
-        lines.push_back("Goods, coal, empty stock and light engines. No passenger or parcels arrival "
-                        "(\"diverting passenger arrival off running lines\").");
+        lines.push_back("Goods, coal, empty stock, light engines; no passenger or parcels arrival.");
       }
       break;
   }
-  if (enginesOnly) {
-    lines.push_back("Two engines, or an engine with a train, give \"Only a single engine may be moved to " +
-                    CodeOf(road) + "\", but for a light engine coming in to its own place.");
+  if (IsTrainRoadKind(row.Kind) && row.SlotCount != kTrainRoadSlots) {
+    lines.push_back("Room for " + std::to_string(row.SlotCount) + " engines.");
   }
   if (RoadIsGoodsLoop(road)) {
     lines.push_back("A passenger departure only from a siding or when it is for " + PlaceName(row.Place) +
                     " (\"diverting passenger departure off running lines\").");
   }
-  if (LocalPlaces.Contains(row.Place) && !enginesOnly && row.Kind != rkPlatform && !RoadBarsPassengerArrival(road)) {
-    lines.push_back("A passenger or parcels train for " + PlaceName(row.Place) +
-                    " must stand in a platform (\"passenger/parcels not in platform\").");
+  if (LocalPlaces.Contains(row.Place) && PlaceHasPlatform(row.Place) && !enginesOnly && row.Kind != rkPlatform &&
+      !RoadBarsPassengerArrival(road)) {
+    lines.push_back("Not for a passenger or parcels train for " + PlaceName(row.Place) + ": it stands in a platform.");
   }
   if (GoodsWorkRoads.Contains(road)) lines.push_back("Goods are loaded and unloaded here.");
   if (ParcelsWorkRoads.Contains(road)) lines.push_back("Parcels and milk are worked here.");
@@ -182,8 +193,6 @@ std::string Takes(int32_t road) {
   }
   if (RoadBarsPropelledTrains(road)) {
     lines.push_back("A train may not be propelled onto it (\"propelling where not allowed\").");
-  } else if (RoadIsTrainBerth(road)) {
-    lines.push_back("A train may be propelled in or out.");
   } else if (row.Kind == rkRunningLine) {
     lines.push_back("A train is propelled over it only to or from a platform, loop or siding.");
   }
@@ -245,6 +254,44 @@ void WriteWaysIn(std::ostream& out, int32_t place, const std::vector<int32_t>& r
   }
 }
 
+// Which goods trains need a banker, read from the rule itself by asking it
+// about one departure of each kind, from and to every place.
+void WriteBankers(std::ostream& out) {
+  constexpr int32_t kFullLoad = 99;
+  std::set<int32_t> froms;
+  std::set<int32_t> tos;
+  std::set<int32_t> types;
+  Departures.DepartureCount = 1;
+  // A light engine carries no load.
+  constexpr int32_t kLightEngine = 8;
+  for (int32_t type = 0; type < kTrainTypeCount; ++type) {
+    if (type == kLightEngine) continue;
+    for (int32_t from = 1; from < static_cast<int32_t>(PlaceNames.size()); ++from) {
+      for (int32_t to = 1; to < static_cast<int32_t>(PlaceNames.size()); ++to) {
+        Departures.DepType[1] = static_cast<uint8_t>(type);
+        Departures.DepLoad[1] = kFullLoad;
+        Departures.DepFromPlace[1] = from;
+        Departures.DepToPlace[1] = to;
+        if (!BankerRequired(1, kItemIsDeparture)) continue;
+        types.insert(type);
+        froms.insert(from);
+        tos.insert(to);
+      }
+    }
+  }
+  Departures = {};
+  if (types.empty()) return;
+  const auto names = [](const std::set<int32_t>& set, const auto& table) {
+    std::vector<std::string> out;
+    for (int32_t n : set) out.push_back(Escaped(Trimmed(table[n])));
+    return Joined(out, ", ");
+  };
+  out << "<p>A goods train (" << names(types, TrainTypeNames) << ") booked at full load from "
+      << names(froms, PlaceNames) << " to " << names(tos, PlaceNames)
+      << " needs a banker: a second engine coupled at the rear. Until it has one, its road shows \" Banker "
+         "required\".</p>\n";
+}
+
 constexpr std::string_view kStyle =
     "<style>body{font-family:sans-serif;max-width:60em;margin:1em auto;line-height:1.4}\n"
     "h1{font-size:1.4em;border-bottom:2px solid #8b0000}h2{font-size:1.1em;color:#8b0000}\n"
@@ -279,12 +326,41 @@ void WritePage(std::ostream& out) {
   for (int32_t type = 0; type <= 4; ++type) passenger.push_back(std::string(TrainTypeNames[type]));
   std::vector<std::string> others;
   for (int32_t type = 6; type < kTrainTypeCount; ++type) others.push_back(std::string(TrainTypeNames[type]));
-  out << "<p>Below, a passenger train is any of " << Escaped(Joined(passenger, ", ")) << "; a parcels train is a "
-      << Escaped(std::string(TrainTypeNames[5])) << ". A parcels departure may start from a siding, a parcels "
-      << "arrival may not. Every other train (" << Escaped(Joined(others, ", "))
+  out << "<h2>What every road takes</h2>\n";
+  out << "<p>Below, a passenger train is any of " << Escaped(Joined(passenger, ", ")) << "; a parcels train is one "
+      << "of type " << Escaped(std::string(TrainTypeNames[5])) << ". A parcels departure may start from a siding, "
+      << "a parcels arrival may not. Every other train (" << Escaped(Joined(others, ", "))
       << ") may use any road it can reach that is not for engines only. A light engine and a work train may be "
          "propelled anywhere; a shunt may never run onto an exit or beyond the station limits (\"shunting beyond "
          "limit of shunt\").</p>\n";
+  bool allTrainRoadsHoldFour = true;
+  bool allBerthsPropelled = true;
+  for (int32_t road = 1; road <= kLastNamedRoad; ++road) {
+    const TRoadTableRow& row = RoadTableRows[road];
+    if (IsTrainRoadKind(row.Kind) && row.SlotCount != kTrainRoadSlots) allTrainRoadsHoldFour = false;
+    if (RoadIsTrainBerth(road) && RoadBarsPropelledTrains(road)) allBerthsPropelled = false;
+  }
+  out << "<ul>\n";
+  out << "<li>\"Any train\": passenger, parcels, goods, coal, empty stock, light engine, work train.</li>\n";
+  out << "<li>A passenger or parcels arrival taken to a siding or a goods road (\"no passenger or parcels "
+         "arrival\") costs a point: \"diverting passenger arrival off running lines\". A passenger departure taken "
+         "to a siding costs a point: \"diverting passenger departure off running lines\".</li>\n";
+  out << "<li>At its own place a passenger or parcels train must stand in a platform; in any other road of the "
+         "place it costs a point: \"passenger/parcels not in platform\".</li>\n";
+  if (allTrainRoadsHoldFour) {
+    out << "<li>Every platform, loop, siding and running line has room for two engines at each end: a train "
+           "engine and its pilot, or a banker at the rear.</li>\n";
+  }
+  out << "<li>Shed roads, engine spots and turntables take engines only. Two engines, or an engine with a train, "
+         "give \"Only a single engine may be moved to ...\", but for a light engine coming in to its own "
+         "place.</li>\n";
+  if (allBerthsPropelled) {
+    out << "<li>A train may be propelled into or out of any platform, loop or siding. Elsewhere it may be "
+           "propelled only to or from one of those; the roads where it may never be propelled are marked. Breaking "
+           "this costs a point: \"propelling where not allowed\".</li>\n";
+  }
+  out << "</ul>\n";
+  WriteBankers(out);
 
   std::map<int32_t, std::vector<int32_t>> roadsByPlace;
   for (int32_t road = 1; road <= kLastNamedRoad; ++road) {
