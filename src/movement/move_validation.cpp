@@ -33,6 +33,13 @@ constexpr const char* kEngineAtBothEnds = "engine attached to both ends";
 constexpr const char* kBothPartsMoved = "trying to move both parts of uncoupled train";
 constexpr const char* kPropellingNotAllowed = "propelling where not allowed";
 
+// Goods roads beside the running lines that a passenger or parcels arrival may not use.
+constexpr TRoadSet kGoodsRoadsOffSidings = RoadSetOf("77, 78, 86, 139, 140");
+// The goods loops: a passenger departure takes one only from a siding or to its own place.
+constexpr TRoadSet kGoodsLoops = RoadSetOf("105, 121, 160");
+// Exits and lines beyond the station limits that a train may not be propelled onto.
+constexpr TRoadSet kNoPropellingOnto = RoadSetOf("2, 4, 6, 13, 122, 159, 160, 167, 168, 173, 174, 248");
+
 bool OneOf(int32_t n, std::initializer_list<int32_t> list) {
   for (int32_t m : list) {
     if (m == n) return true;
@@ -214,10 +221,7 @@ void TreatTerminatingLightEngine(TMoveInHand& v) {
 // The place beyond the exit the move runs to, for the lines that bar the
 // heavier classes; 0 for any other destination.
 int32_t BarringPlace(const TMoveInHand& v) {
-  if ((v.to == 2 || v.to == 6) && IsDepartureState(v.state)) return Departures.DepToPlace[v.item];
-  if (v.to == 4) return 8;
-  if (v.to == 252) return 27;
-  return 0;
+  return ExitBarringPlace(v.to, IsDepartureState(v.state) ? Departures.DepToPlace[v.item] : 0);
 }
 
 bool CheckLocoClassAllowed(const TMoveInHand& v) {
@@ -293,8 +297,8 @@ bool CheckDepartureMove(const TMoveInHand& v) {
 
   const bool headsNorth = DepartureHeadsNorth(d);
   if (headsNorth == up && !AskYesNo("Do you want to send the departurein the wrong direction?")) return false;
-  if (type < 5 && (KindOf(to) == rkSiding || (OneOf(to, {105, 121, 160}) && KindOf(from) != rkSiding &&
-                                              Departures.DepToPlace[d] != PlaceOf(to)))) {
+  if (type < 5 && (RoadBarsPassengerDeparture(to) || (RoadIsGoodsLoop(to) && KindOf(from) != rkSiding &&
+                                                      Departures.DepToPlace[d] != PlaceOf(to)))) {
     return Refuse(1, "diverting passenger departure off running lines");
   }
   if (LocalPlaces.Contains(PlaceOf(to)) && PlaceOf(to) == Departures.DepToPlace[d] && !MoveCommand.IsThroughTrain &&
@@ -336,7 +340,7 @@ bool CheckArrivalMove(const TMoveInHand& v) {
       !FormsDepartureAtOwnTime(a)) {
     return Refuse(1, "passenger/parcels not in platform");
   }
-  if (type < 6 && (KindOf(to) == rkSiding || OneOf(to, {77, 78, 86, 139, 140}))) {
+  if (type < 6 && RoadBarsPassengerArrival(to)) {
     return Refuse(1, "diverting passenger arrival off running lines");
   }
   if (!MoveFlags.IsShuntMove && !CheckTrainRouting(place, from, to)) return false;
@@ -543,7 +547,7 @@ bool CheckCommon(const TMoveInHand& v) {
 
   if (v.coupled && v.Propelling() && !MoveFlags.IsShuntMove && !IsLightEngineOrWorkTrain(v)) {
     if (!IsTrainBerth(KindOf(from)) && !IsTrainBerth(KindOf(to))) return Refuse(1, kPropellingNotAllowed);
-    if (OneOf(to, {2, 4, 6, 13, 122, 159, 160, 167, 168, 173, 174, 248})) {
+    if (RoadBarsPropelledTrains(to)) {
       return Refuse(1, kPropellingNotAllowed);
     }
   }
@@ -628,23 +632,51 @@ bool IsDepartingMove(int32_t from, int32_t to) {
          (from > 174 && OneOf(to, {159, 160, 168, 174})) || to == 248 || KindOf(to) == rkExit;
 }
 
+// clang-format off
+constinit const std::array<TCallingRoads, 3> CallingRoads = {{
+    // place  roads     name       other stops
+    {14,      67, 73,   "Glenvarr", 92, 93},
+    {15,     105, 105,  "Up Yard",   0,  0},
+    {20,     108, 110,  "Down Yard", 0,  0},
+}};
+
+constinit const std::array<TWrongLine, 5> WrongLines = {{
+    // places  roads                                  way
+    { 1,  7, RoadSetOf("4, 6, 11, 17, 34, 43, 47"),     TWrongLine::kEitherWay,
+             "diverting train for main line via Dunblane"},
+    { 8,  8, RoadSetOf("2, 6, 11, 13, 43, 45"),         TWrongLine::kEitherWay, "diverting train for Port of Monteith"},
+    { 9, 11, RoadSetOf("2, 4, 13, 17, 34, 45, 47, 73"), TWrongLine::kEitherWay, "diverting train for Alloa line"},
+    {15, 15, RoadSetOf("106, 107"),                     TWrongLine::kUpOnly,    "diverting train for Up Yard"},
+    {20, 20, RoadSetOf("107, 123, 159"),                TWrongLine::kDownOnly,  "diverting train for Down Yard"},
+}};
+// clang-format on
+
+int32_t ExitBarringPlace(int32_t road, int32_t destination) {
+  if (road == 2 || road == 6) return destination;
+  if (road == 4) return 8;
+  if (road == 252) return 27;
+  return 0;
+}
+
+bool RoadBarsPassengerArrival(int32_t road) { return KindOf(road) == rkSiding || kGoodsRoadsOffSidings.Contains(road); }
+bool RoadBarsPassengerDeparture(int32_t road) { return KindOf(road) == rkSiding; }
+bool RoadIsGoodsLoop(int32_t road) { return kGoodsLoops.Contains(road); }
+bool RoadBarsPropelledTrains(int32_t road) { return kNoPropellingOnto.Contains(road); }
+bool RoadIsTrainBerth(int32_t road) { return IsTrainBerth(KindOf(road)); }
+
 bool CheckTrainRouting(int32_t place, int32_t from, int32_t to) {
   const auto passes = [&](int32_t lo, int32_t hi) { return (from < lo && hi < to) || (to < lo && hi < from); };
   const int32_t target = MoveCommand.TargetRoad;
-  if (place == 14 && passes(67, 73) && target != 92 && target != 93) {
-    return RefuseWithError("This train calls at Glenvarr");
+  for (const TCallingRoads& calls : CallingRoads) {
+    if (place != calls.Place || !passes(calls.First, calls.Last)) continue;
+    if (target != 0 && (target == calls.OtherStop1 || target == calls.OtherStop2)) continue;
+    return RefuseWithError("This train calls at " + std::string(calls.Name));
   }
-  if (place == 15 && passes(105, 105)) return RefuseWithError("This train calls at Up Yard");
-  if (place == 20 && passes(108, 110)) return RefuseWithError("This train calls at Down Yard");
-  if (place >= 1 && place <= 7 && OneOf(to, {4, 6, 11, 17, 34, 43, 47})) {
-    return Refuse(1, "diverting train for main line via Dunblane");
+  for (const TWrongLine& line : WrongLines) {
+    if (place < line.FirstPlace || place > line.LastPlace || !line.Roads.Contains(to)) continue;
+    if ((line.Way == TWrongLine::kUpOnly && to < from) || (line.Way == TWrongLine::kDownOnly && to > from)) continue;
+    return Refuse(1, std::string(line.Reason));
   }
-  if (place == 8 && OneOf(to, {2, 6, 11, 13, 43, 45})) return Refuse(1, "diverting train for Port of Monteith");
-  if (place >= 9 && place <= 11 && OneOf(to, {2, 4, 13, 17, 34, 45, 47, 73})) {
-    return Refuse(1, "diverting train for Alloa line");
-  }
-  if (place == 15 && to > from && OneOf(to, {106, 107})) return Refuse(1, "diverting train for Up Yard");
-  if (place == 20 && to < from && OneOf(to, {107, 123, 159})) return Refuse(1, "diverting train for Down Yard");
   return true;
 }
 

@@ -224,7 +224,15 @@ TEST_F(MainWindowTest, EveryHelpContextTheProgramOpensHasAPage) {
       for (size_t at = page.find(attribute); at != std::string::npos; at = page.find(attribute, at + 1)) {
         const size_t from = at + attribute.size();
         const std::string target = page.substr(from, page.find('"', from) - from);
-        EXPECT_TRUE(fs::is_regular_file(help / target)) << entry.path().filename() << " -> " << target;
+        // A link may name a place in a page ("roads.html#lines", or "#points" in the same page).
+        const size_t hash = target.find('#');
+        const std::string file = hash == std::string::npos ? target : target.substr(0, hash);
+        const fs::path linked = file.empty() ? entry.path() : help / file;
+        EXPECT_TRUE(fs::is_regular_file(linked)) << entry.path().filename() << " -> " << target;
+        if (hash != std::string::npos && fs::is_regular_file(linked)) {
+          EXPECT_NE(ReadWhole(linked).find("id=\"" + target.substr(hash + 1) + "\""), std::string::npos)
+              << entry.path().filename() << " -> " << target;
+        }
       }
     }
   }
