@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <utility>
 
@@ -126,8 +127,13 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
   Application();
   const fs::path settings = fs::path(GLENVARR_BENCH_PROGRAM_DIR) / "VORT.INI";
   const bool hadSettings = fs::exists(settings);
+  const fs::path saved = settings.string() + ".kept";
+  if (hadSettings) fs::rename(settings, saved);
   int64_t steps = 0;
   int64_t turns = 0;
+  // Messages as boxes, which the player answers at once, rather than on the
+  // status line for seconds of real time each; no sound.
+  std::ofstream(settings, std::ios::binary) << "[GV47]\r\nWait=1\r\nClock=1\r\nSound=0\r\n";
   for (auto _ : state) {
     {
       TQtProgram program;
@@ -145,11 +151,12 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
       QTimer playing;
       QObject::connect(&playing, &QTimer::timeout, [&] {
         if (!Loop.SessionRunning || !Loop.WaitingForInput || QApplication::activeModalWidget() != nullptr) return;
+        // The game waits while its window is not active, as after a box.
+        if (!program.form.isActiveWindow()) program.form.activateWindow();
         // A turn every twenty steps of the day.
         const int32_t step = (Clock.GameTime - Clock.SessionStartTime) * 3;
         if (step < lastStep + 20) return;
         lastStep = step;
-        program.form.activateWindow();
         QTest::keyClick(&program.form.Screen(), kTurns[next], Qt::NoModifier);
         next = (next + 1) % kTurns.size();
         ++turns;
@@ -166,7 +173,12 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
     ResetWholeState();
     Input = TInputState{};
   }
-  if (!hadSettings) fs::remove(settings);
+  // The settings the program had, or none.
+  if (hadSettings) {
+    fs::rename(saved, settings);
+  } else {
+    fs::remove(settings);
+  }
   state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
   state.counters["turns"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
   state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKb()) / 1024.0;
