@@ -150,9 +150,15 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
       int32_t lastStep = 0;
       QTimer playing;
       QObject::connect(&playing, &QTimer::timeout, [&] {
-        if (!Loop.SessionRunning || !Loop.WaitingForInput || QApplication::activeModalWidget() != nullptr) return;
+        if (!Loop.SessionRunning || QApplication::activeModalWidget() != nullptr) return;
         // The game waits while its window is not active, as after a box.
         if (!program.form.isActiveWindow()) program.form.activateWindow();
+        // A board waits for a click or key once the player has read it.
+        if (Input.WaitingForClick) {
+          QTest::keyClick(&program.form.Screen(), Qt::Key_Space, Qt::NoModifier);
+          return;
+        }
+        if (!Loop.WaitingForInput) return;
         // A turn every twenty steps of the day.
         const int32_t step = (Clock.GameTime - Clock.SessionStartTime) * 3;
         if (step < lastStep + 20) return;

@@ -43,9 +43,22 @@ void SetRoadLocoLocations(int32_t road) {
   }
 }
 
+namespace {
+
+// No slot of the road holds anything: there is no location to set. Most
+// roads hold no loco, and all seven slots are tested in one go.
+bool SlotsEmpty(int32_t road) {
+  const auto& slots = Roads.RoadLocoSlots[road];
+  int32_t any = 0;
+  for (int32_t slot = 1; slot <= kLocoSlotCount; ++slot) any |= slots[slot];
+  return any == 0;
+}
+
+}  // namespace
+
 void RefreshRoadLocoLocations() {
   for (int32_t road = 1; road <= kLastRoad; ++road) {
-    if (Roads.RoadTimer[road] == 0) SetRoadLocoLocations(road);
+    if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
   }
 }
 

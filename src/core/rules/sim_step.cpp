@@ -263,8 +263,11 @@ void SimulationStep() {
     ~Done() { stepping = false; }
   } done;
 
+  // Every running route timer counts down; written for every element alike,
+  // so that the compiler can count many at once.
   for (int32_t e = 1; e <= kRouteElementCount; ++e) {
-    if (RouteElements.ElementTimer[e] > 0) --RouteElements.ElementTimer[e];
+    int32_t& timer = RouteElements.ElementTimer[e];
+    timer = timer > 0 ? timer - 1 : timer;
   }
   if (RouteElements.StaffTimer[1] > 0) --RouteElements.StaffTimer[1];
 
