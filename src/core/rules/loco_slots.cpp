@@ -46,11 +46,12 @@ void SetRoadLocoLocations(int32_t road) {
 namespace {
 
 // No slot of the road holds anything: there is no location to set. Most
-// roads hold no loco, and all seven slots are tested in one go.
+// roads hold no loco, and the whole row is tested in one go (the unused
+// entry 0 with it: should it hold anything the road is only looked at in
+// full).
 bool SlotsEmpty(int32_t road) {
-  const auto& slots = Roads.RoadLocoSlots[road];
   int32_t any = 0;
-  for (int32_t slot = 1; slot <= kLocoSlotCount; ++slot) any |= slots[slot];
+  for (const int32_t loco : Roads.RoadLocoSlots[road]) any |= loco;
   return any == 0;
 }
 
