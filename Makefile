@@ -5,10 +5,13 @@
 #             seconds (default 60): make fuzz TIME=3600; skipped without clang
 # make soak   builds with the checks on and plays random days over SEEDS
 #             more seeds for each day kind and level (default 20): make soak SEEDS=100
+# make saves  remakes the saves the test days are held to (tests/held_saves):
+#             unattended days and random play, or one of them with
+#             make saves DAYS=RandomPlay (or DAYS=UnattendedSaves)
 
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench setup fuzz soak
+.PHONY: play test bench setup fuzz soak saves
 
 setup:
 	@sh tools/setup.sh
@@ -35,6 +38,18 @@ soak: setup
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DGLENVARR_SANITIZE=ON
 	cmake --build build/test -j $(JOBS) --target glenvarr_ui_tests
 	SEEDS=$(SEEDS) JOBS=$(JOBS) sh tools/soak.sh build/test
+
+DAYS ?=
+SAVES_FILTER := $(if $(DAYS),Days/$(DAYS)Test.*,Days/UnattendedSavesTest.*:Days/RandomPlayTest.*)
+
+# Each of JOBS processes remakes its share of the days.
+saves: setup
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DGLENVARR_SANITIZE=ON
+	cmake --build build/test -j $(JOBS) --target glenvarr_ui_tests
+	cd build/test && for i in $$(seq 0 $$(($(JOBS) - 1))); do \
+	  QT_QPA_PLATFORM=offscreen GLENVARR_REMAKE_SAVES=1 GTEST_TOTAL_SHARDS=$(JOBS) GTEST_SHARD_INDEX=$$i \
+	    ./bin/glenvarr_ui_tests --gtest_brief=1 --gtest_filter='$(SAVES_FILTER)' & \
+	done; wait
 
 bench: setup
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DGLENVARR_TESTS=OFF -DGLENVARR_BENCH=ON

@@ -32,15 +32,34 @@ void SetLocoLocation(int32_t loco, int32_t location) {
 // ------------------------------------------------------- slots and locations
 
 void SetRoadLocoLocations(int32_t road) {
-  for (int32_t slot = 1; slot <= Roads.RoadSlotCount[road]; ++slot) {
-    const int32_t loco = RoadSlotLoco(road, slot);
-    if (loco != 0) Locos.LocoLocation[loco] = road;
+  // Read straight from the road's slots: an empty slot, the most of them,
+  // costs one test. The same locos as RoadSlotLoco gives, for a road of the
+  // table and its slots 1..7.
+  const auto& slots = Roads.RoadLocoSlots[road];
+  const int32_t last = std::min(Roads.RoadSlotCount[road], kLocoSlotCount);
+  for (int32_t slot = 1; slot <= last; ++slot) {
+    const int32_t loco = slots[slot];
+    if (loco != 0 && IsRosterLoco(loco)) Locos.LocoLocation[loco] = road;
   }
 }
 
+namespace {
+
+// No slot of the road holds anything: there is no location to set. Most
+// roads hold no loco, and the whole row is tested in one go (the unused
+// entry 0 with it: should it hold anything the road is only looked at in
+// full).
+bool SlotsEmpty(int32_t road) {
+  int32_t any = 0;
+  for (const int32_t loco : Roads.RoadLocoSlots[road]) any |= loco;
+  return any == 0;
+}
+
+}  // namespace
+
 void RefreshRoadLocoLocations() {
   for (int32_t road = 1; road <= kLastRoad; ++road) {
-    if (Roads.RoadTimer[road] == 0) SetRoadLocoLocations(road);
+    if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
   }
 }
 

@@ -99,11 +99,35 @@ void FormFromStandingStock(int32_t r) {
   }
 }
 
+// A coupling change is being timed at an end of road r: without one,
+// RecheckCoupling has nothing to count down and does nothing.
+bool CouplingTimed(int32_t r) {
+  const auto& inner = Roads.RoadEndCoupleTimer[r];
+  const auto& outer = Roads.RoadEndOuterCoupleTimer[r];
+  return (inner[1] | inner[2] | outer[1] | outer[2]) != 0;
+}
+
+// Nothing of StepRoad can happen on road r this step: no timer runs on it or
+// on its ends, and its state is none that a step looks at while the road
+// stands still (traffic being worked, a departure or stock that may be
+// formed or be ready, an exit's train to be cleared away).
+bool RoadIdle(int32_t r, TRoadState S) {
+  if (Roads.RoadTimer[r] != 0 || CouplingTimed(r)) return false;
+  if (S == rsTrafficWork || S == rsDeparture || S == rsStock) return false;
+  return S == rsEmpty || Roads.RoadKind[r] != rkExit;
+}
+
 void StepRoad(int32_t r) {
   TRoadState S = Roads.RoadState[r];
+  if (RoadIdle(r, S)) {
+    MoveCommand.CurrentRoad = r;
+    return;
+  }
   const TRoadState S2 = Roads.RoadState2[r];
-  RecheckCoupling(r, 1);
-  RecheckCoupling(r, 2);
+  if (CouplingTimed(r)) {
+    RecheckCoupling(r, 1);
+    RecheckCoupling(r, 2);
+  }
   if (Roads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
 
   if (S == rsTrafficWork) WorkTraffic(r);
@@ -143,7 +167,8 @@ void StepLocos() {
       RefreshRoadLocoLocations();
       refreshed = true;
     }
-    ServiceLoco(loco);
+    // A loco with no service time left has nothing to be serviced.
+    if (Locos.LocoServiceTimer[loco] > 0) ServiceLoco(loco);
   }
 }
 
@@ -238,8 +263,11 @@ void SimulationStep() {
     ~Done() { stepping = false; }
   } done;
 
+  // Every running route timer counts down; written for every element alike,
+  // so that the compiler can count many at once.
   for (int32_t e = 1; e <= kRouteElementCount; ++e) {
-    if (RouteElements.ElementTimer[e] > 0) --RouteElements.ElementTimer[e];
+    int32_t& timer = RouteElements.ElementTimer[e];
+    timer = timer > 0 ? timer - 1 : timer;
   }
   if (RouteElements.StaffTimer[1] > 0) --RouteElements.StaffTimer[1];
 

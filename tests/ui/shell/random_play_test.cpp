@@ -42,6 +42,7 @@
 #include "platform/headless/headless_main_window.h"
 #include "platform/headless/headless_platform.h"
 #include "support/headless_program.h"
+#include "support/held_saves.h"
 #include "support/temp_directory.h"
 #include "ui/files/game_dialogs.h"
 #include "ui/info/coupling_page.h"
@@ -546,8 +547,13 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
 
   RandomPlayer player(program, dir, c.Seed);
   TDayWatch watch;
+  // The usual suite's days are held to their saves; a soak's have none kept.
+  const std::string testName = testing::UnitTest::GetInstance()->current_test_info()->name();
+  const bool heldToSaves = c.Seed < kFirstSoakSeed;
+  held_saves::THeldDay held("random-play-" + testName.substr(testName.find('/') + 1));
   ShellHooks.AfterStep = [&] {
     ++watch.Steps;
+    if (heldToSaves) held.AfterStep();
     if (player.TakeReloaded()) {
       TakeMessages(program, watch);
       watch.ScoreSeen = Scoring.Score;
@@ -584,6 +590,11 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
   EXPECT_EQ(invariants::FirstViolation(), "") << "at the end of the day\n" << replay;
   EXPECT_TRUE(Loop.SessionEnded) << replay;
   EXPECT_TRUE(program.platform.app.Terminated());
+  // The same day, seed and commands save the same game every hour.
+  if (heldToSaves) {
+    held.EndOfDay();
+    EXPECT_EQ(held.Differences(), "") << replay;
+  }
   EXPECT_GE(player.Commands(), kCommandsPerDay) << replay;
   EXPECT_GE(watch.Steps, 3 * 1440 - 3) << replay;
   RecordProperty("commands", player.Commands());
