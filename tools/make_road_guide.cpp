@@ -165,7 +165,7 @@ std::string Takes(int32_t road) {
   if (ParcelsWorkRoads.Contains(road)) lines.push_back("Parcels and milk are worked here.");
   for (const TCallingRoads& calls : CallingRoads) {
     if (road >= calls.First && road <= calls.Last) {
-      lines.push_back("A train for " + PlaceName(calls.Place) +
+      lines.push_back("A train that calls at " + std::string(calls.Name) +
                       " must stop here: taking it past gives \"This train calls at " + std::string(calls.Name) + "\".");
     }
   }
@@ -293,7 +293,7 @@ void WriteBankers(std::ostream& out) {
 }
 
 constexpr std::string_view kStyle =
-    "<style>body{font-family:sans-serif;max-width:60em;margin:1em auto;line-height:1.4}\n"
+    "<style>body{font-family:sans-serif;max-width:60em;margin:0;line-height:1.4}\n"
     "h1{font-size:1.4em;border-bottom:2px solid #8b0000}h2{font-size:1.1em;color:#8b0000}\n"
     "table{border-collapse:collapse}td,th{border:1px solid #999;padding:2px 8px;vertical-align:top}\n"
     "th{background:#eee}\n"
