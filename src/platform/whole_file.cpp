@@ -175,4 +175,11 @@ bool ReplaceWholeFile(const std::string& path, const std::string& contents) {
   return WriteBesideAndRename(target, contents);
 }
 
+void IgnoreFileSizeSignal() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 }  // namespace platform

@@ -19,4 +19,10 @@ namespace platform {
 // target.
 bool ReplaceWholeFile(const std::string& path, const std::string& contents);
 
+// From now on a write past a limit on the size of files (set by the player's
+// shell) fails as on a full disk, and the game says so, instead of the signal
+// ending the program: the score log and the timetable file are written
+// through streams that may write at any moment.
+void IgnoreFileSizeSignal();
+
 }  // namespace platform

@@ -1,10 +1,14 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/whole_file.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -127,6 +131,26 @@ TEST_F(TextFileTest, WritingToAFileOpenForReadingFails) {
   f.Reset(path_);
   f.Write("y");
   EXPECT_EQ(f.IOResult(), TextFile::kNotOpenForWriting);
+}
+
+// A limit on the size of files, as the player's shell may set, fails the
+// write that passes it, as a full disk would, once the program has said so;
+// without that the signal ends the process in the middle of the write.
+TEST_F(TextFileTest, AWritePastAFileSizeLimitFailsInsteadOfEndingTheProgram) {
+  const std::optional<bool> failedAsOnAFullDisk = RunInChild({}, [&] {
+    platform::IgnoreFileSizeSignal();
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 64;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    TextFile f;
+    f.Rewrite(path_);
+    f.WriteLn(std::string(4096, 'x'));
+    f.Close();
+    return f.IOResult() == TextFile::kWriteError;
+  });
+  ASSERT_TRUE(failedAsOnAFullDisk.has_value()) << "the write past the limit ended the process";
+  EXPECT_TRUE(*failedAsOnAFullDisk);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ui/files/game_dialogs.h"
 #include "ui/info/info_window.h"
 #include "ui/info/report_screen.h"
+#include "platform/whole_file.h"
 #include "ui/shell/main_window.h"
 
 TQtProgram::TQtProgram() {
@@ -26,6 +27,9 @@ TQtProgram::~TQtProgram() {
 void TQtProgram::Show() { form.show(); }
 
 int ProgramMain() {
+  // Mended: a file-size limit ended the game in the middle of appending a
+  // line to the score log; such a write now fails as on a full disk.
+  platform::IgnoreFileSizeSignal();
   // Closing the last window does not end the program: the game ends it.
   QApplication::setQuitOnLastWindowClosed(false);
   TQtProgram program;
