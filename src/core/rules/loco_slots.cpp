@@ -1,6 +1,7 @@
 #include "core/rules/loco_slots.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/services/messages.h"
@@ -55,11 +56,33 @@ bool SlotsEmpty(int32_t road) {
   return any == 0;
 }
 
+// Few roads hold locos: the slots of four roads in a row, one block of the
+// table, are tested empty together before any road of them is looked at.
+constexpr int32_t kRoadGroup = 4;
+
+bool RoadGroupSlotsEmpty(int32_t first) {
+  // Joined slot by slot across the rows, which the compiler does without
+  // a branch, and the joined row tested once.
+  std::array<int32_t, kLocoSlotCount + 1> any{};
+  for (int32_t road = first; road < first + kRoadGroup; ++road) {
+    const auto& slots = Roads.RoadLocoSlots[road];
+    for (size_t slot = 0; slot < any.size(); ++slot) any[slot] |= slots[slot];
+  }
+  int32_t all = 0;
+  for (const int32_t loco : any) all |= loco;
+  return all == 0;
+}
+
 }  // namespace
 
 void RefreshRoadLocoLocations() {
-  for (int32_t road = 1; road <= kLastRoad; ++road) {
-    if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
+  for (int32_t first = 1; first <= kLastRoad; first += kRoadGroup) {
+    const int32_t last = std::min(first + kRoadGroup - 1, kLastRoad);
+    // A road with empty slots sets nothing, whatever its timer.
+    if (last == first + kRoadGroup - 1 && RoadGroupSlotsEmpty(first)) continue;
+    for (int32_t road = first; road <= last; ++road) {
+      if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
+    }
   }
 }
 
