@@ -113,8 +113,10 @@ bool CouplingTimed(int32_t r) {
 // formed or be ready, an exit's train to be cleared away).
 bool RoadIdle(int32_t r, TRoadState S) {
   if (Roads.RoadTimer[r] != 0 || CouplingTimed(r)) return false;
+  // The most of the roads stand empty: that is tested first.
+  if (S == rsEmpty) return true;
   if (S == rsTrafficWork || S == rsDeparture || S == rsStock) return false;
-  return S == rsEmpty || Roads.RoadKind[r] != rkExit;
+  return Roads.RoadKind[r] != rkExit;
 }
 
 void StepRoad(int32_t r) {
