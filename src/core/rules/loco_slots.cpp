@@ -1,6 +1,8 @@
 #include "core/rules/loco_slots.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "core/services/messages.h"
@@ -55,12 +57,83 @@ bool SlotsEmpty(int32_t road) {
   return any == 0;
 }
 
+// Few roads hold locos: the slots of four roads in a row, one block of the
+// table, are tested empty together before any road of them is looked at.
+constexpr int32_t kRoadGroup = 4;
+
+bool RoadGroupSlotsEmpty(int32_t first) {
+  // Joined slot by slot across the rows, which the compiler does without
+  // a branch, and the joined row tested once.
+  std::array<int32_t, kLocoSlotCount + 1> any{};
+  for (int32_t road = first; road < first + kRoadGroup; ++road) {
+    const auto& slots = Roads.RoadLocoSlots[road];
+    for (size_t slot = 0; slot < any.size(); ++slot) any[slot] |= slots[slot];
+  }
+  int32_t all = 0;
+  for (const int32_t loco : any) all |= loco;
+  return all == 0;
+}
+
+// What the last refresh read and what it left. The refresh reads only the
+// roster's size, the slots and slot counts of roads 1..254 and which of them
+// have their timer at 0, and writes only locations: run again over the same
+// it sets every location to what it already is.
+struct TRefreshMemo {
+  bool Kept = false;
+  int32_t LocoCount = 0;
+  std::array<std::array<int32_t, kLocoSlotCount + 1>, kLastRoad + 1> Slots{};
+  std::array<int32_t, kLastRoad + 1> SlotCount{};
+  // 1 where the road's timer was 0 (kept as numbers so that the whole row
+  // is compared in a few steps).
+  std::array<int32_t, kLastRoad + 1> Settled{};
+  std::array<int32_t, kLocoCapacity + 1> Location{};
+};
+TRefreshMemo LastRefresh;
+
+template <typename Table, typename Kept>
+bool SameRows(const Table& table, const Kept& kept) {
+  // The first rows of the table, those the memo keeps.
+  return std::memcmp(table.data(), kept.data(), sizeof(kept)) == 0;
+}
+
+// The tables stand as the last refresh left them.
+bool AsLastRefreshLeft() {
+  const TRefreshMemo& memo = LastRefresh;
+  if (!memo.Kept || memo.LocoCount != Locos.LocoCount) return false;
+  int32_t settledOtherwise = 0;
+  for (int32_t road = 1; road <= kLastRoad; ++road) {
+    settledOtherwise |= memo.Settled[road] ^ static_cast<int32_t>(Roads.RoadTimer[road] == 0);
+  }
+  return settledOtherwise == 0 && SameRows(Locos.LocoLocation, memo.Location) &&
+         SameRows(Roads.RoadLocoSlots, memo.Slots) && SameRows(Roads.RoadSlotCount, memo.SlotCount);
+}
+
+void KeepRefresh() {
+  TRefreshMemo& memo = LastRefresh;
+  memo.Kept = true;
+  memo.LocoCount = Locos.LocoCount;
+  std::copy_n(Roads.RoadLocoSlots.begin(), memo.Slots.size(), memo.Slots.begin());
+  std::copy_n(Roads.RoadSlotCount.begin(), memo.SlotCount.size(), memo.SlotCount.begin());
+  for (int32_t road = 0; road <= kLastRoad; ++road) {
+    memo.Settled[road] = static_cast<int32_t>(Roads.RoadTimer[road] == 0);
+  }
+  memo.Location = Locos.LocoLocation;
+}
+
 }  // namespace
 
 void RefreshRoadLocoLocations() {
-  for (int32_t road = 1; road <= kLastRoad; ++road) {
-    if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
+  // Nothing has changed since the last refresh: this one would set nothing.
+  if (AsLastRefreshLeft()) return;
+  for (int32_t first = 1; first <= kLastRoad; first += kRoadGroup) {
+    const int32_t last = std::min(first + kRoadGroup - 1, kLastRoad);
+    // A road with empty slots sets nothing, whatever its timer.
+    if (last == first + kRoadGroup - 1 && RoadGroupSlotsEmpty(first)) continue;
+    for (int32_t road = first; road <= last; ++road) {
+      if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
+    }
   }
+  KeepRefresh();
 }
 
 bool RoadLocoLocationsStale(int32_t road) {

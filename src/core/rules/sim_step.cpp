@@ -113,8 +113,10 @@ bool CouplingTimed(int32_t r) {
 // formed or be ready, an exit's train to be cleared away).
 bool RoadIdle(int32_t r, TRoadState S) {
   if (Roads.RoadTimer[r] != 0 || CouplingTimed(r)) return false;
+  // The most of the roads stand empty: that is tested first.
+  if (S == rsEmpty) return true;
   if (S == rsTrafficWork || S == rsDeparture || S == rsStock) return false;
-  return S == rsEmpty || Roads.RoadKind[r] != rkExit;
+  return Roads.RoadKind[r] != rkExit;
 }
 
 void StepRoad(int32_t r) {
@@ -157,19 +159,31 @@ bool InLocoSlots(int32_t loco, int32_t road) {
   return false;
 }
 
+// The loco stands at a settled road (or at 0, which is no road) whose slots
+// do not hold it.
+bool SeemsOutOfPlace(int32_t loco) {
+  const int32_t loc = Locos.LocoLocation[loco];
+  return loc >= 0 && loc <= kLastRoad && Roads.RoadTimer[loc] == 0 && !InLocoSlots(loco, loc);
+}
+
+// A loco with no service time left has nothing to be serviced.
+void ServiceIfTimed(int32_t loco) {
+  if (Locos.LocoServiceTimer[loco] > 0) ServiceLoco(loco);
+}
+
 void StepLocos() {
   // The refresh is idempotent and nothing below moves a loco between slots,
-  // so once a step is enough.
-  bool refreshed = false;
-  for (int32_t loco = 1; loco <= Locos.LocoCount; ++loco) {
-    const int32_t loc = Locos.LocoLocation[loco];
-    if (!refreshed && loc >= 0 && loc <= kLastRoad && Roads.RoadTimer[loc] == 0 && !InLocoSlots(loco, loc)) {
+  // so once a step is enough: at the first loco that seems out of place,
+  // before that loco is serviced. The locos after it are only serviced.
+  int32_t loco = 1;
+  for (; loco <= Locos.LocoCount; ++loco) {
+    if (SeemsOutOfPlace(loco)) {
       RefreshRoadLocoLocations();
-      refreshed = true;
+      break;
     }
-    // A loco with no service time left has nothing to be serviced.
-    if (Locos.LocoServiceTimer[loco] > 0) ServiceLoco(loco);
+    ServiceIfTimed(loco);
   }
+  for (; loco <= Locos.LocoCount; ++loco) ServiceIfTimed(loco);
 }
 
 void ApplyLocoNeedEvents() {

@@ -232,6 +232,54 @@ TEST_F(LocoSlotsTest, LocationsFollowTheSlotsOfRoadsWithNothingInProgress) {
   EXPECT_EQ(Locos.LocoLocation[5], kShedRoad7);
 }
 
+// A refresh run again over what the last one left sets nothing and may be
+// passed over; any change since to what it reads must still be followed.
+TEST_F(LocoSlotsTest, ARefreshFollowsWhatChangedSinceTheLastOne) {
+  struct Case {
+    const char* what;
+    void (*before)();
+    void (*change)();
+    int32_t loco;
+    int32_t location;
+  };
+  const Case cases[] = {
+      {"a loco put in a settled road's slots", [] {}, [] { Roads.RoadLocoSlots[kShedRoad5][2] = 6; }, 6,
+       kShedRoad5},
+      {"a move ending on a road that holds locos", [] {}, [] { Roads.RoadTimer[kShedRoad7] = 0; }, 4, kShedRoad7},
+      {"a location set since", [] {}, [] { Locos.LocoLocation[1] = kSpareSiding; }, 1, kPlatform},
+      {"the roster grown to a slot's loco",
+       [] {
+         AddLoco(110, 1, "64510", "61A");
+         Locos.LocoCount = 9;
+         Roads.RoadLocoSlots[kShedRoad5][3] = 10;
+       },
+       [] { Locos.LocoCount = 10; }, 10, kShedRoad5},
+      {"a road given more slots",
+       [] {
+         Roads.RoadSlotCount[kShedRoad5] = 4;
+         Roads.RoadLocoSlots[kShedRoad5][5] = 7;
+       },
+       [] { Roads.RoadSlotCount[kShedRoad5] = 5; }, 7, kShedRoad5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuildRoadTable();
+    Locos.LocoCount = 9;
+    Locos.LocoLocation.fill(0);
+    SetSlots(kPlatform, {1, 2});
+    SetSlots(kShedRoad7, {4});
+    Roads.RoadTimer[kShedRoad7] = 6;
+    c.before();
+    RefreshRoadLocoLocations();
+    RefreshRoadLocoLocations();
+    ASSERT_EQ(Locos.LocoLocation[1], kPlatform);
+    c.change();
+    ASSERT_NE(Locos.LocoLocation[c.loco], c.location);
+    RefreshRoadLocoLocations();
+    EXPECT_EQ(Locos.LocoLocation[c.loco], c.location);
+  }
+}
+
 TEST_F(LocoSlotsTest, ApproachEntriesAndRoadsPassedOverAreNeverStale) {
   SetSlots(kPlatform + 254, {1});
   SetSlots(kPlatform, {2});
