@@ -199,9 +199,12 @@ std::string Takes(int32_t road) {
   return Joined(lines, "<br>");
 }
 
-// The coded roads road reaches in one move, those of other screens marked.
+// The coded roads road reaches in one move: those of its own screen first,
+// then those of each other screen behind that screen's name, so that the
+// roads a move takes off the screen stand out.
 std::string Reaches(int32_t road) {
-  std::vector<std::string> codes;
+  std::vector<std::string> own;
+  std::vector<std::pair<std::string, std::vector<std::string>>> others;
   int32_t unnamed = 0;
   for (int32_t to = 1; to <= kLastNamedRoad; ++to) {
     if (!RoadReach[road].Contains(to)) continue;
@@ -209,12 +212,20 @@ std::string Reaches(int32_t road) {
       ++unnamed;
       continue;
     }
-    std::string code = CodeOf(to);
-    if (RoadTableRows[to].Area != RoadTableRows[road].Area) code = "<b>" + code + " (" + ScreenOf(to) + ")</b>";
-    codes.push_back(code);
+    if (RoadTableRows[to].Area == RoadTableRows[road].Area) {
+      own.push_back(CodeOf(to));
+      continue;
+    }
+    const std::string screen = ScreenOf(to);
+    auto group = std::find_if(others.begin(), others.end(), [&](const auto& g) { return g.first == screen; });
+    if (group == others.end()) group = others.insert(others.end(), {screen, {}});
+    group->second.push_back(CodeOf(to));
   }
-  if (unnamed > 0) codes.push_back(std::to_string(unnamed) + " road" + (unnamed > 1 ? "s" : "") + " without a code");
-  return codes.empty() ? "none" : Joined(codes, ", ");
+  std::vector<std::string> parts;
+  if (!own.empty()) parts.push_back(Joined(own, ", "));
+  for (const auto& [screen, codes] : others) parts.push_back("<b>" + screen + ": " + Joined(codes, ", ") + "</b>");
+  if (unnamed > 0) parts.push_back(std::to_string(unnamed) + " road" + (unnamed > 1 ? "s" : "") + " without a code");
+  return parts.empty() ? "none" : Joined(parts, "; ");
 }
 
 void WriteRoadTable(std::ostream& out, const std::vector<int32_t>& roads) {
@@ -318,7 +329,7 @@ void WritePage(std::ostream& out) {
   out << "<h2>A move is made leg by leg</h2>\n<p>A move goes from the road a train stands on to one road that road "
          "reaches in one move. Any other road gives \"That isn't possible\". To go further, move the train again from "
          "where it stopped. To take a train to another screen, move it to a road of that screen: such roads are shown "
-         "in bold with their screen, and the section <a href=\"#screens\">From one screen to the next</a> lists them "
+         "in bold behind their screen's name, and the section <a href=\"#screens\">From one screen to the next</a> lists them "
          "all.</p>\n";
   // The passenger group the checks bar from the sidings: arrivals of types
   // below 6, departures of types below 5.
