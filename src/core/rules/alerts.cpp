@@ -39,14 +39,16 @@ int32_t RoadBeyondEntry(int32_t p) {
 void WaitingArrivalCheck(int32_t p, bool counting) {
   const int32_t a = Places.PlaceApproachingArrival[p];
   if (a == 0) return;
-  if (!RoadIsClear(RoadBeyondEntry(p))) return;
-  // Due: expected at the boundary within two minutes.
-  const int32_t entryTime = ExpectedEntryTime(a);
-  if (entryTime >= Clock.GameTime + 2) return;
+  // Of a group's places only one has its arrival waiting on its entry road:
+  // the cheap reads come first, and every test only returns.
   const int32_t entryRoad = Places.PlaceEntryRoad[p];
   if (Roads.RoadOccupant[entryRoad] != a) return;
   if (RouteElements.ElementTimer[Places.PlaceEntryElement[p]] != 0) return;
   if (Arrivals.ArrLoco[a] == 999) return;
+  if (!RoadIsClear(RoadBeyondEntry(p))) return;
+  // Due: expected at the boundary within two minutes.
+  const int32_t entryTime = ExpectedEntryTime(a);
+  if (entryTime >= Clock.GameTime + 2) return;
   const int32_t screen = Roads.RoadArea[entryRoad];
   if (entryTime < Clock.GameTime && Arrivals.ArrType[a] < 5 && Arrivals.ArrLoco[a] != 0) {
     Alerts.AlertUrgent = true;
@@ -125,24 +127,26 @@ void LoadingCheck(int32_t r, int32_t d) {
   const uint8_t type = Departures.DepType[d];
   const int32_t now = Clock.GameTime;
   if (Roads.RoadState[r] == rsDeparture) {
-    if (SourceArrivalToCome(d, false)) return;
+    // A train whose latest source arrival is still to come raises nothing;
+    // asked only once there is something to raise, as the walk costs most.
+    bool* sound = nullptr;
     if (type < 5) {
       if (now > depTime - 10) {
         if (now > depTime - 3) {
           level = alActionNeeded;
-          Alerts.AlertUrgent = true;
+          sound = &Alerts.AlertUrgent;
         } else {
           level = alDueSoon;
-          Alerts.AlertNotify = true;
+          sound = &Alerts.AlertNotify;
         }
       }
     } else if (type <= kLastPassengerType) {
       if (depTime <= now) {
         level = alDueSoon;
-        Alerts.AlertNormal = true;
+        sound = &Alerts.AlertNormal;
       } else if (Departures.DepState[d] < dsLeaving && depTime < now + 2) {
         level = alComingUp;
-        Alerts.AlertNotify = true;
+        sound = &Alerts.AlertNotify;
       }
     } else if (Roads.RoadTimer[r] == 0) {
       if (now >= depTime) {
@@ -151,6 +155,8 @@ void LoadingCheck(int32_t r, int32_t d) {
         level = alComingUp;
       }
     }
+    if (level == alNone || SourceArrivalToCome(d, false)) return;
+    if (sound != nullptr) *sound = true;
   } else if (Roads.RoadState[r] == rsStock) {
     if (depTime >= now + 10 || SourceArrivalToCome(d, true)) return;
     if (!DepartureCanLeaveRoadPure(r, d) && type < 7) {
