@@ -39,14 +39,16 @@ int32_t RoadBeyondEntry(int32_t p) {
 void WaitingArrivalCheck(int32_t p, bool counting) {
   const int32_t a = Places.PlaceApproachingArrival[p];
   if (a == 0) return;
-  if (!RoadIsClear(RoadBeyondEntry(p))) return;
-  // Due: expected at the boundary within two minutes.
-  const int32_t entryTime = ExpectedEntryTime(a);
-  if (entryTime >= Clock.GameTime + 2) return;
+  // Of a group's places only one has its arrival waiting on its entry road:
+  // the cheap reads come first, and every test only returns.
   const int32_t entryRoad = Places.PlaceEntryRoad[p];
   if (Roads.RoadOccupant[entryRoad] != a) return;
   if (RouteElements.ElementTimer[Places.PlaceEntryElement[p]] != 0) return;
   if (Arrivals.ArrLoco[a] == 999) return;
+  if (!RoadIsClear(RoadBeyondEntry(p))) return;
+  // Due: expected at the boundary within two minutes.
+  const int32_t entryTime = ExpectedEntryTime(a);
+  if (entryTime >= Clock.GameTime + 2) return;
   const int32_t screen = Roads.RoadArea[entryRoad];
   if (entryTime < Clock.GameTime && Arrivals.ArrType[a] < 5 && Arrivals.ArrLoco[a] != 0) {
     Alerts.AlertUrgent = true;
@@ -125,24 +127,26 @@ void LoadingCheck(int32_t r, int32_t d) {
   const uint8_t type = Departures.DepType[d];
   const int32_t now = Clock.GameTime;
   if (Roads.RoadState[r] == rsDeparture) {
-    if (SourceArrivalToCome(d, false)) return;
+    // A train whose latest source arrival is still to come raises nothing;
+    // asked only once there is something to raise, as the walk costs most.
+    bool* sound = nullptr;
     if (type < 5) {
       if (now > depTime - 10) {
         if (now > depTime - 3) {
           level = alActionNeeded;
-          Alerts.AlertUrgent = true;
+          sound = &Alerts.AlertUrgent;
         } else {
           level = alDueSoon;
-          Alerts.AlertNotify = true;
+          sound = &Alerts.AlertNotify;
         }
       }
     } else if (type <= kLastPassengerType) {
       if (depTime <= now) {
         level = alDueSoon;
-        Alerts.AlertNormal = true;
+        sound = &Alerts.AlertNormal;
       } else if (Departures.DepState[d] < dsLeaving && depTime < now + 2) {
         level = alComingUp;
-        Alerts.AlertNotify = true;
+        sound = &Alerts.AlertNotify;
       }
     } else if (Roads.RoadTimer[r] == 0) {
       if (now >= depTime) {
@@ -151,6 +155,8 @@ void LoadingCheck(int32_t r, int32_t d) {
         level = alComingUp;
       }
     }
+    if (level == alNone || SourceArrivalToCome(d, false)) return;
+    if (sound != nullptr) *sound = true;
   } else if (Roads.RoadState[r] == rsStock) {
     if (depTime >= now + 10 || SourceArrivalToCome(d, true)) return;
     if (!DepartureCanLeaveRoadPure(r, d) && type < 7) {
@@ -276,6 +282,39 @@ void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level
   }
 }
 
+// Stock on a siding is checked for the departure of its head and, where
+// the chain ends with another's portion, for that one's too.
+int32_t StockTailDeparture(int32_t o) {
+  const int32_t tail = PortionChainTail(o);
+  return tail != o ? Portions.PortionDeparture[tail] : 0;
+}
+
+// Stock raises nothing until its departure is due within ten minutes: the
+// first test of LoadingCheck for stock, after its test of the departure.
+bool StockDepartureDue(int32_t d) {
+  return d >= 1 && d <= Departures.DepartureCount && Departures.DepTime[d] < Clock.GameTime + 10;
+}
+
+// The road's own check (its first state) can raise nothing: a road of a
+// kind the check has no rule for, a siding in a state none of its rules
+// looks at, or a siding's stock whose departures are not yet due. It is
+// passed over; it sets nothing and raises no level.
+bool RoadCheckRaisesNothing(int32_t r, int32_t o, TRoadState s) {
+  switch (Roads.RoadKind[r]) {
+    case rkRunningLine:
+    case rkPlatform:
+    case rkLoop:
+      return false;
+    case rkSiding:
+      if (s == rsStock) {
+        return !StockDepartureDue(Portions.PortionDeparture[o]) && !StockDepartureDue(StockTailDeparture(o));
+      }
+      return s != rsCollieryLoading && s != rsDeparture && s != rsTurning && s != rsApproaching;
+    default:
+      return true;
+  }
+}
+
 void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
   switch (k) {
     case rsCollieryLoading: {
@@ -297,8 +336,8 @@ void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
     case rsStock: {
       const int32_t head = Portions.PortionDeparture[o];
       if (head != 0) LoadingCheck(r, head);
-      const int32_t tail = PortionChainTail(o);
-      if (tail != o && Portions.PortionDeparture[tail] != 0) LoadingCheck(r, Portions.PortionDeparture[tail]);
+      const int32_t tail = StockTailDeparture(o);
+      if (tail != 0) LoadingCheck(r, tail);
       break;
     }
     default:
@@ -377,7 +416,7 @@ void ScanAlerts(bool counting) {
   for (int32_t r = 1; r <= kLastRoad; ++r) {
     const TRoadState s = Roads.RoadState[r];
     if (s == rsEmpty) continue;
-    RoadCheck(r, Roads.RoadOccupant[r], s);
+    if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) RoadCheck(r, Roads.RoadOccupant[r], s);
     const TRoadState s2 = Roads.RoadState2[r];
     if (s2 == rsDeparture || s2 == rsStock || s2 == rsTrafficWork || s2 == rsJoinedDeparture) {
       RoadCheck(r, Roads.RoadOccupant2[r], s2);
