@@ -3,7 +3,9 @@
 // A day held to the game's own saves: the saved game written at the first
 // step of every game hour and once the day is over, compared byte for byte
 // with the files an earlier run of the same day made. A change that alters
-// nothing the player could see leaves every file the same.
+// nothing the player could see leaves every file the same. The alert levels
+// the screen keys show are not in a save, so each step's levels and alert
+// flags are held too, as the lines of <day>/alerts.txt.
 //
 // The files kept in the repository, under tests/held_saves/<day>/, are those
 // of every third game hour and of the day's end. Three settings of the
@@ -28,6 +30,7 @@
 namespace held_saves {
 
 inline constexpr const char* kEndName = "end";
+inline constexpr const char* kAlertsName = "alerts.txt";
 // Of the hours, every this many is kept in the repository.
 inline constexpr int32_t kKeptEvery = 3;
 
@@ -50,6 +53,7 @@ class THeldDay {
   // before saves the game. A reloaded game that takes the clock back saves
   // nothing until it passes the last hour saved.
   void AfterStep() {
+    RecordAlerts();
     const int32_t hour = Clock.GameTime / 60;
     if (hour <= lastHour_) return;
     lastHour_ = hour;
@@ -69,7 +73,15 @@ class THeldDay {
       fs::remove_all(kept);
       fs::create_directories(kept);
       for (const auto& [name, text] : kept_) std::ofstream(kept / (name + ".sav"), std::ios::binary) << text;
+      std::ofstream(kept / kAlertsName, std::ios::binary) << alerts_;
       return faults;
+    }
+    const fs::path alertsFile = kept / kAlertsName;
+    if (!fs::exists(alertsFile)) {
+      faults += day_ + ": no file was kept for the alerts\n";
+    } else if (ReadWholeFile(alertsFile) != alerts_) {
+      faults += day_ + ": the alerts differ from " + alertsFile.string() + " from line " +
+                std::to_string(FirstDifferingLine(ReadWholeFile(alertsFile), alerts_)) + "\n";
     }
     for (const auto& [name, text] : kept_) {
       const fs::path file = kept / (name + ".sav");
@@ -81,7 +93,7 @@ class THeldDay {
     }
     if (fs::exists(kept)) {
       for (const fs::directory_entry& entry : fs::directory_iterator(kept)) {
-        if (kept_.count(entry.path().stem().string()) == 0) {
+        if (entry.path().filename() != kAlertsName && kept_.count(entry.path().stem().string()) == 0) {
           faults += day_ + ": the day never saved what " + entry.path().string() + " holds\n";
         }
       }
@@ -90,6 +102,27 @@ class THeldDay {
   }
 
  private:
+  // One line a step: the time, each screen's alert level and the sound and
+  // speed-up flags the scan left.
+  void RecordAlerts() {
+    alerts_ += std::to_string(Clock.GameTime);
+    alerts_ += ' ';
+    for (const TAlertLevel level : Alerts.ScreenAlertLevel) alerts_ += static_cast<char>('0' + level);
+    alerts_ += ' ';
+    for (const bool flag : {Alerts.AlertNotify, Alerts.AlertNormal, Alerts.AlertUrgent, Clock.SpeededUp}) {
+      alerts_ += flag ? '1' : '0';
+    }
+    alerts_ += '\n';
+  }
+
+  static int32_t FirstDifferingLine(const std::string& a, const std::string& b) {
+    int32_t line = 1;
+    for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) {
+      if (a[i] == '\n') ++line;
+    }
+    return line;
+  }
+
   // The game's own save, as the hourly autosave writes it.
   static std::string SaveNow() {
     AutoSaveGame();
@@ -115,6 +148,7 @@ class THeldDay {
   std::filesystem::path everyHourDir_;
   int32_t lastHour_ = -1;
   std::map<std::string, std::string> kept_;
+  std::string alerts_;
   std::string everyHourFaults_;
 };
 
