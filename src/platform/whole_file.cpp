@@ -23,14 +23,16 @@ constexpr int kMostLinksFollowed = 40;
 // While it lives, a limit on the size of files (a stand-in for a full disk,
 // or set by the player's shell) fails the write that passes it instead of
 // ending the program in the middle of it.
+void IgnoreFileSizeSignalKeeping(struct sigaction* previous) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, previous);
+}
+
 class FileSizeSignalIgnored {
  public:
-  FileSizeSignalIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, &previous_);
-  }
+  FileSizeSignalIgnored() { IgnoreFileSizeSignalKeeping(&previous_); }
   ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &previous_, nullptr); }
   FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
   FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
@@ -175,11 +177,6 @@ bool ReplaceWholeFile(const std::string& path, const std::string& contents) {
   return WriteBesideAndRename(target, contents);
 }
 
-void IgnoreFileSizeSignal() {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGXFSZ, &ignore, nullptr);
-}
+void IgnoreFileSizeSignal() { IgnoreFileSizeSignalKeeping(nullptr); }
 
 }  // namespace platform
