@@ -1,6 +1,7 @@
 #include "core/rules/alerts.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/rules/arrivals.h"
 #include "core/rules/departure_readiness.h"
@@ -10,6 +11,7 @@
 #include "core/rules/speed_up.h"
 #include "core/rules/through_working.h"
 #include "core/rules/traffic_work.h"
+#include "core/tables/block_masks.h"
 
 namespace {
 
@@ -384,6 +386,12 @@ void RoadCheck(int32_t r, int32_t o, int32_t s) {
   RaiseScreenAlert(screen, level);
 }
 
+// Bit i is set for road first + i of a block of count roads that is not
+// empty.
+uint32_t OccupiedRoads(int32_t first, int32_t count) {
+  return ~EqualMask16(reinterpret_cast<const uint8_t*>(&Roads.RoadState[first]), rsEmpty) & FirstEntries(count);
+}
+
 void CollieryCheck(int32_t f, int32_t c) {
   bool stock = false;
   for (int32_t r = f; r <= f + 2; ++r) stock = stock || Roads.RoadState[r] == rsStock;
@@ -413,13 +421,27 @@ void ScanAlerts(bool counting) {
   }
   ReturningLightEngineCheck();
 
-  for (int32_t r = 1; r <= kLastRoad; ++r) {
-    const TRoadState s = Roads.RoadState[r];
-    if (s == rsEmpty) continue;
-    if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) RoadCheck(r, Roads.RoadOccupant[r], s);
-    const TRoadState s2 = Roads.RoadState2[r];
-    if (s2 == rsDeparture || s2 == rsStock || s2 == rsTrafficWork || s2 == rsJoinedDeparture) {
-      RoadCheck(r, Roads.RoadOccupant2[r], s2);
+  // Empty roads, the most of them, are passed over sixteen at a time; what
+  // of a block is empty is asked again after each road checked, since a
+  // departure found ready may have left.
+  for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
+    const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
+    uint32_t held = OccupiedRoads(first, count);
+    while (held != 0) {
+      const int32_t r = first + std::countr_zero(held);
+      const TRoadState s = Roads.RoadState[r];
+      bool checked = false;
+      if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) {
+        RoadCheck(r, Roads.RoadOccupant[r], s);
+        checked = true;
+      }
+      const TRoadState s2 = Roads.RoadState2[r];
+      if (s2 == rsDeparture || s2 == rsStock || s2 == rsTrafficWork || s2 == rsJoinedDeparture) {
+        RoadCheck(r, Roads.RoadOccupant2[r], s2);
+        checked = true;
+      }
+      const uint32_t after = ~FirstEntries(r - first + 1);
+      held = checked ? OccupiedRoads(first, count) & after : held & after;
     }
   }
 

@@ -1,5 +1,7 @@
 #include "core/rules/sim_step.h"
 
+#include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdlib>
 #include <string>
@@ -18,6 +20,7 @@
 #include "core/services/settings.h"
 #include "core/services/sound_effects.h"
 #include "core/services/time_texts.h"
+#include "core/tables/block_masks.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/random.h"
@@ -50,15 +53,16 @@ void RecheckCoupling(int32_t r, int32_t j) {
   if (outer > 0) --outer;
 }
 
-void WorkTraffic(int32_t r) {
+// Answers whether the work was completed, which changes more than the road.
+bool WorkTraffic(int32_t r) {
   const int32_t t = std::abs(Roads.RoadOccupant[r]);
-  if (t < 2 || !TrafficWorkableAtRoad(t, r) || !TrafficWorkableNow(t, r)) return;
-  if (--TrafficGroups.TrafficWorkTimer[t] != 0) return;
+  if (t < 2 || !TrafficWorkableAtRoad(t, r) || !TrafficWorkableNow(t, r)) return false;
+  if (--TrafficGroups.TrafficWorkTimer[t] != 0) return false;
   if (TrafficGroups.TrafficType[t] == kCoalEmpties) {
     // ClearRoad empties the slots too; the element locks keep locos off.
     assert(RoadLocoCount(r) == 0);
     ClearRoad(r);
-    return;
+    return true;
   }
   Roads.RoadState[r] = rsStock;
   const int32_t p = TrafficGroups.TrafficPortion[t];
@@ -75,28 +79,32 @@ void WorkTraffic(int32_t r) {
     Departures.DepState[d] = dsFormed;
     Portions.PortionState[p] = psInTrain;
   }
+  return true;
 }
 
 // Stock standing still that now is the whole of a departure due within five
 // minutes is formed into it; two departures when the chain is both.
-void FormFromStandingStock(int32_t r) {
+// Answers whether a departure was formed.
+bool FormFromStandingStock(int32_t r) {
   const int32_t occ = Roads.RoadOccupant[r];
   const int32_t d = DepartureCompletedByChain(occ);
-  if (d == 0) return;
+  if (d == 0) return false;
   const int32_t count = PortionChainCount(occ);
   const bool allCoupled = PortionChainAllCoupled(occ);
   const int32_t soon = Clock.GameTime + 5;
   if (allCoupled && count == Departures.DepPortionCount[d] && Departures.DepTime[d] <= soon &&
       Departures.DepType[d] <= kLastPassengerType) {
     FormDepartureAsOccupant(r, d);
-    return;
+    return true;
   }
   const int32_t d2 = DepartureCompletedFromTail(occ);
   if (d2 != 0 && count == Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] &&
       (Departures.DepTime[d] <= soon || Departures.DepTime[d2] <= soon) && !allCoupled) {
     FormDepartureAsOccupant(r, d);
     FormDepartureAsSecondOccupant(r, d2);
+    return true;
   }
+  return false;
 }
 
 // A coupling change is being timed at an end of road r: without one,
@@ -119,24 +127,53 @@ bool RoadIdle(int32_t r, TRoadState S) {
   return Roads.RoadKind[r] != rkExit;
 }
 
-void StepRoad(int32_t r) {
+// Some coupling change is being timed on a road of the block. Only the
+// coupling commands start one; a step only counts them down.
+// The rows of a block are read whole, those after the last road too.
+bool BlockCouplingTimed(int32_t first) {
+  return AnyNonZero(Roads.RoadEndCoupleTimer[first].data(), Roads.RoadEndOuterCoupleTimer[first].data(),
+                    3 * kMaskBlock);
+}
+
+// Bit i is set for road first + i of a block of count roads when RoadIdle
+// does not hold for it; coupling says whether a coupling change may be
+// timed on one of them.
+uint32_t BusyRoads(int32_t first, int32_t count, bool coupling) {
+  const auto* states = reinterpret_cast<const uint8_t*>(&Roads.RoadState[first]);
+  const auto* kinds = reinterpret_cast<const uint8_t*>(&Roads.RoadKind[first]);
+  const uint32_t works =
+      EqualMask16(states, rsTrafficWork) | EqualMask16(states, rsDeparture) | EqualMask16(states, rsStock);
+  const uint32_t exitHolds = ~EqualMask16(states, rsEmpty) & EqualMask16(kinds, rkExit);
+  uint32_t busy = NonZeroMask16(&Roads.RoadTimer[first]) | works | exitHolds;
+  if (coupling) {
+    for (int32_t i = 0; i < count; ++i) busy |= static_cast<uint32_t>(CouplingTimed(first + i)) << i;
+  }
+  return busy & FirstEntries(count);
+}
+
+// Answers whether the step may have changed more than road r's own timers:
+// a train set going, formed, cleared away or arrived, or work ended.
+bool StepRoad(int32_t r) {
   TRoadState S = Roads.RoadState[r];
   if (RoadIdle(r, S)) {
     MoveCommand.CurrentRoad = r;
-    return;
+    return false;
   }
+  bool wider = false;
   const TRoadState S2 = Roads.RoadState2[r];
   if (CouplingTimed(r)) {
     RecheckCoupling(r, 1);
     RecheckCoupling(r, 2);
+    wider = true;
   }
   if (Roads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
 
-  if (S == rsTrafficWork) WorkTraffic(r);
+  if (S == rsTrafficWork) wider |= WorkTraffic(r);
 
   if (Roads.RoadKind[r] == rkExit && S != rsEmpty && Roads.RoadTimer[r] == 0) {
     ClearRoad(r);
     ClearRoad(ApproachEntryOf(r));
+    wider = true;
   }
 
   const int32_t occ = Roads.RoadOccupant[r];
@@ -144,12 +181,41 @@ void StepRoad(int32_t r) {
       Departures.DepTime[occ] <= Clock.GameTime + 5 && Departures.DepType[occ] <= kLastPassengerType) {
     SetDepartureRoad(occ, r);
     CheckDepartureReady(occ, r);
+    wider = true;
   }
 
-  if (S == rsStock && S2 == rsEmpty && Roads.RoadTimer[r] == 0) FormFromStandingStock(r);
+  if (S == rsStock && S2 == rsEmpty && Roads.RoadTimer[r] == 0) wider |= FormFromStandingStock(r);
 
   MoveCommand.CurrentRoad = r;
-  if (Roads.RoadTimer[r] > 0 && --Roads.RoadTimer[r] == 0) CompleteRoadTimer(r, S);
+  if (Roads.RoadTimer[r] > 0 && --Roads.RoadTimer[r] == 0) {
+    CompleteRoadTimer(r, S);
+    wider = true;
+  }
+  return wider;
+}
+
+// Every road in turn, as though each were stepped: an idle road's step
+// only names it the current road, so the roads between two that are not
+// idle are passed over and the last of them named. A road's step can set
+// work going or end it on roads after it, so what of its block is not idle
+// is asked again after each road whose step did more than count down.
+void StepRoads() {
+  int32_t lastStepped = 0;
+  for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
+    const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
+    const bool coupling = BlockCouplingTimed(first);
+    uint32_t busy = BusyRoads(first, count, coupling);
+    while (busy != 0) {
+      const int32_t i = std::countr_zero(busy);
+      const int32_t r = first + i;
+      if (r - 1 > lastStepped) MoveCommand.CurrentRoad = r - 1;
+      const bool wider = StepRoad(r);
+      lastStepped = r;
+      busy &= ~FirstEntries(i + 1);
+      if (wider) busy = BusyRoads(first, count, coupling) & ~FirstEntries(i + 1);
+    }
+  }
+  if (lastStepped < kLastRoad) MoveCommand.CurrentRoad = kLastRoad;
 }
 
 bool InLocoSlots(int32_t loco, int32_t road) {
@@ -171,6 +237,23 @@ void ServiceIfTimed(int32_t loco) {
   if (Locos.LocoServiceTimer[loco] > 0) ServiceLoco(loco);
 }
 
+// Every loco from first on with service time left is serviced, in turn.
+// Nearly every loco has none: sixteen at a time are found to have none at
+// once, asked again after each loco serviced.
+void ServiceTimedLocos(int32_t first) {
+  int32_t loco = first;
+  for (; loco <= Locos.LocoCount && loco + kMaskBlock - 1 <= kLocoCapacity; loco += kMaskBlock) {
+    const int32_t count = std::min(kMaskBlock, Locos.LocoCount - loco + 1);
+    uint32_t timed = PositiveMask16(&Locos.LocoServiceTimer[loco]) & FirstEntries(count);
+    while (timed != 0) {
+      const int32_t i = std::countr_zero(timed);
+      ServiceLoco(loco + i);
+      timed = PositiveMask16(&Locos.LocoServiceTimer[loco]) & FirstEntries(count) & ~FirstEntries(i + 1);
+    }
+  }
+  for (; loco <= Locos.LocoCount; ++loco) ServiceIfTimed(loco);
+}
+
 void StepLocos() {
   // The refresh is idempotent and nothing below moves a loco between slots,
   // so once a step is enough: at the first loco that seems out of place,
@@ -183,7 +266,7 @@ void StepLocos() {
     }
     ServiceIfTimed(loco);
   }
-  for (; loco <= Locos.LocoCount; ++loco) ServiceIfTimed(loco);
+  if (loco <= Locos.LocoCount) ServiceTimedLocos(loco);
 }
 
 void ApplyLocoNeedEvents() {
@@ -281,11 +364,11 @@ void SimulationStep() {
   // so that the compiler can count many at once.
   for (int32_t e = 1; e <= kRouteElementCount; ++e) {
     int32_t& timer = RouteElements.ElementTimer[e];
-    timer = timer > 0 ? timer - 1 : timer;
+    timer -= static_cast<int32_t>(timer > 0);
   }
   if (RouteElements.StaffTimer[1] > 0) --RouteElements.StaffTimer[1];
 
-  for (int32_t r = 1; r <= kLastRoad; ++r) StepRoad(r);
+  StepRoads();
   StepLocos();
   AdvanceClock();
   CountTowardsSpeedUp();

@@ -63,6 +63,31 @@ TEST_F(SimStepTest, RoadTimerCompletesOnlyWhenItRunsOutInThisStep) {
   EXPECT_EQ(MoveCommand.CurrentRoad, kLastRoad);
 }
 
+// Roads are stepped a block of sixteen at a time: a timer on either side of
+// a block's border, on the last road, and a coupling change timed on a road
+// that is otherwise idle (the block's only work) are all counted down.
+TEST_F(SimStepTest, EveryTimedRoadCountsDownWhereverItStands) {
+  struct Case {
+    int32_t road;
+    bool coupling;
+  };
+  const Case cases[] = {{1, false}, {16, false}, {17, false}, {33, true}, {240, true}, {241, false}, {254, false}};
+  for (const Case& c : cases) {
+    if (c.coupling) {
+      Roads.RoadEndOuterCoupleTimer[c.road][2] = 5;
+    } else {
+      Roads.RoadState[c.road] = rsThroughMove;
+      Roads.RoadTimer[c.road] = 5;
+    }
+  }
+  SimulationStep();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.road);
+    EXPECT_EQ(c.coupling ? Roads.RoadEndOuterCoupleTimer[c.road][2] : Roads.RoadTimer[c.road], 4);
+  }
+  EXPECT_EQ(MoveCommand.CurrentRoad, kLastRoad);
+}
+
 TEST_F(SimStepTest, TenMinuteEventsRunOnTheTenMinutesOnly) {
   struct Case {
     int32_t start;
