@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/services/messages.h"
+#include "core/tables/block_masks.h"
 #include "core/tables/game_state.h"
 
 namespace {
@@ -83,9 +84,9 @@ struct TRefreshMemo {
   int32_t LocoCount = 0;
   std::array<std::array<int32_t, kLocoSlotCount + 1>, kLastRoad + 1> Slots{};
   std::array<int32_t, kLastRoad + 1> SlotCount{};
-  // 1 where the road's timer was 0 (kept as numbers so that the whole row
-  // is compared in a few steps).
-  std::array<int32_t, kLastRoad + 1> Settled{};
+  // Which roads had their timer at 0: bit i of entry b for road
+  // 1 + 16 b + i, sixteen roads found at once.
+  std::array<uint32_t, (kLastRoad + kMaskBlock - 1) / kMaskBlock> Settled{};
   std::array<int32_t, kLocoCapacity + 1> Location{};
 };
 TRefreshMemo LastRefresh;
@@ -96,13 +97,18 @@ bool SameRows(const Table& table, const Kept& kept) {
   return std::memcmp(table.data(), kept.data(), sizeof(kept)) == 0;
 }
 
+// The settled roads of the block from road first.
+uint32_t SettledRoads(int32_t first) {
+  return ~NonZeroMask16(&Roads.RoadTimer[first]) & FirstEntries(std::min(kMaskBlock, kLastRoad - first + 1));
+}
+
 // The tables stand as the last refresh left them.
 bool AsLastRefreshLeft() {
   const TRefreshMemo& memo = LastRefresh;
   if (!memo.Kept || memo.LocoCount != Locos.LocoCount) return false;
-  int32_t settledOtherwise = 0;
-  for (int32_t road = 1; road <= kLastRoad; ++road) {
-    settledOtherwise |= memo.Settled[road] ^ static_cast<int32_t>(Roads.RoadTimer[road] == 0);
+  uint32_t settledOtherwise = 0;
+  for (size_t b = 0; b < memo.Settled.size(); ++b) {
+    settledOtherwise |= memo.Settled[b] ^ SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
   }
   return settledOtherwise == 0 && SameRows(Locos.LocoLocation, memo.Location) &&
          SameRows(Roads.RoadLocoSlots, memo.Slots) && SameRows(Roads.RoadSlotCount, memo.SlotCount);
@@ -114,8 +120,8 @@ void KeepRefresh() {
   memo.LocoCount = Locos.LocoCount;
   std::copy_n(Roads.RoadLocoSlots.begin(), memo.Slots.size(), memo.Slots.begin());
   std::copy_n(Roads.RoadSlotCount.begin(), memo.SlotCount.size(), memo.SlotCount.begin());
-  for (int32_t road = 0; road <= kLastRoad; ++road) {
-    memo.Settled[road] = static_cast<int32_t>(Roads.RoadTimer[road] == 0);
+  for (size_t b = 0; b < memo.Settled.size(); ++b) {
+    memo.Settled[b] = SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
   }
   memo.Location = Locos.LocoLocation;
 }

@@ -119,7 +119,7 @@ bool CouplingTimed(int32_t r) {
 // on its ends, and its state is none that a step looks at while the road
 // stands still (traffic being worked, a departure or stock that may be
 // formed or be ready, an exit's train to be cleared away).
-bool RoadIdle(int32_t r, TRoadState S) {
+[[maybe_unused]] bool RoadIdle(int32_t r, TRoadState S) {
   if (Roads.RoadTimer[r] != 0 || CouplingTimed(r)) return false;
   // The most of the roads stand empty: that is tested first.
   if (S == rsEmpty) return true;
@@ -128,8 +128,8 @@ bool RoadIdle(int32_t r, TRoadState S) {
 }
 
 // Some coupling change is being timed on a road of the block. Only the
-// coupling commands start one; a step only counts them down.
-// The rows of a block are read whole, those after the last road too.
+// coupling commands start one; a step only counts them down. The rows of
+// a block are read whole, those after the last road too.
 bool BlockCouplingTimed(int32_t first) {
   return AnyNonZero(Roads.RoadEndCoupleTimer[first].data(), Roads.RoadEndOuterCoupleTimer[first].data(),
                     3 * kMaskBlock);
@@ -148,17 +148,18 @@ uint32_t BusyRoads(int32_t first, int32_t count, bool coupling) {
   if (coupling) {
     for (int32_t i = 0; i < count; ++i) busy |= static_cast<uint32_t>(CouplingTimed(first + i)) << i;
   }
-  return busy & FirstEntries(count);
+  busy &= FirstEntries(count);
+  // The mask and the road-by-road test are one rule.
+  for (int32_t i = 0; i < count; ++i) assert(((busy >> i) & 1u) == !RoadIdle(first + i, Roads.RoadState[first + i]));
+  return busy;
 }
 
-// Answers whether the step may have changed more than road r's own timers:
-// a train set going, formed, cleared away or arrived, or work ended.
+// The step of a road that is not idle (StepRoads finds them). Answers
+// whether it may have changed more than road r's own timers: a train set
+// going, formed, cleared away or arrived, or work ended.
 bool StepRoad(int32_t r) {
   TRoadState S = Roads.RoadState[r];
-  if (RoadIdle(r, S)) {
-    MoveCommand.CurrentRoad = r;
-    return false;
-  }
+  assert(!RoadIdle(r, S));
   bool wider = false;
   const TRoadState S2 = Roads.RoadState2[r];
   if (CouplingTimed(r)) {
@@ -208,6 +209,7 @@ void StepRoads() {
     while (busy != 0) {
       const int32_t i = std::countr_zero(busy);
       const int32_t r = first + i;
+      // The roads passed over since the last one stepped were named in turn.
       if (r - 1 > lastStepped) MoveCommand.CurrentRoad = r - 1;
       const bool wider = StepRoad(r);
       lastStepped = r;
@@ -216,6 +218,23 @@ void StepRoads() {
     }
   }
   if (lastStepped < kLastRoad) MoveCommand.CurrentRoad = kLastRoad;
+}
+
+// Every running route timer counts down. Most steps have no route set at
+// all: a block of sixteen timers all 0 is passed over after one test, and
+// the rest are written for every element alike, so that the compiler
+// counts many at once.
+void CountDownElementTimers() {
+  for (int32_t first = 1; first <= kRouteElementCount; first += kMaskBlock) {
+    const int32_t count = std::min(kMaskBlock, kRouteElementCount - first + 1);
+    int32_t* timers = &RouteElements.ElementTimer[first];
+    if (count == kMaskBlock) {
+      if (NonZeroMask16(timers) == 0) continue;
+      for (int32_t i = 0; i < kMaskBlock; ++i) timers[i] -= static_cast<int32_t>(timers[i] > 0);
+    } else {
+      for (int32_t i = 0; i < count; ++i) timers[i] -= static_cast<int32_t>(timers[i] > 0);
+    }
+  }
 }
 
 bool InLocoSlots(int32_t loco, int32_t road) {
@@ -360,12 +379,7 @@ void SimulationStep() {
     ~Done() { stepping = false; }
   } done;
 
-  // Every running route timer counts down; written for every element alike,
-  // so that the compiler can count many at once.
-  for (int32_t e = 1; e <= kRouteElementCount; ++e) {
-    int32_t& timer = RouteElements.ElementTimer[e];
-    timer -= static_cast<int32_t>(timer > 0);
-  }
+  CountDownElementTimers();
   if (RouteElements.StaffTimer[1] > 0) --RouteElements.StaffTimer[1];
 
   StepRoads();
