@@ -154,15 +154,16 @@ uint32_t BusyRoads(int32_t first, int32_t count, bool coupling) {
   return busy;
 }
 
-// The step of a road that is not idle (StepRoads finds them). Answers
+// The step of a road that is not idle (StepRoads finds them); coupling
+// says whether a coupling change may be timed on its block. Answers
 // whether it may have changed more than road r's own timers: a train set
 // going, formed, cleared away or arrived, or work ended.
-bool StepRoad(int32_t r) {
+bool StepRoad(int32_t r, bool coupling) {
   TRoadState S = Roads.RoadState[r];
   assert(!RoadIdle(r, S));
   bool wider = false;
   const TRoadState S2 = Roads.RoadState2[r];
-  if (CouplingTimed(r)) {
+  if (coupling && CouplingTimed(r)) {
     RecheckCoupling(r, 1);
     RecheckCoupling(r, 2);
     wider = true;
@@ -211,7 +212,7 @@ void StepRoads() {
       const int32_t r = first + i;
       // The roads passed over since the last one stepped were named in turn.
       if (r - 1 > lastStepped) MoveCommand.CurrentRoad = r - 1;
-      const bool wider = StepRoad(r);
+      const bool wider = StepRoad(r, coupling);
       lastStepped = r;
       busy &= ~FirstEntries(i + 1);
       if (wider) busy = BusyRoads(first, count, coupling) & ~FirstEntries(i + 1);
