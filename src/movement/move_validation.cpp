@@ -49,7 +49,7 @@ bool OneOf(int32_t n, std::initializer_list<int32_t> list) {
 
 TRoadKind KindOf(int32_t road) { return Roads.RoadKind[road]; }
 int32_t PlaceOf(int32_t road) { return Roads.RoadPlace[road]; }
-bool SlotTaken(int32_t road, int32_t slot) { return Roads.RoadLocoSlots[road][slot] != 0; }
+bool SlotTaken(int32_t road, int32_t slot) { return SlotsOfRoad(road)[slot] != 0; }
 
 bool IsDepartureState(int32_t state) { return state == rsDeparture || state == rsJoinedDeparture; }
 // Where a train may stand to be propelled, joined or divided.

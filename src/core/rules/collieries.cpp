@@ -61,7 +61,7 @@ std::string CollieryName(int32_t place) { return std::string(PlaceNames[place]) 
 
 bool LocoOnRoad(int32_t road) {
   for (int32_t slot = 1; slot <= 4; ++slot) {
-    if (Roads.RoadLocoSlots[road][slot] != 0) return true;
+    if (SlotsOfRoad(road)[slot] != 0) return true;
   }
   return false;
 }

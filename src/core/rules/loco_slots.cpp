@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/services/messages.h"
 #include "core/tables/block_masks.h"
@@ -24,7 +26,7 @@ bool IsRosterLoco(int32_t loco) { return loco >= 1 && loco <= Locos.LocoCount; }
 
 int32_t RoadSlotLoco(int32_t road, int32_t slot) {
   if (road < 1 || road > kRoadEntryCount || slot < 1 || slot > kLocoSlotCount) return 0;
-  const int32_t loco = Slot(road, slot);
+  const int32_t loco = SlotsOfRoad(road)[slot];
   return IsRosterLoco(loco) ? loco : 0;
 }
 
@@ -38,7 +40,7 @@ void SetRoadLocoLocations(int32_t road) {
   // Read straight from the road's slots: an empty slot, the most of them,
   // costs one test. The same locos as RoadSlotLoco gives, for a road of the
   // table and its slots 1..7.
-  const auto& slots = Roads.RoadLocoSlots[road];
+  const auto& slots = SlotsOfRoad(road);
   const int32_t last = std::min(Roads.RoadSlotCount[road], kLocoSlotCount);
   for (int32_t slot = 1; slot <= last; ++slot) {
     const int32_t loco = slots[slot];
@@ -54,7 +56,7 @@ namespace {
 // full).
 bool SlotsEmpty(int32_t road) {
   int32_t any = 0;
-  for (const int32_t loco : Roads.RoadLocoSlots[road]) any |= loco;
+  for (const int32_t loco : SlotsOfRoad(road)) any |= loco;
   return any == 0;
 }
 
@@ -67,7 +69,7 @@ bool RoadGroupSlotsEmpty(int32_t first) {
   // a branch, and the joined row tested once.
   std::array<int32_t, kLocoSlotCount + 1> any{};
   for (int32_t road = first; road < first + kRoadGroup; ++road) {
-    const auto& slots = Roads.RoadLocoSlots[road];
+    const auto& slots = SlotsOfRoad(road);
     for (size_t slot = 0; slot < any.size(); ++slot) any[slot] |= slots[slot];
   }
   int32_t all = 0;
@@ -82,6 +84,9 @@ bool RoadGroupSlotsEmpty(int32_t first) {
 struct TRefreshMemo {
   bool Kept = false;
   int32_t LocoCount = 0;
+  // The count of changes to the slot table when the slots were kept: while
+  // it stands, the slots need no comparing.
+  uint64_t SlotChanges = 0;
   std::array<std::array<int32_t, kLocoSlotCount + 1>, kLastRoad + 1> Slots{};
   std::array<int32_t, kLastRoad + 1> SlotCount{};
   // Which roads had their timer at 0: bit i of entry b for road
@@ -110,15 +115,22 @@ bool AsLastRefreshLeft() {
   for (size_t b = 0; b < memo.Settled.size(); ++b) {
     settledOtherwise |= memo.Settled[b] ^ SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
   }
-  return settledOtherwise == 0 && SameRows(Locos.LocoLocation, memo.Location) &&
-         SameRows(Roads.RoadLocoSlots, memo.Slots) && SameRows(Roads.RoadSlotCount, memo.SlotCount);
+  if (settledOtherwise != 0 || !SameRows(Locos.LocoLocation, memo.Location) ||
+      !SameRows(Roads.RoadSlotCount, memo.SlotCount)) {
+    return false;
+  }
+  const auto& slots = std::as_const(Roads.RoadLocoSlots);
+  // Nothing can have written the slots without being counted.
+  assert(memo.SlotChanges != LocoSlotChanges || SameRows(slots, memo.Slots));
+  return memo.SlotChanges == LocoSlotChanges || SameRows(slots, memo.Slots);
 }
 
 void KeepRefresh() {
   TRefreshMemo& memo = LastRefresh;
   memo.Kept = true;
   memo.LocoCount = Locos.LocoCount;
-  std::copy_n(Roads.RoadLocoSlots.begin(), memo.Slots.size(), memo.Slots.begin());
+  std::copy_n(std::as_const(Roads.RoadLocoSlots).begin(), memo.Slots.size(), memo.Slots.begin());
+  memo.SlotChanges = LocoSlotChanges;
   std::copy_n(Roads.RoadSlotCount.begin(), memo.SlotCount.size(), memo.SlotCount.begin());
   for (size_t b = 0; b < memo.Settled.size(); ++b) {
     memo.Settled[b] = SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));

@@ -21,7 +21,7 @@ bool CarriesTrafficFor(int32_t p, int32_t place) {
 
 bool SlotsEmpty(int32_t road) {
   for (int32_t slot = 1; slot <= 4; ++slot) {
-    if (Roads.RoadLocoSlots[road][slot] != 0) return false;
+    if (SlotsOfRoad(road)[slot] != 0) return false;
   }
   return true;
 }

@@ -12,7 +12,7 @@ bool MovePossible(int32_t from, int32_t to) {
 int32_t RoadLocoCount(int32_t r) {
   int32_t count = 0;
   for (int32_t slot = 1; slot <= Roads.RoadSlotCount[r]; ++slot) {
-    if (Roads.RoadLocoSlots[r][slot] != 0) ++count;
+    if (SlotsOfRoad(r)[slot] != 0) ++count;
   }
   return count;
 }

@@ -10,7 +10,7 @@ bool SomethingOnItsWayIn(int32_t road) {
   return Roads.RoadState[road] == rsApproaching || Roads.RoadState[road] == rsLocoArriving;
 }
 
-bool SlotEmpty(int32_t road, int32_t slot) { return Roads.RoadLocoSlots[road][slot] == 0; }
+bool SlotEmpty(int32_t road, int32_t slot) { return SlotsOfRoad(road)[slot] == 0; }
 
 bool AllFree(std::initializer_list<int32_t> elements) {
   for (int32_t e : elements) {

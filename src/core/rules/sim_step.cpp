@@ -240,7 +240,7 @@ void CountDownElementTimers() {
 
 bool InLocoSlots(int32_t loco, int32_t road) {
   for (int32_t k = 1; k <= Roads.RoadSlotCount[road]; ++k) {
-    if (Roads.RoadLocoSlots[road][k] == loco) return true;
+    if (SlotsOfRoad(road)[k] == loco) return true;
   }
   return false;
 }

@@ -53,7 +53,7 @@ int32_t SlotsOfEntry(int32_t r) {
 
 bool Lists(int32_t entry, int32_t l) {
   for (int32_t k = 1; k <= SlotsOfEntry(entry); ++k) {
-    if (Roads.RoadLocoSlots[entry][k] == l) return true;
+    if (SlotsOfRoad(entry)[k] == l) return true;
   }
   return false;
 }
@@ -141,7 +141,7 @@ std::string CheckLocoSlots() {
   int32_t firstSeen[kLocoCapacity + 1] = {};
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
     if (StaleRecord(r)) continue;
-    const int32_t* slots = Roads.RoadLocoSlots[r].data();
+    const int32_t* slots = SlotsOfRoad(r).data();
     for (int32_t k = 1; k <= kLocoSlotCount; ++k) {
       const int32_t v = slots[k];
       if (v == 0) continue;
@@ -174,10 +174,10 @@ std::string CheckLocoSlots() {
         return Loco(l) + " has LocoLocation " + std::to_string(at) + ", the approach of a road with nothing timed";
       }
       bool inSlots = false;
-      for (int32_t k = 1; k <= SlotsOfEntry(at) && !inSlots; ++k) inSlots = Roads.RoadLocoSlots[at][k] == l;
+      for (int32_t k = 1; k <= SlotsOfEntry(at) && !inSlots; ++k) inSlots = SlotsOfRoad(at)[k] == l;
       const int32_t other = at > kLastRoad ? at - kLastRoad : ApproachEntryOf(at);
       for (int32_t k = 1; k <= SlotsOfEntry(other) && !inSlots && !Settled(at); ++k) {
-        inSlots = Roads.RoadLocoSlots[other][k] == l;
+        inSlots = SlotsOfRoad(other)[k] == l;
       }
       if (!inSlots) return Loco(l) + " has LocoLocation " + std::to_string(at) + " but stands in none of its slots";
     } else if (const int32_t a = ArrivalOfLocoLocation(at); a != 0) {

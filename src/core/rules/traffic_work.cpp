@@ -65,7 +65,7 @@ bool WorkedAtAnyHour(uint8_t type) { return IsParcelsOrMilk(type) || type == 6 |
 bool LocoAtEnd(int32_t road, int32_t end) {
   const int32_t inner = end == 1 ? 2 : 3;
   const int32_t outer = end == 1 ? 1 : 4;
-  return Roads.RoadLocoSlots[road][inner] != 0 || Roads.RoadLocoSlots[road][outer] != 0;
+  return SlotsOfRoad(road)[inner] != 0 || SlotsOfRoad(road)[outer] != 0;
 }
 
 // Takes traffic t's portion out of departure dep, which cannot wait for it.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // The game's global state. Every table and single variable of the running
 // game is declared here, grouped by what it describes; each group is one
@@ -303,6 +305,53 @@ struct TPortions {
   int32_t PortionCount = 0;
 };
 
+// Changes made through the loco slot table (TRoads::RoadLocoSlots): every
+// access to it that could write, a non-const one, and every assignment of
+// it counts one. A reader that has kept what it read can then know the
+// table unchanged without comparing the whole of it; a read that is only a
+// read goes through the table as const, and is not counted.
+inline uint64_t LocoSlotChanges = 0;
+
+template <typename Row, size_t Count>
+class TCountedRows {
+ public:
+  TCountedRows() = default;
+  TCountedRows(const TCountedRows& other) = default;
+  TCountedRows& operator=(const TCountedRows& other) {
+    rows_ = other.rows_;
+    ++LocoSlotChanges;
+    return *this;
+  }
+  TCountedRows& operator=(TCountedRows&& other) noexcept {
+    rows_ = other.rows_;
+    ++LocoSlotChanges;
+    return *this;
+  }
+  ~TCountedRows() = default;
+
+  Row& operator[](size_t i) {
+    ++LocoSlotChanges;
+    return rows_[i];
+  }
+  const Row& operator[](size_t i) const { return rows_[i]; }
+  Row* data() {
+    ++LocoSlotChanges;
+    return rows_.data();
+  }
+  const Row* data() const { return rows_.data(); }
+  auto begin() {
+    ++LocoSlotChanges;
+    return rows_.begin();
+  }
+  auto end() { return rows_.end(); }
+  auto begin() const { return rows_.begin(); }
+  auto end() const { return rows_.end(); }
+  static constexpr size_t size() { return Count; }
+
+ private:
+  std::array<Row, Count> rows_{};
+};
+
 // Roads 1..254 and their approach entries 255..508. The static fields are
 // built once per run by BuildRoadTable; the rest change during play.
 struct TRoads {
@@ -321,7 +370,7 @@ struct TRoads {
   // at end 1 (towards the lower-numbered places), slot 3 the inner and slot 4
   // the outer position at end 2. A shed road is a queue from slot 1; a loco
   // spot or turntable uses slot 1.
-  std::array<std::array<int32_t, kLocoSlotCount + 1>, kRoadEntryCount + 1> RoadLocoSlots{};
+  TCountedRows<std::array<int32_t, kLocoSlotCount + 1>, kRoadEntryCount + 1> RoadLocoSlots{};
   // Ends 1 and 2: the inner loco is coupled to the train.
   std::array<std::array<bool, 3>, kRoadEntryCount + 1> RoadEndCoupled{};
   // Ends 1 and 2: the outer loco is coupled to the inner one and moves with it.
@@ -552,6 +601,11 @@ inline TDepartures Departures;
 inline TTrafficGroups TrafficGroups;
 inline TPortions Portions;
 inline TRoads Roads;
+
+// A road's loco slots, read without counting a change to the table.
+inline const std::array<int32_t, kLocoSlotCount + 1>& SlotsOfRoad(int32_t road) {
+  return std::as_const(Roads.RoadLocoSlots)[static_cast<size_t>(road)];
+}
 inline TRouteElements RouteElements;
 inline TLocos Locos;
 inline TPlaces Places;

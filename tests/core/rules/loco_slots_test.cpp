@@ -232,6 +232,12 @@ TEST_F(LocoSlotsTest, LocationsFollowTheSlotsOfRoadsWithNothingInProgress) {
   EXPECT_EQ(Locos.LocoLocation[5], kShedRoad7);
 }
 
+// A copy of the roads kept aside, to be put back.
+TRoads& KeptRoads() {
+  static TRoads roads;
+  return roads;
+}
+
 // A refresh run again over what the last one left sets nothing and may be
 // passed over; any change since to what it reads must still be followed.
 TEST_F(LocoSlotsTest, ARefreshFollowsWhatChangedSinceTheLastOne) {
@@ -260,6 +266,12 @@ TEST_F(LocoSlotsTest, ARefreshFollowsWhatChangedSinceTheLastOne) {
          Roads.RoadLocoSlots[kShedRoad5][5] = 7;
        },
        [] { Roads.RoadSlotCount[kShedRoad5] = 5; }, 7, kShedRoad5},
+      {"the roads put back from a copy holding another loco",
+       [] {
+         KeptRoads() = Roads;
+         KeptRoads().RoadLocoSlots[kShedRoad5][2] = 6;
+       },
+       [] { Roads = KeptRoads(); }, 6, kShedRoad5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

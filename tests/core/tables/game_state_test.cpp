@@ -40,3 +40,29 @@ TEST(LocationCodesTest, EncodeAndDecodeWhereLocosAndPortionsAre) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only what could change the loco slot table counts: a non-const access or
+// an assignment of the table; a read through SlotsOfRoad does not.
+TEST(LocoSlotTableTest, CountsWhatCouldWriteAndNothingElse) {
+  TRoads roads;
+  const uint64_t start = LocoSlotChanges;
+  EXPECT_EQ(SlotsOfRoad(7)[1], Roads.RoadLocoSlots[7][1]);
+  EXPECT_EQ(LocoSlotChanges, start + 1);  // the second read was a non-const one
+  const uint64_t afterReads = LocoSlotChanges;
+  for (int32_t road = 1; road <= kLastRoad; ++road) (void)SlotsOfRoad(road)[3];
+  (void)std::as_const(Roads.RoadLocoSlots).data();
+  EXPECT_EQ(LocoSlotChanges, afterReads);
+
+  roads.RoadLocoSlots[3][2] = 5;
+  EXPECT_GT(LocoSlotChanges, afterReads);
+  const uint64_t afterWrite = LocoSlotChanges;
+  roads = Roads;
+  EXPECT_GT(LocoSlotChanges, afterWrite);
+  const uint64_t afterCopy = LocoSlotChanges;
+  roads = TRoads{};
+  EXPECT_GT(LocoSlotChanges, afterCopy);
+}
+
+}  // namespace

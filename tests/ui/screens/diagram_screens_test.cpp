@@ -346,8 +346,12 @@ TEST_P(EachScreenTest, EveryLinkIsClickedOnItsTextAndNotBesideIt) {
     const int32_t id = idAt(text.Col, text.Row);
     EXPECT_TRUE(isLink(id)) << id;
     for (int32_t col = text.Col; col <= last; ++col) EXPECT_EQ(idAt(col, text.Row), id) << "column " << col;
-    if (text.Col > 1) EXPECT_FALSE(isLink(idAt(text.Col - 1, text.Row))) << "column " << text.Col - 1;
-    if (last < TextScreen.ScreenCols) EXPECT_FALSE(isLink(idAt(last + 1, text.Row))) << "column " << last + 1;
+    if (text.Col > 1) {
+      EXPECT_FALSE(isLink(idAt(text.Col - 1, text.Row))) << "column " << text.Col - 1;
+    }
+    if (last < TextScreen.ScreenCols) {
+      EXPECT_FALSE(isLink(idAt(last + 1, text.Row))) << "column " << last + 1;
+    }
   }
 }
 
