@@ -355,7 +355,7 @@ bool CheckArrivalMove(const TMoveInHand& v) {
 
 bool EngineAttachedAtOtherEnd(const TMoveInHand& v) {
   const int32_t end = v.OtherEnd();
-  return Roads.RoadEndCoupled[v.from][end] || Roads.RoadEndCoupleTimer[v.from][end] != 0;
+  return Roads.RoadEndCoupled[v.from][end] || CoupleTimersOf(v.from)[end] != 0;
 }
 
 bool CheckTrafficMove(const TMoveInHand& v) {

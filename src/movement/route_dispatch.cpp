@@ -272,5 +272,5 @@ void DispatchMove(int32_t origin, int32_t destination) {
   } else {
     WarnNotPossible();
   }
-  RouteElements.ElementTimer[0] = 0;
+  if (ElementTimers()[0] != 0) RouteElements.ElementTimer[0] = 0;
 }

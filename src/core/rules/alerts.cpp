@@ -45,7 +45,7 @@ void WaitingArrivalCheck(int32_t p, bool counting) {
   // the cheap reads come first, and every test only returns.
   const int32_t entryRoad = Places.PlaceEntryRoad[p];
   if (Roads.RoadOccupant[entryRoad] != a) return;
-  if (RouteElements.ElementTimer[Places.PlaceEntryElement[p]] != 0) return;
+  if (ElementTimers()[Places.PlaceEntryElement[p]] != 0) return;
   if (Arrivals.ArrLoco[a] == 999) return;
   if (!RoadIsClear(RoadBeyondEntry(p))) return;
   // Due: expected at the boundary within two minutes.
@@ -203,7 +203,7 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
       if (Arrivals.ArrType[o] < 5) {
         Raise(level, alOverdue);
         Alerts.AlertUrgent = true;
-      } else if (Roads.RoadEndCoupleTimer[r][1] == 0 && Roads.RoadEndCoupleTimer[r][2] == 0) {
+      } else if (CoupleTimersOf(r)[1] == 0 && CoupleTimersOf(r)[2] == 0) {
         Raise(level, alDueSoon);
         Alerts.AlertNotify = true;
       }

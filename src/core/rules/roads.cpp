@@ -1,5 +1,7 @@
 #include "core/rules/roads.h"
 
+#include <algorithm>
+
 #include "core/tables/game_state.h"
 #include "core/tables/road_reach.h"
 
@@ -23,12 +25,17 @@ void ClearRoad(int32_t r) {
   Roads.RoadOccupant[r] = 0;
   Roads.RoadOccupant2[r] = 0;
   Roads.RoadTimer[r] = 0;
-  Roads.RoadLocoSlots[r].fill(0);
+  // The slots and coupling timers are written only where they hold
+  // something, so that their tables count no change that is none.
+  const auto& slots = SlotsOfRoad(r);
+  if (std::any_of(slots.begin(), slots.end(), [](int32_t loco) { return loco != 0; })) {
+    Roads.RoadLocoSlots[r].fill(0);
+  }
   for (int32_t end = 1; end <= 2; ++end) {
     Roads.RoadEndCoupled[r][end] = false;
     Roads.RoadEndOuterCoupled[r][end] = false;
-    Roads.RoadEndCoupleTimer[r][end] = 0;
-    Roads.RoadEndOuterCoupleTimer[r][end] = 0;
+    if (CoupleTimersOf(r)[end] != 0) Roads.RoadEndCoupleTimer[r][end] = 0;
+    if (OuterCoupleTimersOf(r)[end] != 0) Roads.RoadEndOuterCoupleTimer[r][end] = 0;
   }
 }
 

@@ -20,7 +20,7 @@ bool AllFree(std::initializer_list<int32_t> elements) {
 }
 
 void CopyCountdown(int32_t source, std::initializer_list<int32_t> targets) {
-  for (int32_t t : targets) RouteElements.ElementTimer[t] = RouteElements.ElementTimer[source];
+  for (int32_t t : targets) RouteElements.ElementTimer[t] = ElementTimers()[source];
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ bool RoadHasRoomAtFront(int32_t road, bool single) {
   return single || (Roads.RoadSlotCount[road] > 1 && SlotEmpty(road, 2));
 }
 
-bool RouteElementFree(int32_t e) { return RouteElements.ElementTimer[e] == 0; }
+bool RouteElementFree(int32_t e) { return ElementTimers()[e] == 0; }
 
 bool RouteElementsFree2(int32_t e1, int32_t e2) { return AllFree({e1, e2}); }
 bool RouteElementsFree3(int32_t e1, int32_t e2, int32_t e3) { return AllFree({e1, e2, e3}); }
@@ -58,7 +58,7 @@ bool RouteElementsFree5(int32_t e1, int32_t e2, int32_t e3, int32_t e4, int32_t 
 }
 
 bool RouteElementPairNearlyFree(int32_t a, int32_t b) {
-  return RouteElements.ElementTimer[a] + RouteElements.ElementTimer[b] < 2;
+  return ElementTimers()[a] + ElementTimers()[b] < 2;
 }
 
 void CopyRouteElementCountdown1(int32_t source, int32_t t1) { CopyCountdown(source, {t1}); }
@@ -80,6 +80,6 @@ bool StaffAvailableOrShunt(int32_t staff) { return MoveFlags.IsShuntMove || Staf
 void SetStaffBusy(int32_t staff, int32_t element, int32_t extra) {
   // 1441 is a marker, not an element: it is tested before anything is read
   // from the element table, which ends at 570.
-  const int32_t out = element == kStaffOutNoReturn ? kStaffOutNoReturn : RouteElements.ElementTimer[element];
+  const int32_t out = element == kStaffOutNoReturn ? kStaffOutNoReturn : ElementTimers()[element];
   RouteElements.StaffTimer[staff] = extra + out;
 }

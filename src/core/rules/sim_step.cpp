@@ -110,8 +110,8 @@ bool FormFromStandingStock(int32_t r) {
 // A coupling change is being timed at an end of road r: without one,
 // RecheckCoupling has nothing to count down and does nothing.
 bool CouplingTimed(int32_t r) {
-  const auto& inner = Roads.RoadEndCoupleTimer[r];
-  const auto& outer = Roads.RoadEndOuterCoupleTimer[r];
+  const auto& inner = CoupleTimersOf(r);
+  const auto& outer = OuterCoupleTimersOf(r);
   return (inner[1] | inner[2] | outer[1] | outer[2]) != 0;
 }
 
@@ -127,11 +127,32 @@ bool CouplingTimed(int32_t r) {
   return Roads.RoadKind[r] != rkExit;
 }
 
+// Whether a coupling change was timed on some road when last looked for,
+// and the count of changes to the coupling timers then: while the count
+// stands, so does the answer.
+struct TCouplingSeen {
+  uint64_t Changes = 0;
+  bool Known = false;
+  bool Anywhere = false;
+};
+TCouplingSeen CouplingSeen;
+
+bool CouplingTimedAnywhere() {
+  const auto lookedFor = [] {
+    return AnyNonZero(CoupleTimersOf(1).data(), OuterCoupleTimersOf(1).data(), 3 * kLastRoad);
+  };
+  if (!CouplingSeen.Known || CouplingSeen.Changes != CouplingTimerChanges) {
+    CouplingSeen = {CouplingTimerChanges, true, lookedFor()};
+  }
+  assert(CouplingSeen.Anywhere == lookedFor());
+  return CouplingSeen.Anywhere;
+}
+
 // Some coupling change is being timed on a road of the block. Only the
 // coupling commands start one; a step only counts them down. The rows of
 // a block are read whole, those after the last road too.
 bool BlockCouplingTimed(int32_t first) {
-  return AnyNonZero(Roads.RoadEndCoupleTimer[first].data(), Roads.RoadEndOuterCoupleTimer[first].data(),
+  return AnyNonZero(CoupleTimersOf(first).data(), OuterCoupleTimersOf(first).data(),
                     3 * kMaskBlock);
 }
 
@@ -202,10 +223,11 @@ bool StepRoad(int32_t r, bool coupling) {
 // work going or end it on roads after it, so what of its block is not idle
 // is asked again after each road whose step did more than count down.
 void StepRoads() {
+  const bool couplingAnywhere = CouplingTimedAnywhere();
   int32_t lastStepped = 0;
   for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
-    const bool coupling = BlockCouplingTimed(first);
+    const bool coupling = couplingAnywhere && BlockCouplingTimed(first);
     uint32_t busy = BusyRoads(first, count, coupling);
     while (busy != 0) {
       const int32_t i = std::countr_zero(busy);
@@ -221,21 +243,46 @@ void StepRoads() {
   if (lastStepped < kLastRoad) MoveCommand.CurrentRoad = kLastRoad;
 }
 
+// Every timer was 0 after the last countdown, at this count of changes to
+// the timers: while the count stands, there is nothing to count down.
+struct TElementsIdle {
+  uint64_t Changes = 0;
+  bool Idle = false;
+};
+TElementsIdle ElementsIdle;
+
+[[maybe_unused]] bool AnyElementTimed() {
+  const auto& timers = ElementTimers();
+  return std::any_of(timers.begin() + 1, timers.end(), [](int32_t timer) { return timer != 0; });
+}
+
 // Every running route timer counts down. Most steps have no route set at
 // all: a block of sixteen timers all 0 is passed over after one test, and
 // the rest are written for every element alike, so that the compiler
-// counts many at once.
+// counts many at once. Once every timer is 0 nothing is read again until
+// one of them is set.
 void CountDownElementTimers() {
+  if (ElementsIdle.Idle && ElementsIdle.Changes == ElementTimerChanges) {
+    assert(!AnyElementTimed());
+    return;
+  }
+  const auto& timers = ElementTimers();
+  bool running = false;
   for (int32_t first = 1; first <= kRouteElementCount; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kRouteElementCount - first + 1);
-    int32_t* timers = &RouteElements.ElementTimer[first];
+    const int32_t* block = &timers[first];
     if (count == kMaskBlock) {
-      if (NonZeroMask16(timers) == 0) continue;
-      for (int32_t i = 0; i < kMaskBlock; ++i) timers[i] -= static_cast<int32_t>(timers[i] > 0);
-    } else {
-      for (int32_t i = 0; i < count; ++i) timers[i] -= static_cast<int32_t>(timers[i] > 0);
+      if (NonZeroMask16(block) == 0) continue;
+      int32_t* written = &RouteElements.ElementTimer[first];
+      for (int32_t i = 0; i < kMaskBlock; ++i) written[i] -= static_cast<int32_t>(written[i] > 0);
+      running = running || NonZeroMask16(block) != 0;
+    } else if (std::any_of(block, block + count, [](int32_t timer) { return timer != 0; })) {
+      int32_t* written = &RouteElements.ElementTimer[first];
+      for (int32_t i = 0; i < count; ++i) written[i] -= static_cast<int32_t>(written[i] > 0);
+      running = running || std::any_of(block, block + count, [](int32_t timer) { return timer != 0; });
     }
   }
+  ElementsIdle = {ElementTimerChanges, !running};
 }
 
 bool InLocoSlots(int32_t loco, int32_t road) {

@@ -267,7 +267,7 @@ std::string CheckOccupants() {
 
 // Countdowns never run below 0 (a traffic work timer's -1 means not started).
 std::string CheckTimers() {
-  const int32_t* elements = RouteElements.ElementTimer.data();
+  const int32_t* elements = ElementTimers().data();
   for (int32_t e = 0; e <= kRouteElementCount; ++e) {
     if (elements[e] < 0) return "ElementTimer of element " + std::to_string(e) + " is " + std::to_string(elements[e]);
   }
@@ -275,8 +275,8 @@ std::string CheckTimers() {
   const int32_t* roads = Roads.RoadTimer.data();
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
     if (roads[r] < 0) return "RoadTimer of " + Entry(r) + " is " + std::to_string(roads[r]);
-    const int32_t* inner = Roads.RoadEndCoupleTimer[r].data();
-    const int32_t* outer = Roads.RoadEndOuterCoupleTimer[r].data();
+    const int32_t* inner = CoupleTimersOf(r).data();
+    const int32_t* outer = OuterCoupleTimersOf(r).data();
     if (inner[1] < 0 || inner[2] < 0 || outer[1] < 0 || outer[2] < 0) {
       return "a coupling timer of " + Entry(r) + " is below 0";
     }

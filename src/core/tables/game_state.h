@@ -305,48 +305,58 @@ struct TPortions {
   int32_t PortionCount = 0;
 };
 
-// Changes made through the loco slot table (TRoads::RoadLocoSlots): every
-// access to it that could write, a non-const one, and every assignment of
-// it counts one. A reader that has kept what it read can then know the
-// table unchanged without comparing the whole of it; a read that is only a
-// read goes through the table as const, and is not counted.
+// Tables whose changes are counted: every access that could write one (a
+// non-const one) and every assignment of it adds one to the table's count.
+// A reader that has kept what it read, or what it worked out from it, can
+// then know the table unchanged without reading the whole of it again; a
+// read that is only a read goes through the table as const and is not
+// counted. LocoSlotChanges counts the loco slot table, CouplingTimerChanges
+// the two tables of coupling timers, ElementTimerChanges the route elements'
+// timers.
 inline uint64_t LocoSlotChanges = 0;
+inline uint64_t CouplingTimerChanges = 0;
+inline uint64_t ElementTimerChanges = 0;
 
-template <typename Row, size_t Count>
+template <typename Row, size_t Count, uint64_t& Changes>
 class TCountedRows {
  public:
   TCountedRows() = default;
   TCountedRows(const TCountedRows& other) = default;
   TCountedRows& operator=(const TCountedRows& other) {
     rows_ = other.rows_;
-    ++LocoSlotChanges;
+    ++Changes;
     return *this;
   }
   TCountedRows& operator=(TCountedRows&& other) noexcept {
     rows_ = other.rows_;
-    ++LocoSlotChanges;
+    ++Changes;
     return *this;
   }
   ~TCountedRows() = default;
 
   Row& operator[](size_t i) {
-    ++LocoSlotChanges;
+    ++Changes;
     return rows_[i];
   }
   const Row& operator[](size_t i) const { return rows_[i]; }
   Row* data() {
-    ++LocoSlotChanges;
+    ++Changes;
     return rows_.data();
   }
   const Row* data() const { return rows_.data(); }
   auto begin() {
-    ++LocoSlotChanges;
+    ++Changes;
     return rows_.begin();
   }
   auto end() { return rows_.end(); }
   auto begin() const { return rows_.begin(); }
   auto end() const { return rows_.end(); }
+  void fill(const Row& value) {
+    ++Changes;
+    rows_.fill(value);
+  }
   static constexpr size_t size() { return Count; }
+  friend bool operator==(const TCountedRows& a, const TCountedRows& b) { return a.rows_ == b.rows_; }
 
  private:
   std::array<Row, Count> rows_{};
@@ -370,14 +380,14 @@ struct TRoads {
   // at end 1 (towards the lower-numbered places), slot 3 the inner and slot 4
   // the outer position at end 2. A shed road is a queue from slot 1; a loco
   // spot or turntable uses slot 1.
-  TCountedRows<std::array<int32_t, kLocoSlotCount + 1>, kRoadEntryCount + 1> RoadLocoSlots{};
+  TCountedRows<std::array<int32_t, kLocoSlotCount + 1>, kRoadEntryCount + 1, LocoSlotChanges> RoadLocoSlots{};
   // Ends 1 and 2: the inner loco is coupled to the train.
   std::array<std::array<bool, 3>, kRoadEntryCount + 1> RoadEndCoupled{};
   // Ends 1 and 2: the outer loco is coupled to the inner one and moves with it.
   std::array<std::array<bool, 3>, kRoadEntryCount + 1> RoadEndOuterCoupled{};
   // Ends 1 and 2: steps until the train is rechecked after a coupling change.
-  std::array<std::array<int32_t, 3>, kRoadEntryCount + 1> RoadEndCoupleTimer{};
-  std::array<std::array<int32_t, 3>, kRoadEntryCount + 1> RoadEndOuterCoupleTimer{};
+  TCountedRows<std::array<int32_t, 3>, kRoadEntryCount + 1, CouplingTimerChanges> RoadEndCoupleTimer{};
+  TCountedRows<std::array<int32_t, 3>, kRoadEntryCount + 1, CouplingTimerChanges> RoadEndOuterCoupleTimer{};
   // What the occupants are is given by the states: an arrival (2), a
   // departure (3, 12), the head portion of a chain (1, 4), a traffic record (5).
   std::array<int32_t, kRoadEntryCount + 1> RoadOccupant{};
@@ -393,7 +403,7 @@ struct TRoads {
 struct TRouteElements {
   // Steps while a route over the element is set; 0 = free. Entry 0 ends
   // element lists and is cleared after every command.
-  std::array<int32_t, kRouteElementCount + 1> ElementTimer{};
+  TCountedRows<int32_t, kRouteElementCount + 1, ElementTimerChanges> ElementTimer{};
   // Entry 1, the staff of the colliery branch: 0 = available, 1441 = out.
   std::array<int32_t, 2> StaffTimer{};
 };
@@ -602,10 +612,6 @@ inline TTrafficGroups TrafficGroups;
 inline TPortions Portions;
 inline TRoads Roads;
 
-// A road's loco slots, read without counting a change to the table.
-inline const std::array<int32_t, kLocoSlotCount + 1>& SlotsOfRoad(int32_t road) {
-  return std::as_const(Roads.RoadLocoSlots)[static_cast<size_t>(road)];
-}
 inline TRouteElements RouteElements;
 inline TLocos Locos;
 inline TPlaces Places;
@@ -620,3 +626,19 @@ inline TAlerts Alerts;
 inline TLoopFlags Loop;
 inline TMoveCommand MoveCommand;
 inline TMoveFlags MoveFlags;
+
+// A road's loco slots, read without counting a change to the table.
+inline const std::array<int32_t, kLocoSlotCount + 1>& SlotsOfRoad(int32_t road) {
+  return std::as_const(Roads.RoadLocoSlots)[static_cast<size_t>(road)];
+}
+
+// The timers of the route elements, read without counting a change.
+inline const auto& ElementTimers() { return std::as_const(RouteElements.ElementTimer); }
+
+// A road's coupling timers, ends 1 and 2, read without counting a change.
+inline const std::array<int32_t, 3>& CoupleTimersOf(int32_t road) {
+  return std::as_const(Roads.RoadEndCoupleTimer)[static_cast<size_t>(road)];
+}
+inline const std::array<int32_t, 3>& OuterCoupleTimersOf(int32_t road) {
+  return std::as_const(Roads.RoadEndOuterCoupleTimer)[static_cast<size_t>(road)];
+}

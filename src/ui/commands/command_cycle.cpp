@@ -609,11 +609,11 @@ class TCommandPass {
     const int32_t end = Origin.SelectedEnd;
     if (end != 1 && end != 2) return true;
     const int32_t slot = Origin.SelectedSlot;
-    if (Roads.RoadEndCoupleTimer[road][end] != 0 && (slot == 2 || slot == 3)) {
+    if (CoupleTimersOf(road)[end] != 0 && (slot == 2 || slot == 3)) {
       ReportWarning(Roads.RoadEndCoupled[road][end] ? "It is being coupled" : "It is being uncoupled");
       return false;
     }
-    if (Roads.RoadEndOuterCoupleTimer[road][end] != 0) {
+    if (OuterCoupleTimersOf(road)[end] != 0) {
       ReportError(Roads.RoadEndOuterCoupled[road][end] ? "It is being coupled" : "It is being uncoupled");
       return false;
     }
@@ -660,7 +660,7 @@ class TCommandPass {
     MoveCommand.MovingLocoSlot = Origin.SelectedSlot;
     if (Roads.RoadKind[from] == rkEntry && ArrivalNotYetHere(from)) return;
     if (ValidateMove(from, to, item_)) DispatchMove(from, to);
-    RouteElements.ElementTimer[0] = 0;
+    if (ElementTimers()[0] != 0) RouteElements.ElementTimer[0] = 0;
   }
 
   static bool Refuse(const std::string& text) {

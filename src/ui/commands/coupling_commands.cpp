@@ -27,8 +27,8 @@ constexpr int32_t kCouplingSteps = 3;
 bool LocoAtEnd(int32_t end) { return Origin.HasLoco(InnerSlot(end)) || Origin.HasLoco(OuterSlot(end)); }
 bool BothSlotsAtEnd(int32_t end) { return Origin.HasLoco(InnerSlot(end)) && Origin.HasLoco(OuterSlot(end)); }
 
-bool InnerIdle(int32_t end) { return Roads.RoadEndCoupleTimer[Road()][end] == 0; }
-bool OuterIdle(int32_t end) { return Roads.RoadEndOuterCoupleTimer[Road()][end] == 0; }
+bool InnerIdle(int32_t end) { return CoupleTimersOf(Road())[end] == 0; }
+bool OuterIdle(int32_t end) { return OuterCoupleTimersOf(Road())[end] == 0; }
 
 void SetInner(int32_t end, bool coupled) {
   Roads.RoadEndCoupled[Road()][end] = coupled;

@@ -141,7 +141,7 @@ void WritePanelApproach(int32_t a, int32_t from, int32_t approach) {
     return;
   }
   const TApproachTextRow* texts = ApproachTextsOf(from);
-  if (RouteElements.ElementTimer[Places.PlaceEntryElement[from]] != 0) {
+  if (ElementTimers()[Places.PlaceEntryElement[from]] != 0) {
     SetTextColour(kGreen);
     W("Signalled into area     ");
   } else if (expected < Clock.GameTime + approach) {

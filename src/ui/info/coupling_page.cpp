@@ -212,8 +212,8 @@ void DrawCouplingPage(int32_t road) {
     WriteMark(pending, timer);
     line += 1;
   };
-  writeEnd1Loco(1, page.CoupleLineOuter1, page.CouplePendingOuter1, Roads.RoadEndOuterCoupleTimer[road][1]);
-  writeEnd1Loco(2, page.CoupleLineInner1, page.CouplePendingInner1, Roads.RoadEndCoupleTimer[road][1]);
+  writeEnd1Loco(1, page.CoupleLineOuter1, page.CouplePendingOuter1, OuterCoupleTimersOf(road)[1]);
+  writeEnd1Loco(2, page.CoupleLineInner1, page.CouplePendingInner1, CoupleTimersOf(road)[1]);
 
   WriteFirstOccupant(road, line);
   WriteSecondOccupant(road, line);
@@ -226,7 +226,7 @@ void DrawCouplingPage(int32_t road) {
     InfoGotoColRow(2, line);
     page.CoupleLineInner2 = line;
     page.CoupleLastLine = line;
-    WriteMark(page.CouplePendingInner2, Roads.RoadEndCoupleTimer[road][2]);
+    WriteMark(page.CouplePendingInner2, CoupleTimersOf(road)[2]);
     InfoGotoColRow(6, line);
     InfoNormalColours();
     InfoHalfLineDown();
@@ -238,7 +238,7 @@ void DrawCouplingPage(int32_t road) {
     InfoGotoColRow(2, line);
     page.CoupleLineOuter2 = line;
     page.CoupleLastLine = line;
-    WriteMark(page.CouplePendingOuter2, Roads.RoadEndOuterCoupleTimer[road][2]);
+    WriteMark(page.CouplePendingOuter2, OuterCoupleTimersOf(road)[2]);
     InfoGotoColRow(6, line);
     InfoHalfLineDown();
     WriteLocoLine(loco);

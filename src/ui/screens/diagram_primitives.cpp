@@ -104,12 +104,12 @@ bool PassengerTrainApproaching(int32_t road) {
 
 // ------------------------------------------------------------ colour rules
 
-void SetRouteElementColour(int32_t e) { SetRouteSetColour(RouteElements.ElementTimer[e] > 0); }
+void SetRouteElementColour(int32_t e) { SetRouteSetColour(ElementTimers()[e] > 0); }
 
 void SetRouteSetColour(bool set) { SetTextColour(set ? kRed : kYellow); }
 
 bool BranchRouteSet(int32_t a, int32_t b, int32_t c, int32_t d) {
-  const auto& timer = RouteElements.ElementTimer;
+  const auto& timer = ElementTimers();
   return timer[a] > 0 && timer[b] > 0 && timer[c] == 0 && timer[d] == 0;
 }
 
@@ -371,7 +371,7 @@ void WriteRoadMarker(int32_t road, int32_t col, int32_t row, int32_t e1, int32_t
   }
   if (c == kGreen) {
     const int32_t locos = RoadLocoCount(road);
-    const auto& timer = RouteElements.ElementTimer;
+    const auto& timer = ElementTimers();
     if (locos == Roads.RoadSlotCount[road] || Roads.RoadTimer[road] != 0 || (timer[e1] != 0 && timer[e2] != 0)) {
       c = kRed;
     } else if (Roads.RoadOccupant[road] != 0 || locos > 0) {

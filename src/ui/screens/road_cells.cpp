@@ -44,7 +44,7 @@ bool IsPseudoDeparture(int32_t d) { return Departures.DepTime[d] == kPseudoDepar
 
 // Red while a route is set through the road or a move on it runs.
 Colour RoadLabelColour(int32_t road, int32_t e) {
-  return RouteElements.ElementTimer[e] != 0 || Roads.RoadTimer[road] != 0 ? kRed : kYellow;
+  return ElementTimers()[e] != 0 || Roads.RoadTimer[road] != 0 ? kRed : kYellow;
 }
 
 // n blank cells at the cursor with a track line through them; the cursor
@@ -175,7 +175,7 @@ void WriteStatusCouplingSign(int32_t countdown, bool coupled, bool endsShown, bo
 void WriteStatusDepartureTime(int32_t road, int32_t st, int32_t d) {
   if (st != rsThroughMove) SetDepartureTimeColour(road, d);
   const std::string time = FormatTimetableTime(Departures.DepTime[d], 5);
-  const bool couplingChanges = Roads.RoadEndCoupleTimer[road][1] != 0 || Roads.RoadEndCoupleTimer[road][2] != 0;
+  const bool couplingChanges = CoupleTimersOf(road)[1] != 0 || CoupleTimersOf(road)[2] != 0;
   WriteText(couplingChanges ? "(" + time + ")" : " " + time + " ");
   UseNormalColours();
 }
@@ -291,7 +291,7 @@ void WriteStatusMiddle(int32_t road, int32_t e, const TShownItem& shown) {
 // changes (magenta while it changes).
 void WritePartCouplingSign(int32_t road, int32_t end) {
   UseNormalColours();
-  if (Roads.RoadEndCoupleTimer[road][end] != 0) {
+  if (CoupleTimersOf(road)[end] != 0) {
     WriteInColour("+", kMagenta);
   } else if (Roads.RoadEndCoupled[road][end]) {
     WriteText("+");
@@ -417,7 +417,7 @@ void WriteCompactEndMark(int32_t road, int32_t markerRoad, int32_t e, int32_t st
   const int32_t outer = end == 1 ? 1 : 4;
   const int32_t inner = end == 1 ? 2 : 3;
   Colour colour = RoadCellMarkers.RoadCellColours[inner];
-  if (Roads.RoadEndCoupleTimer[road][end] != 0 || Roads.RoadEndOuterCoupleTimer[road][end] != 0) {
+  if (CoupleTimersOf(road)[end] != 0 || OuterCoupleTimersOf(road)[end] != 0) {
     colour = kMagenta;
   } else if (SlotHoldsLoco(markerRoad, outer) && !Roads.RoadEndOuterCoupled[markerRoad][end]) {
     colour = RoadCellMarkers.RoadCellColours[outer];
@@ -426,7 +426,7 @@ void WriteCompactEndMark(int32_t road, int32_t markerRoad, int32_t e, int32_t st
     // Mended: an empty road whose element is set drew its end marks as a
     // road-end glyph in black, leaving gaps in its red track line; both end
     // cells now carry the line in the element's colour.
-    WriteLineCells(1, RouteElements.ElementTimer[e] == 0 ? kYellow : kRed);
+    WriteLineCells(1, ElementTimers()[e] == 0 ? kYellow : kRed);
   } else if (st != rsThroughMove) {
     WriteInColour(std::string(1, RoadCellMarkers.RoadCellMarks[inner]), colour);
   } else {
@@ -508,7 +508,7 @@ void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_
         const int32_t n = RoadLocoCount(road);
         WriteText(n == 1 ? " LE  " : " LE" + std::to_string(n % 10) + " ");
       } else {
-        WriteLineCells(5, RouteElements.ElementTimer[e] != 0 ? kRed : kYellow);
+        WriteLineCells(5, ElementTimers()[e] != 0 ? kRed : kYellow);
       }
       break;
     case rsArrival: {
@@ -704,10 +704,10 @@ void ComputeRoadEndMarkers(int32_t road, int32_t item, int32_t state, bool north
     }
   }
 
-  if (Roads.RoadEndOuterCoupleTimer[road][1] != 0) colours[1] = kMagenta;
-  if (Roads.RoadEndCoupleTimer[road][1] != 0) colours[2] = kMagenta;
-  if (Roads.RoadEndCoupleTimer[road][2] != 0) colours[3] = kMagenta;
-  if (Roads.RoadEndOuterCoupleTimer[road][2] != 0) colours[4] = kMagenta;
+  if (OuterCoupleTimersOf(road)[1] != 0) colours[1] = kMagenta;
+  if (CoupleTimersOf(road)[1] != 0) colours[2] = kMagenta;
+  if (CoupleTimersOf(road)[2] != 0) colours[3] = kMagenta;
+  if (OuterCoupleTimersOf(road)[2] != 0) colours[4] = kMagenta;
 }
 
 // ----------------------------------------------------------------- cells
@@ -757,8 +757,8 @@ void DrawRoadStatusCell(int32_t road, int32_t col, int32_t row, int32_t e) {
   const bool lightEngine = ShownIsLightEngine(shown.s, shown.o);
   const auto& coupled = Roads.RoadEndCoupled[road];
   const auto& outerCoupled = Roads.RoadEndOuterCoupled[road];
-  const auto& timer = Roads.RoadEndCoupleTimer[road];
-  const auto& outerTimer = Roads.RoadEndOuterCoupleTimer[road];
+  const auto& timer = CoupleTimersOf(road);
+  const auto& outerTimer = OuterCoupleTimersOf(road);
   const bool noEnds = st == rsLocoChangingEnds || st == rsThroughMove;
 
   if (noEnds || (st == rsEmpty && SlotsEmpty(road, 1, 2))) {

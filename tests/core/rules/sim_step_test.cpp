@@ -88,6 +88,25 @@ TEST_F(SimStepTest, EveryTimedRoadCountsDownWhereverItStands) {
   EXPECT_EQ(MoveCommand.CurrentRoad, kLastRoad);
 }
 
+// Steps with no route and no coupling change timed anywhere look at those
+// timers no more; one set after them is counted down at the next step.
+TEST_F(SimStepTest, ATimerSetAfterQuietStepsIsCountedDown) {
+  for (int32_t i = 0; i < 3; ++i) SimulationStep();
+  RouteElements.ElementTimer[570] = 2;
+  RouteElements.ElementTimer[17] = 1;
+  Roads.RoadEndCoupleTimer[200][1] = 3;
+  SimulationStep();
+  EXPECT_EQ(RouteElements.ElementTimer[570], 1);
+  EXPECT_EQ(RouteElements.ElementTimer[17], 0);
+  EXPECT_EQ(Roads.RoadEndCoupleTimer[200][1], 2);
+  for (int32_t i = 0; i < 3; ++i) SimulationStep();
+  EXPECT_EQ(RouteElements.ElementTimer[570], 0);
+  EXPECT_EQ(Roads.RoadEndCoupleTimer[200][1], 0);
+  RouteElements.ElementTimer[300] = 4;
+  SimulationStep();
+  EXPECT_EQ(RouteElements.ElementTimer[300], 3);
+}
+
 TEST_F(SimStepTest, TenMinuteEventsRunOnTheTenMinutesOnly) {
   struct Case {
     int32_t start;

@@ -63,6 +63,19 @@ TEST(LocoSlotTableTest, CountsWhatCouldWriteAndNothingElse) {
   const uint64_t afterCopy = LocoSlotChanges;
   roads = TRoads{};
   EXPECT_GT(LocoSlotChanges, afterCopy);
+
+  // The timers' tables count apart, and their readers count nothing.
+  const uint64_t coupling = CouplingTimerChanges;
+  const uint64_t elements = ElementTimerChanges;
+  (void)CoupleTimersOf(5)[1];
+  (void)OuterCoupleTimersOf(5)[2];
+  (void)ElementTimers()[9];
+  EXPECT_EQ(CouplingTimerChanges, coupling);
+  EXPECT_EQ(ElementTimerChanges, elements);
+  Roads.RoadEndOuterCoupleTimer[5][2] = 0;
+  RouteElements.ElementTimer.fill(0);
+  EXPECT_GT(CouplingTimerChanges, coupling);
+  EXPECT_GT(ElementTimerChanges, elements);
 }
 
 }  // namespace
