@@ -41,7 +41,7 @@ void SetRoadLocoLocations(int32_t road) {
   // costs one test. The same locos as RoadSlotLoco gives, for a road of the
   // table and its slots 1..7.
   const auto& slots = SlotsOfRoad(road);
-  const int32_t last = std::min(Roads.RoadSlotCount[road], kLocoSlotCount);
+  const int32_t last = std::min(SlotCountOf(road), kLocoSlotCount);
   for (int32_t slot = 1; slot <= last; ++slot) {
     const int32_t loco = slots[slot];
     if (loco != 0 && IsRosterLoco(loco)) Locos.LocoLocation[loco] = road;
@@ -84,8 +84,8 @@ bool RoadGroupSlotsEmpty(int32_t first) {
 struct TRefreshMemo {
   bool Kept = false;
   int32_t LocoCount = 0;
-  // The count of changes to the slot table when the slots were kept: while
-  // it stands, the slots need no comparing.
+  // The count of changes to the slot table when the slots and their counts
+  // were kept: while it stands, they need no comparing.
   uint64_t SlotChanges = 0;
   std::array<std::array<int32_t, kLocoSlotCount + 1>, kLastRoad + 1> Slots{};
   std::array<int32_t, kLastRoad + 1> SlotCount{};
@@ -115,14 +115,14 @@ bool AsLastRefreshLeft() {
   for (size_t b = 0; b < memo.Settled.size(); ++b) {
     settledOtherwise |= memo.Settled[b] ^ SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
   }
-  if (settledOtherwise != 0 || !SameRows(Locos.LocoLocation, memo.Location) ||
-      !SameRows(Roads.RoadSlotCount, memo.SlotCount)) {
-    return false;
-  }
-  const auto& slots = std::as_const(Roads.RoadLocoSlots);
-  // Nothing can have written the slots without being counted.
-  assert(memo.SlotChanges != LocoSlotChanges || SameRows(slots, memo.Slots));
-  return memo.SlotChanges == LocoSlotChanges || SameRows(slots, memo.Slots);
+  if (settledOtherwise != 0 || !SameRows(Locos.LocoLocation, memo.Location)) return false;
+  const auto sameSlots = [&memo] {
+    return SameRows(std::as_const(Roads.RoadLocoSlots), memo.Slots) &&
+           SameRows(std::as_const(Roads.RoadSlotCount), memo.SlotCount);
+  };
+  // Nothing can have written the slots or their counts without being counted.
+  assert(memo.SlotChanges != LocoSlotChanges || sameSlots());
+  return memo.SlotChanges == LocoSlotChanges || sameSlots();
 }
 
 void KeepRefresh() {
@@ -131,7 +131,7 @@ void KeepRefresh() {
   memo.LocoCount = Locos.LocoCount;
   std::copy_n(std::as_const(Roads.RoadLocoSlots).begin(), memo.Slots.size(), memo.Slots.begin());
   memo.SlotChanges = LocoSlotChanges;
-  std::copy_n(Roads.RoadSlotCount.begin(), memo.SlotCount.size(), memo.SlotCount.begin());
+  std::copy_n(std::as_const(Roads.RoadSlotCount).begin(), memo.SlotCount.size(), memo.SlotCount.begin());
   for (size_t b = 0; b < memo.Settled.size(); ++b) {
     memo.Settled[b] = SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
   }
@@ -156,7 +156,7 @@ void RefreshRoadLocoLocations() {
 
 bool RoadLocoLocationsStale(int32_t road) {
   if (road < 1 || road > kLastRoad || Roads.RoadState[road] == rsThroughMove) return false;
-  for (int32_t slot = 1; slot <= Roads.RoadSlotCount[road]; ++slot) {
+  for (int32_t slot = 1; slot <= SlotCountOf(road); ++slot) {
     const int32_t loco = RoadSlotLoco(road, slot);
     if (loco != 0 && Locos.LocoLocation[loco] != road) return true;
   }
@@ -169,7 +169,7 @@ void CloseUpRoadEndLocos(int32_t road) {
 }
 
 bool InsertLocoAtRoadFront(int32_t road, int32_t loco) {
-  const int32_t last = Roads.RoadSlotCount[road];
+  const int32_t last = SlotCountOf(road);
   // Mended: a full queue used to lose the loco of its last slot; it now refuses the new loco instead.
   if (last < 1 || Slot(road, last) != 0) return false;
   for (int32_t slot = last; slot > 1; --slot) Slot(road, slot) = Slot(road, slot - 1);
@@ -179,14 +179,14 @@ bool InsertLocoAtRoadFront(int32_t road, int32_t loco) {
 }
 
 void RemoveLocoAtRoadFront(int32_t road) {
-  const int32_t last = Roads.RoadSlotCount[road];
+  const int32_t last = SlotCountOf(road);
   if (last < 1) return;
   for (int32_t slot = 1; slot < last; ++slot) Slot(road, slot) = Slot(road, slot + 1);
   Slot(road, last) = 0;
 }
 
 bool InsertLocoAtRoadBack(int32_t road, int32_t loco) {
-  for (int32_t slot = 1; slot <= Roads.RoadSlotCount[road]; ++slot) {
+  for (int32_t slot = 1; slot <= SlotCountOf(road); ++slot) {
     if (Slot(road, slot) == 0) {
       Slot(road, slot) = loco;
       SetLocoLocation(loco, road);
@@ -197,7 +197,7 @@ bool InsertLocoAtRoadBack(int32_t road, int32_t loco) {
 }
 
 void RemoveLocoAtRoadBack(int32_t road) {
-  for (int32_t slot = Roads.RoadSlotCount[road]; slot >= 1; --slot) {
+  for (int32_t slot = SlotCountOf(road); slot >= 1; --slot) {
     if (Slot(road, slot) != 0) {
       Slot(road, slot) = 0;
       return;

@@ -13,7 +13,7 @@ bool MovePossible(int32_t from, int32_t to) {
 
 int32_t RoadLocoCount(int32_t r) {
   int32_t count = 0;
-  for (int32_t slot = 1; slot <= Roads.RoadSlotCount[r]; ++slot) {
+  for (int32_t slot = 1; slot <= SlotCountOf(r); ++slot) {
     if (SlotsOfRoad(r)[slot] != 0) ++count;
   }
   return count;

@@ -37,7 +37,7 @@ bool RoadClearForPlacement(int32_t road) {
 }
 
 bool RoadHasRoomAtBack(int32_t road, bool single) {
-  const int32_t last = Roads.RoadSlotCount[road];
+  const int32_t last = SlotCountOf(road);
   if (last < 1 || !SlotEmpty(road, last) || SomethingOnItsWayIn(road)) return false;
   return single || (last > 1 && SlotEmpty(road, last - 1));
 }
@@ -45,7 +45,7 @@ bool RoadHasRoomAtBack(int32_t road, bool single) {
 bool RoadHasRoomAtFront(int32_t road, bool single) {
   if (Roads.RoadKind[road] == rkShedRoad) return RoadHasRoomAtBack(road, single);
   if (!SlotEmpty(road, 1) || SomethingOnItsWayIn(road)) return false;
-  return single || (Roads.RoadSlotCount[road] > 1 && SlotEmpty(road, 2));
+  return single || (SlotCountOf(road) > 1 && SlotEmpty(road, 2));
 }
 
 bool RouteElementFree(int32_t e) { return ElementTimers()[e] == 0; }

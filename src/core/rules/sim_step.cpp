@@ -286,7 +286,7 @@ void CountDownElementTimers() {
 }
 
 bool InLocoSlots(int32_t loco, int32_t road) {
-  for (int32_t k = 1; k <= Roads.RoadSlotCount[road]; ++k) {
+  for (int32_t k = 1; k <= SlotCountOf(road); ++k) {
     if (SlotsOfRoad(road)[k] == loco) return true;
   }
   return false;

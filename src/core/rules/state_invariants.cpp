@@ -46,9 +46,9 @@ bool StaleRecord(int32_t r) { return r > kLastRoad && Settled(r); }
 int32_t SlotsOfEntry(int32_t r) {
   const int32_t road = RoadOfEntry(r);
   if (r > kLastRoad && Roads.RoadKind[road] == rkShedRoad) {
-    return std::max(Roads.RoadSlotCount[r], Roads.RoadSlotCount[road]);
+    return std::max(SlotCountOf(r), SlotCountOf(road));
   }
-  return Roads.RoadSlotCount[r];
+  return SlotCountOf(r);
 }
 
 bool Lists(int32_t entry, int32_t l) {

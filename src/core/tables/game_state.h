@@ -310,9 +310,9 @@ struct TPortions {
 // A reader that has kept what it read, or what it worked out from it, can
 // then know the table unchanged without reading the whole of it again; a
 // read that is only a read goes through the table as const and is not
-// counted. LocoSlotChanges counts the loco slot table, CouplingTimerChanges
-// the two tables of coupling timers, ElementTimerChanges the route elements'
-// timers.
+// counted. LocoSlotChanges counts the loco slot table and the slot counts,
+// CouplingTimerChanges the two tables of coupling timers,
+// ElementTimerChanges the route elements' timers.
 inline uint64_t LocoSlotChanges = 0;
 inline uint64_t CouplingTimerChanges = 0;
 inline uint64_t ElementTimerChanges = 0;
@@ -366,7 +366,8 @@ class TCountedRows {
 // built once per run by BuildRoadTable; the rest change during play.
 struct TRoads {
   std::array<TRoadKind, kRoadEntryCount + 1> RoadKind{};
-  std::array<int32_t, kRoadEntryCount + 1> RoadSlotCount{};
+  // Counted with the slots: a reader that keeps the slots keeps these too.
+  TCountedRows<int32_t, kRoadEntryCount + 1, LocoSlotChanges> RoadSlotCount{};
   // In vehicles.
   std::array<int32_t, kRoadEntryCount + 1> RoadLength{};
   // TPlace the road belongs to; 0 = none.
@@ -631,6 +632,9 @@ inline TMoveFlags MoveFlags;
 inline const std::array<int32_t, kLocoSlotCount + 1>& SlotsOfRoad(int32_t road) {
   return std::as_const(Roads.RoadLocoSlots)[static_cast<size_t>(road)];
 }
+
+// How many loco slots a road has, read without counting a change.
+inline int32_t SlotCountOf(int32_t road) { return std::as_const(Roads.RoadSlotCount)[static_cast<size_t>(road)]; }
 
 // The timers of the route elements, read without counting a change.
 inline const auto& ElementTimers() { return std::as_const(RouteElements.ElementTimer); }

@@ -22,7 +22,7 @@ void TakeOriginSnapshot(int32_t road) {
   Origin.LocoCount = RoadLocoCount(road);
   for (int32_t slot = 1; slot <= 4; ++slot) Origin.Slot[slot] = SlotLoco(road, slot);
   const int32_t n = Origin.LocoCount;
-  if (Roads.RoadKind[road] == rkShedRoad && Roads.RoadSlotCount[road] > 4 && n > 4) {
+  if (Roads.RoadKind[road] == rkShedRoad && SlotCountOf(road) > 4 && n > 4) {
     Origin.Slot[3] = SlotLoco(road, n - 1);
     Origin.Slot[4] = SlotLoco(road, n);
   }

@@ -108,7 +108,7 @@ bool LocosOnApproach(int32_t road) {
 template <typename F>
 void ForEachLocoOfRoad(int32_t road, F&& f) {
   const int32_t entry = LocosOnApproach(road) ? ApproachEntryOf(road) : road;
-  const int32_t slots = std::min(Roads.RoadSlotCount[road], kLocoSlotCount);
+  const int32_t slots = std::min(SlotCountOf(road), kLocoSlotCount);
   for (int32_t slot = 1; slot <= slots; ++slot) {
     // Through RoadSlotLoco, so that the 999 of an entry road (no fixed loco
     // yet) is skipped like an empty slot rather than read as a loco index.

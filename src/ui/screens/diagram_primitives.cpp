@@ -372,7 +372,7 @@ void WriteRoadMarker(int32_t road, int32_t col, int32_t row, int32_t e1, int32_t
   if (c == kGreen) {
     const int32_t locos = RoadLocoCount(road);
     const auto& timer = ElementTimers();
-    if (locos == Roads.RoadSlotCount[road] || Roads.RoadTimer[road] != 0 || (timer[e1] != 0 && timer[e2] != 0)) {
+    if (locos == SlotCountOf(road) || Roads.RoadTimer[road] != 0 || (timer[e1] != 0 && timer[e2] != 0)) {
       c = kRed;
     } else if (Roads.RoadOccupant[road] != 0 || locos > 0) {
       c = Screen().HighlightedTextColour();
@@ -405,7 +405,7 @@ void WriteRoadLocosCompact(int32_t road, int32_t col, int32_t row) {
   GotoCell(col, row);
   UseHighlightColours();
   const int32_t n = RoadLocoCount(road);
-  WriteBlanks(3 * (Roads.RoadSlotCount[road] - n));
+  WriteBlanks(3 * (SlotCountOf(road) - n));
   for (int32_t slot = 1; slot <= n; ++slot) WriteLocoMark(RoadSlotLoco(road, slot));
   WriteText(" ");
   UseNormalColours();
@@ -415,7 +415,7 @@ void WriteRoadLocosEndsFull(int32_t road, int32_t col, int32_t row) {
   GotoCell(col, row);
   UseHighlightColours();
   const int32_t n = RoadLocoCount(road);
-  WriteBlanks(3 * (Roads.RoadSlotCount[road] - std::max(n, 2)));
+  WriteBlanks(3 * (SlotCountOf(road) - std::max(n, 2)));
   WriteText(" ");
   if (n >= 2) {
     WriteLocoTag(RoadSlotLoco(road, 1));
