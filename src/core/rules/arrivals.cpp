@@ -154,8 +154,8 @@ void ReturnLocosOfWaitingArrival(int32_t road) {
   if (Roads.RoadState[road] != rsArrival || !IsArrival(b)) return;
   const int32_t L = Arrivals.ArrLoco[b];
   const int32_t P = Arrivals.ArrPilot[b];
-  if (IsRosterLoco(L) && Locos.LocoLocation[L] == road) Locos.LocoLocation[L] = LocoOfArrivalLocation(b);
-  if (IsRosterLoco(P) && Locos.LocoLocation[P] == road) Locos.LocoLocation[P] = SecondLocoOfArrivalLocation(b);
+  if (IsRosterLoco(L) && LocationOf(L) == road) Locos.LocoLocation[L] = LocoOfArrivalLocation(b);
+  if (IsRosterLoco(P) && LocationOf(P) == road) Locos.LocoLocation[P] = SecondLocoOfArrivalLocation(b);
 }
 
 // The returning light engine waits on the entry road with a loco that is in

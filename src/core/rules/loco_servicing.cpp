@@ -46,7 +46,7 @@ bool HoldsLocoCoal(int32_t road) {
 // The loco's need is met where it stands, so its timer runs.
 bool NeedMetWhereItStands(int32_t loco) {
   if (Locos.LocoWatering[loco]) return true;
-  const int32_t where = Locos.LocoLocation[loco];
+  const int32_t where = LocationOf(loco);
   switch (Locos.LocoCondition[loco]) {
     case lcNeedsService:
     case lcNeedsRepair:
@@ -65,7 +65,7 @@ void FinishWatering(int32_t loco) {
   CancelSpeedUp();
   Locos.LocoWatering[loco] = false;
   Locos.LocoCondition[loco] = lcFit;
-  const int32_t where = Locos.LocoLocation[loco];
+  const int32_t where = LocationOf(loco);
   if (!IsRoadEntry(where)) return;
   const TRoadKind kind = Roads.RoadKind[where];
   if ((kind == rkPlatform || kind == rkLoop) && Roads.RoadState[where] == rsDeparture) {
@@ -78,7 +78,7 @@ void FinishWatering(int32_t loco) {
 }
 
 std::string EngineAt(int32_t loco) {
-  const int32_t where = Locos.LocoLocation[loco];
+  const int32_t where = LocationOf(loco);
   return Locos.LocoNumber[loco] + " in " + (IsRoadEntry(where) ? Roads.RoadCode[where] : std::string());
 }
 

@@ -84,9 +84,10 @@ bool RoadGroupSlotsEmpty(int32_t first) {
 struct TRefreshMemo {
   bool Kept = false;
   int32_t LocoCount = 0;
-  // The count of changes to the slot table when the slots and their counts
-  // were kept: while it stands, they need no comparing.
+  // The counts of changes to the slot table and to the locations when they
+  // were kept: while a count stands, its table needs no comparing.
   uint64_t SlotChanges = 0;
+  uint64_t LocationChanges = 0;
   std::array<std::array<int32_t, kLocoSlotCount + 1>, kLastRoad + 1> Slots{};
   std::array<int32_t, kLastRoad + 1> SlotCount{};
   // Which roads had their timer at 0: bit i of entry b for road
@@ -115,7 +116,10 @@ bool AsLastRefreshLeft() {
   for (size_t b = 0; b < memo.Settled.size(); ++b) {
     settledOtherwise |= memo.Settled[b] ^ SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
   }
-  if (settledOtherwise != 0 || !SameRows(Locos.LocoLocation, memo.Location)) return false;
+  if (settledOtherwise != 0) return false;
+  const auto sameLocations = [&memo] { return SameRows(std::as_const(Locos.LocoLocation), memo.Location); };
+  assert(memo.LocationChanges != LocoLocationChanges || sameLocations());
+  if (memo.LocationChanges != LocoLocationChanges && !sameLocations()) return false;
   const auto sameSlots = [&memo] {
     return SameRows(std::as_const(Roads.RoadLocoSlots), memo.Slots) &&
            SameRows(std::as_const(Roads.RoadSlotCount), memo.SlotCount);
@@ -135,7 +139,8 @@ void KeepRefresh() {
   for (size_t b = 0; b < memo.Settled.size(); ++b) {
     memo.Settled[b] = SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
   }
-  memo.Location = Locos.LocoLocation;
+  std::copy(std::as_const(Locos.LocoLocation).begin(), std::as_const(Locos.LocoLocation).end(), memo.Location.begin());
+  memo.LocationChanges = LocoLocationChanges;
 }
 
 }  // namespace
@@ -158,7 +163,7 @@ bool RoadLocoLocationsStale(int32_t road) {
   if (road < 1 || road > kLastRoad || Roads.RoadState[road] == rsThroughMove) return false;
   for (int32_t slot = 1; slot <= SlotCountOf(road); ++slot) {
     const int32_t loco = RoadSlotLoco(road, slot);
-    if (loco != 0 && Locos.LocoLocation[loco] != road) return true;
+    if (loco != 0 && LocationOf(loco) != road) return true;
   }
   return false;
 }
@@ -219,7 +224,7 @@ int32_t RoadLocoEnd(int32_t road) {
 
 int32_t LocoInPlace(int32_t loco, int32_t place) {
   if (loco < 0 || loco > kLocoCapacity) return 0;
-  int32_t road = Locos.LocoLocation[loco];
+  int32_t road = LocationOf(loco);
   if (road > kLastRoad) road -= kLastRoad;
   // Road 254 is a spare siding that belongs to no place.
   if (road < 1 || road >= kLastRoad) return 0;

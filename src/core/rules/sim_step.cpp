@@ -295,7 +295,7 @@ bool InLocoSlots(int32_t loco, int32_t road) {
 // The loco stands at a settled road (or at 0, which is no road) whose slots
 // do not hold it.
 bool SeemsOutOfPlace(int32_t loco) {
-  const int32_t loc = Locos.LocoLocation[loco];
+  const int32_t loc = LocationOf(loco);
   return loc >= 0 && loc <= kLastRoad && Roads.RoadTimer[loc] == 0 && !InLocoSlots(loco, loc);
 }
 
@@ -347,7 +347,7 @@ void ApplyLocoNeedEvents() {
     if (level == lcNeedsService) {
       Locos.LocoServiceTimer[loco] = (120 + Random(6 * Session.DifficultyLevel)) * 3;
     }
-    const int32_t loc = Locos.LocoLocation[loco];
+    const int32_t loc = LocationOf(loco);
     const std::string where = loc > kLastRoad ? " approaching " + Roads.RoadCode[ApproachedRoadOfLocation(loc)]
                                               : " at " + Roads.RoadCode[RoadOfLocation(loc)];
     ReportWarning(("Engine " + Locos.LocoNumber[loco] + where + kNeedTexts[level]).substr(0, 80));

@@ -66,7 +66,7 @@ bool Lists(int32_t entry, int32_t l) {
 // outgoing record still records its leaving. Such a listing is not a place.
 bool LeaverStillListed(int32_t l, int32_t r) {
   if (Settled(r)) return false;
-  const int32_t at = Locos.LocoLocation[l];
+  const int32_t at = LocationOf(l);
   if (at == r || at < 1 || at > kRoadEntryCount || at == RoadOfEntry(r) || at == ApproachEntryOf(RoadOfEntry(r))) {
     return false;
   }
@@ -92,8 +92,8 @@ int32_t OccupantNamedBy(int32_t r) {
 bool BookedOnOccupyingArrival(int32_t l, int32_t r) {
   if (Roads.RoadState[r] != rsArrival) return false;
   const int32_t a = Roads.RoadOccupant[r];
-  return (Locos.LocoLocation[l] == LocoOfArrivalLocation(a) && Arrivals.ArrLoco[a] == l) ||
-         (Locos.LocoLocation[l] == SecondLocoOfArrivalLocation(a) && Arrivals.ArrPilot[a] == l);
+  return (LocationOf(l) == LocoOfArrivalLocation(a) && Arrivals.ArrLoco[a] == l) ||
+         (LocationOf(l) == SecondLocoOfArrivalLocation(a) && Arrivals.ArrPilot[a] == l);
 }
 
 // A linked list of portions through next and previous links: the links agree
@@ -160,7 +160,7 @@ std::string CheckLocoSlots() {
         return Loco(v) + " stands in " + Entry(firstSeen[v]) + " and again in " + where();
       }
       if (firstSeen[v] == 0) firstSeen[v] = r;
-      const int32_t at = Locos.LocoLocation[v];
+      const int32_t at = LocationOf(v);
       if (at == r || BookedOnOccupyingArrival(v, r)) continue;
       const int32_t road = RoadOfEntry(r);
       if (!Settled(r) && (at == road || at == ApproachEntryOf(road))) continue;
@@ -168,7 +168,7 @@ std::string CheckLocoSlots() {
     }
   }
   for (int32_t l = 1; l <= Locos.LocoCount; ++l) {
-    const int32_t at = Locos.LocoLocation[l];
+    const int32_t at = LocationOf(l);
     if (at >= 1 && at <= kRoadEntryCount) {
       if (StaleRecord(at)) {
         return Loco(l) + " has LocoLocation " + std::to_string(at) + ", the approach of a road with nothing timed";

@@ -312,10 +312,12 @@ struct TPortions {
 // read that is only a read goes through the table as const and is not
 // counted. LocoSlotChanges counts the loco slot table and the slot counts,
 // CouplingTimerChanges the two tables of coupling timers,
-// ElementTimerChanges the route elements' timers.
+// ElementTimerChanges the route elements' timers, LocoLocationChanges the
+// locos' locations.
 inline uint64_t LocoSlotChanges = 0;
 inline uint64_t CouplingTimerChanges = 0;
 inline uint64_t ElementTimerChanges = 0;
+inline uint64_t LocoLocationChanges = 0;
 
 template <typename Row, size_t Count, uint64_t& Changes>
 class TCountedRows {
@@ -420,7 +422,7 @@ struct TLocos {
   std::array<std::string, kLocoCapacity + 1> LocoNumber{};
   std::array<TLocoCondition, kLocoCapacity + 1> LocoCondition{};
   // See the location codes above.
-  std::array<int32_t, kLocoCapacity + 1> LocoLocation{};
+  TCountedRows<int32_t, kLocoCapacity + 1, LocoLocationChanges> LocoLocation{};
   // Steps of watering, coaling, servicing, repair or duty still to run.
   std::array<int32_t, kLocoCapacity + 1> LocoServiceTimer{};
   // Lateness of the arrival that brought it in; 999 = none.
@@ -632,6 +634,9 @@ inline TMoveFlags MoveFlags;
 inline const std::array<int32_t, kLocoSlotCount + 1>& SlotsOfRoad(int32_t road) {
   return std::as_const(Roads.RoadLocoSlots)[static_cast<size_t>(road)];
 }
+
+// Where a loco is (LocoLocation), read without counting a change.
+inline int32_t LocationOf(int32_t loco) { return std::as_const(Locos.LocoLocation)[static_cast<size_t>(loco)]; }
 
 // How many loco slots a road has, read without counting a change.
 inline int32_t SlotCountOf(int32_t road) { return std::as_const(Roads.RoadSlotCount)[static_cast<size_t>(road)]; }

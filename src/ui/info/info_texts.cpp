@@ -230,7 +230,7 @@ void InfoWriteLocoCondition(int32_t loco, int32_t road) {
 
 void InfoWriteLocoPosition(int32_t loco, int32_t& line) {
   const int32_t l = LocoRecord(loco);
-  const int32_t where = Locos.LocoLocation[l];
+  const int32_t where = LocationOf(l);
   if (const int32_t r = ApproachedRoadOfLocation(where); r != 0) {
     if (Roads.RoadKind[r] == rkExit) {
       // The road numbered one below an exit is the entry road of the same

@@ -70,7 +70,7 @@ char LocoConditionLetter(int32_t loco) {
 }
 
 bool LocoOnTurningTurntable(int32_t loco) {
-  const int32_t where = Locos.LocoLocation[loco];
+  const int32_t where = LocationOf(loco);
   return where >= 0 && where < kRoadEntryCount && Roads.RoadKind[where] == rkTurntable && Roads.RoadTimer[where] > 0;
 }
 

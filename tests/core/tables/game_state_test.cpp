@@ -67,15 +67,25 @@ TEST(LocoSlotTableTest, CountsWhatCouldWriteAndNothingElse) {
   // The timers' tables count apart, and their readers count nothing.
   const uint64_t coupling = CouplingTimerChanges;
   const uint64_t elements = ElementTimerChanges;
+  const uint64_t locations = LocoLocationChanges;
+  const uint64_t slots = LocoSlotChanges;
   (void)CoupleTimersOf(5)[1];
   (void)OuterCoupleTimersOf(5)[2];
   (void)ElementTimers()[9];
+  (void)LocationOf(3);
+  (void)SlotCountOf(8);
   EXPECT_EQ(CouplingTimerChanges, coupling);
   EXPECT_EQ(ElementTimerChanges, elements);
+  EXPECT_EQ(LocoLocationChanges, locations);
+  EXPECT_EQ(LocoSlotChanges, slots);
   Roads.RoadEndOuterCoupleTimer[5][2] = 0;
   RouteElements.ElementTimer.fill(0);
+  Locos.LocoLocation[3] = 0;
+  Roads.RoadSlotCount[8] = SlotCountOf(8);
   EXPECT_GT(CouplingTimerChanges, coupling);
   EXPECT_GT(ElementTimerChanges, elements);
+  EXPECT_GT(LocoLocationChanges, locations);
+  EXPECT_GT(LocoSlotChanges, slots);
 }
 
 }  // namespace
