@@ -161,7 +161,7 @@ void LoadingCheck(int32_t r, int32_t d) {
     if (sound != nullptr) *sound = true;
   } else if (Roads.RoadState[r] == rsStock) {
     if (depTime >= now + 10 || SourceArrivalToCome(d, true)) return;
-    if (!DepartureCanLeaveRoadPure(r, d) && type < 7) {
+    if (type < 7 && !DepartureCanLeaveRoadPure(r, d)) {
       level = alActionNeeded;
       Alerts.AlertNormal = true;
     } else if (depTime <= now) {

@@ -82,11 +82,24 @@ bool WorkTraffic(int32_t r) {
   return true;
 }
 
+// A departure the stock headed by p could be formed into is due within
+// five minutes: only its head's or its tail's departure can be completed
+// by it, and nothing is formed for one that is not due. Asked before the
+// walks that find whether the stock completes either.
+bool StockDepartureSoon(int32_t p) {
+  const int32_t soon = Clock.GameTime + 5;
+  const auto due = [soon](int32_t d) { return d != 0 && Departures.DepTime[d] <= soon; };
+  const int32_t head = Portions.PortionDeparture[p];
+  if (head == 0) return false;
+  return due(head) || due(Portions.PortionDeparture[PortionChainTail(p)]);
+}
+
 // Stock standing still that now is the whole of a departure due within five
 // minutes is formed into it; two departures when the chain is both.
 // Answers whether a departure was formed.
 bool FormFromStandingStock(int32_t r) {
   const int32_t occ = Roads.RoadOccupant[r];
+  if (!StockDepartureSoon(occ)) return false;
   const int32_t d = DepartureCompletedByChain(occ);
   if (d == 0) return false;
   const int32_t count = PortionChainCount(occ);

@@ -256,6 +256,22 @@ TEST_F(SimStepTest, FinishedTrafficFormsItsDepartureWhenDueWithinTenMinutes) {
   }
 }
 
+// Stock that is two departures is formed into both when either is due: here
+// the tail's, while the head's is not.
+TEST_F(SimStepTest, StockOfTwoDeparturesIsFormedWhenTheTailsIsDue) {
+  const int32_t later = Departure(1, 640, 14, 2);
+  const int32_t due = Departure(2, 605, 14, 2);
+  const int32_t p1 = Portion(0, 0, later, psReady);
+  const int32_t p2 = Portion(0, 0, due, psReady);
+  ClearRoad(72);
+  Stock(72, {p1, p2}, {p1});
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[72], later);
+  EXPECT_EQ(Roads.RoadState2[72], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant2[72], due);
+}
+
 TEST_F(SimStepTest, StandingStockIsFormedIntoItsDepartureFiveMinutesBefore) {
   struct Case {
     const char* what;
