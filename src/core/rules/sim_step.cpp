@@ -56,7 +56,8 @@ void RecheckCoupling(int32_t r, int32_t j) {
 // Answers whether the work was completed, which changes more than the road.
 bool WorkTraffic(int32_t r) {
   const int32_t t = std::abs(Roads.RoadOccupant[r]);
-  if (t < 2 || !TrafficWorkableAtRoad(t, r) || !TrafficWorkableNow(t, r)) return false;
+  // Workable now only where workable at all: the one question asks both.
+  if (t < 2 || !TrafficWorkableNow(t, r)) return false;
   if (--TrafficGroups.TrafficWorkTimer[t] != 0) return false;
   if (TrafficGroups.TrafficType[t] == kCoalEmpties) {
     // ClearRoad empties the slots too; the element locks keep locos off.

@@ -157,7 +157,8 @@ bool TrafficWorkableAtRoad(int32_t t, int32_t road) {
 }
 
 bool TrafficWorkableNow(int32_t t, int32_t road) {
-  if (!TrafficWorkableAtRoad(t, road) || TrafficGroups.TrafficWorkTimer[t] <= 0) return false;
+  // The timer is read before the road's rules, which cost more.
+  if (!IsTraffic(t) || TrafficGroups.TrafficWorkTimer[t] <= 0 || !TrafficWorkableAtRoad(t, road)) return false;
   if (WorkedAtAnyHour(TrafficGroups.TrafficType[t])) return true;
   if (Session.DayKind == dkSunday || Clock.GameTime <= kWorkStartTime) return false;
   if (Clock.GameTime < kWorkWindDownTime) return true;
