@@ -75,8 +75,9 @@ double LiveFloorSeconds() {
   for (int32_t step = 0; step < kStepsInDay; ++step) {
     int32_t seen = 0;
     for (int32_t r = 1; r <= kLastRoad; ++r) seen += Roads.RoadState[r] + Roads.RoadTimer[r];
-    for (int32_t e = 1; e <= kRouteElementCount; ++e) seen += RouteElements.ElementTimer[e];
-    for (int32_t loco = 1; loco <= Locos.LocoCount; ++loco) seen += Locos.LocoLocation[loco];
+    // Read as the rules read them, as const: a read counts no change.
+    for (int32_t e = 1; e <= kRouteElementCount; ++e) seen += ElementTimers()[e];
+    for (int32_t loco = 1; loco <= Locos.LocoCount; ++loco) seen += LocationOf(loco);
     benchmark::DoNotOptimize(seen);
     // The tables are read afresh each step, as a step that changed them would.
     benchmark::ClobberMemory();
