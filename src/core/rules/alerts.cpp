@@ -29,6 +29,10 @@ constexpr uint8_t kLightEngineType = 8;
 
 bool IsDepartureKind(int32_t k) { return k == rsDeparture || k == rsJoinedDeparture; }
 
+// The second occupant's states that are checked: a departure, stock, traffic.
+constexpr uint32_t kSecondStatesChecked =
+    1u << rsDeparture | 1u << rsStock | 1u << rsTrafficWork | 1u << rsJoinedDeparture;
+
 // The road beyond the entry road of outside place p, which must be clear
 // before the arrival waiting there can come in.
 int32_t RoadBeyondEntry(int32_t p) {
@@ -357,24 +361,24 @@ void RoadCheck(int32_t r, int32_t o, int32_t s) {
     k = Roads.RoadState[ApproachEntryOf(r)];
     o = Roads.RoadOccupant[ApproachEntryOf(r)];
   }
-  bool down = false;
-  if (s == rsArrival || s == rsDeparture || s == rsApproaching) {
-    if (k == rsArrival) down = Arrivals.ArrAtPlace[o] < Arrivals.ArrFromPlace[o];
-    if (k == rsDeparture) down = Departures.DepToPlace[o] < Departures.DepFromPlace[o];
-  }
+  // The train runs down (towards the lower-numbered places); asked only of
+  // the four roads drawn on another screen by their train's direction.
+  const auto down = [s, k, o] {
+    if (s != rsArrival && s != rsDeparture && s != rsApproaching) return false;
+    if (k == rsArrival) return Arrivals.ArrAtPlace[o] < Arrivals.ArrFromPlace[o];
+    if (k == rsDeparture) return Departures.DepToPlace[o] < Departures.DepFromPlace[o];
+    return false;
+  };
   switch (Roads.RoadKind[r]) {
     case rkRunningLine:
       // UL2 and UL3 are drawn on the screen of the line they lead down to.
-      if (down || s == rsStock) {
-        if (r == 121) screen = arMiddle;
-        if (r == 157) screen = arSouth;
-      }
+      if ((r == 121 || r == 157) && (s == rsStock || down())) screen = r == 121 ? arMiddle : arSouth;
       RunningLineCheck(r, o, s, k, level);
       break;
     case rkPlatform:
     case rkLoop:
-      if (r == 67 && down) screen = arNorth;
-      if (r == 69 && !down && (s == rsArrival || s == rsDeparture)) screen = arMiddle;
+      if (r == 67 && down()) screen = arNorth;
+      if (r == 69 && (s == rsArrival || s == rsDeparture) && !down()) screen = arMiddle;
       PlatformCheck(r, o, s, k, level);
       break;
     case rkSiding:
@@ -436,7 +440,7 @@ void ScanAlerts(bool counting) {
         checked = true;
       }
       const TRoadState s2 = Roads.RoadState2[r];
-      if (s2 == rsDeparture || s2 == rsStock || s2 == rsTrafficWork || s2 == rsJoinedDeparture) {
+      if (((kSecondStatesChecked >> s2) & 1u) != 0) {
         RoadCheck(r, Roads.RoadOccupant2[r], s2);
         checked = true;
       }

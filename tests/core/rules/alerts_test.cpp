@@ -4,6 +4,7 @@
 
 #include "core/rules/arrivals.h"
 #include "core/rules/game_reset.h"
+#include "core/rules/roads.h"
 #include "core/rules/rules_fixture.h"
 #include "core/rules/speed_up.h"
 #include "core/tables/game_state.h"
@@ -282,6 +283,33 @@ TEST_F(AlertsTest, UpLineTwoReportsOnTheScreenItLeadsDownTo) {
     const bool down = from > 14;
     EXPECT_EQ(Alerts.ScreenAlertLevel[arMiddle], down ? alDueSoon : alNone);
     EXPECT_EQ(Alerts.ScreenAlertLevel[arSouth], down ? alNone : alDueSoon);
+  }
+}
+
+// Two lines and two platforms are drawn on the screen their train's way
+// leads to: UL3 (157) running down on the South screen, platform 67 running
+// down on the North, platform 69 running up on the Middle; else each on
+// its own.
+TEST_F(AlertsTest, RoadsDrawnWhereTheirTrainsWayLeads) {
+  struct Case {
+    int32_t road;
+    int32_t from;  // 4: up to the Station; 28: down
+    int32_t screen;
+  };
+  const Case cases[] = {{157, 28, arSouth}, {157, 4, Roads.RoadArea[157]}, {67, 28, arNorth},
+                        {67, 4, Roads.RoadArea[67]}, {69, 4, arMiddle}, {69, 28, Roads.RoadArea[69]}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.road << " from " << c.from);
+    Alerts = TAlerts{};
+    ClearRoad(c.road);
+    const int32_t a = Arrival(c.from, 590, 14, 9);
+    Roads.RoadState[c.road] = rsArrival;
+    Roads.RoadOccupant[c.road] = a;
+    ScanAlerts(false);
+    for (int32_t screen = arNorth; screen <= arCollieries; ++screen) {
+      EXPECT_EQ(Alerts.ScreenAlertLevel[screen] != alNone, screen == c.screen) << "screen " << screen;
+    }
+    ClearRoad(c.road);
   }
 }
 
