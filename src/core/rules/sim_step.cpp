@@ -374,6 +374,8 @@ void RemindLightEngineDepartures() {
     if (Departures.DepState[d] >= dsLeaving || (Departures.DepCode[d].size() > 3 && Departures.DepCode[d][3] == '$')) continue;
     const int32_t time = Departures.DepTime[d];
     const int32_t now = Clock.GameTime;
+    // Nothing is said of a departure more than fifteen minutes off.
+    if (time - 15 >= now) continue;
     const std::string W = std::string(PlaceNames[Departures.DepFromPlace[d]]) + " " + FormatTimetableTime(time, 5);
     const int32_t loco = Departures.DepLoco[d];
     if (LocalPlaces.Contains(Departures.DepToPlace[d])) {
