@@ -178,73 +178,32 @@ QImage DrawnPart(const QImage& page) {
   return page.copy(0, 0, std::min(page.width(), right + margin), std::min(page.height(), bottom + margin));
 }
 
-// The info window on the Qt canvas: showing it draws its page, which is
-// saved under the name asked for, and closes it again as the player would.
-class PictureWindow : public platform::ModalWindow {
+// The info window as the headless double keeps it (its handlers, showing
+// and closing as the player would), drawn on the Qt canvas: a showing asked
+// for as a picture saves the page under that name before it closes.
+class PictureWindow : public platform::headless::HeadlessModalWindow {
  public:
   platform::Canvas& ClientCanvas() override { return canvas_; }
-  void SetCaption(const std::string&) override {}
   void SetClientSize(int width, int height) override {
-    width_ = width;
-    height_ = height;
-    canvas_.Resize(width, height);
+    HeadlessModalWindow::SetClientSize(width, height);
+    canvas_.Resize(ClientWidth(), ClientHeight());
   }
-  int ClientWidth() const override { return width_; }
-  int ClientHeight() const override { return height_; }
-  void SetPosition(int, int) override {}
-  int Left() const override { return 0; }
-  int Top() const override { return 0; }
-  platform::Point ClientToScreen(int x, int y) const override { return {x, y}; }
-  void SetHandlers(platform::ModalWindowHandlers handlers) override { handlers_ = std::move(handlers); }
-  void SetCloseButton(const std::string&, int, int top, int, int) override { buttonTop_ = top; }
-  void SetHelpContext(int context) override { helpContext_ = context; }
-  void ShowModal() override {
-    if (handlers_.show) handlers_.show();
-    visible_ = true;
-    if (handlers_.activate) handlers_.activate();
-    if (whileShown_) {
-      auto action = std::move(whileShown_);
-      whileShown_ = nullptr;
-      action();
-    }
-    if (!name_.empty()) {
-      Save(DrawnPart(canvas_.Image().copy(0, 0, width_, std::min(buttonTop_, height_))), name_);
-      name_.clear();
-    }
-    Close();
-  }
-  void Close() override {
-    if (!visible_) return;
-    if (handlers_.closeQuery && !handlers_.closeQuery()) return;
-    if (handlers_.close) handlers_.close();
-    visible_ = false;
-  }
-  void Hide() override { visible_ = false; }
-  bool Visible() const override { return visible_; }
 
-  // The next showing is saved as name; action runs while it is up.
-  void Picture(std::string name, std::function<void()> action = nullptr) {
+  // The next showing is saved as name.
+  void Picture(std::string name) {
     name_ = std::move(name);
-    whileShown_ = std::move(action);
+    WhileShown([this] {
+      const int pageHeight = std::min(CloseButton().top, ClientHeight());
+      Save(DrawnPart(canvas_.Image().copy(0, 0, ClientWidth(), pageHeight)), name_);
+      name_.clear();
+    });
   }
   // The name of a picture asked for that no showing has taken yet.
   const std::string& PendingPicture() const { return name_; }
-  // The player clicks at (x, y) in the page.
-  void Click(int x, int y) {
-    if (visible_ && handlers_.mouseDown) handlers_.mouseDown(platform::MouseButton::Left, x, y);
-  }
-  int HelpContext() const { return helpContext_; }
 
  private:
   platform::qt::QtCanvas canvas_;
-  platform::ModalWindowHandlers handlers_;
-  std::function<void()> whileShown_;
   std::string name_;
-  int width_ = 0;
-  int height_ = 0;
-  int buttonTop_ = 0;
-  int helpContext_ = 0;
-  bool visible_ = false;
 };
 
 // ------------------------------------------------------ the scripted day

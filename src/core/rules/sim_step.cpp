@@ -281,20 +281,19 @@ void CountDownElementTimers() {
     return;
   }
   const auto& timers = ElementTimers();
+  // Sixteen timers are asked at once; the last, shorter block one by one.
+  const auto anyTimed = [](const int32_t* block, int32_t count) {
+    return count == kMaskBlock ? NonZeroMask16(block) != 0
+                               : std::any_of(block, block + count, [](int32_t timer) { return timer != 0; });
+  };
   bool running = false;
   for (int32_t first = 1; first <= kRouteElementCount; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kRouteElementCount - first + 1);
     const int32_t* block = &timers[first];
-    if (count == kMaskBlock) {
-      if (NonZeroMask16(block) == 0) continue;
-      int32_t* written = &RouteElements.ElementTimer[first];
-      for (int32_t i = 0; i < kMaskBlock; ++i) written[i] -= static_cast<int32_t>(written[i] > 0);
-      running = running || NonZeroMask16(block) != 0;
-    } else if (std::any_of(block, block + count, [](int32_t timer) { return timer != 0; })) {
-      int32_t* written = &RouteElements.ElementTimer[first];
-      for (int32_t i = 0; i < count; ++i) written[i] -= static_cast<int32_t>(written[i] > 0);
-      running = running || std::any_of(block, block + count, [](int32_t timer) { return timer != 0; });
-    }
+    if (!anyTimed(block, count)) continue;
+    int32_t* written = &RouteElements.ElementTimer[first];
+    for (int32_t i = 0; i < count; ++i) written[i] -= static_cast<int32_t>(written[i] > 0);
+    running = running || anyTimed(block, count);
   }
   ElementsIdle = {ElementTimerChanges, !running};
 }
