@@ -187,7 +187,7 @@ void StockEndCheck(int32_t r, int32_t completed, int32_t endPortion, int32_t& le
     DepartureCheck(r, completed, level);
     return;
   }
-  const int32_t d = Portions.PortionDeparture[endPortion];
+  const int32_t d = ReadPortions.PortionDeparture[endPortion];
   if (d == 0) return;
   if (Departures.DepTime[d] < Clock.GameTime + 10 && Departures.DepType[d] < 5 && DeparturePortionsAllReady(d)) {
     Raise(level, alActionNeeded);
@@ -292,7 +292,7 @@ void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level
 // the chain ends with another's portion, for that one's too.
 int32_t StockTailDeparture(int32_t o) {
   const int32_t tail = PortionChainTail(o);
-  return tail != o ? Portions.PortionDeparture[tail] : 0;
+  return tail != o ? ReadPortions.PortionDeparture[tail] : 0;
 }
 
 // Stock raises nothing until its departure is due within ten minutes: the
@@ -313,7 +313,7 @@ bool RoadCheckRaisesNothing(int32_t r, int32_t o, TRoadState s) {
       return false;
     case rkSiding:
       if (s == rsStock) {
-        return !StockDepartureDue(Portions.PortionDeparture[o]) && !StockDepartureDue(StockTailDeparture(o));
+        return !StockDepartureDue(ReadPortions.PortionDeparture[o]) && !StockDepartureDue(StockTailDeparture(o));
       }
       return s != rsCollieryLoading && s != rsDeparture && s != rsTurning && s != rsApproaching;
     default:
@@ -340,7 +340,7 @@ void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
       LoadingCheck(r, o);
       break;
     case rsStock: {
-      const int32_t head = Portions.PortionDeparture[o];
+      const int32_t head = ReadPortions.PortionDeparture[o];
       if (head != 0) LoadingCheck(r, head);
       const int32_t tail = StockTailDeparture(o);
       if (tail != 0) LoadingCheck(r, tail);

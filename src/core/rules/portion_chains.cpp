@@ -11,14 +11,14 @@ int32_t PortionChainCount(int32_t p) {
   int32_t count = 0;
   while (p != 0 && count < kPortionCapacity) {
     ++count;
-    p = Portions.PortionNextInChain[p];
+    p = ReadPortions.PortionNextInChain[p];
   }
   return count;
 }
 
 int32_t PortionChainTail(int32_t p) {
   for (int32_t walked = 1; p != 0 && walked < kPortionCapacity; ++walked) {
-    const int32_t next = Portions.PortionNextInChain[p];
+    const int32_t next = ReadPortions.PortionNextInChain[p];
     if (next == 0) break;
     p = next;
   }
@@ -29,15 +29,15 @@ namespace {
 
 bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
 
-bool AtLeastReady(int32_t p) { return Portions.PortionState[p] >= psReady; }
+bool AtLeastReady(int32_t p) { return ReadPortions.PortionState[p] >= psReady; }
 
 // The coaching stock that train lengths count.
 bool PortionIsCoaching(int32_t p) {
-  const int32_t d = Portions.PortionDeparture[p];
+  const int32_t d = ReadPortions.PortionDeparture[p];
   if (d != 0) return Departures.DepType[d] <= kLastPassengerType;
-  const int32_t a = Portions.PortionArrival[p];
+  const int32_t a = ReadPortions.PortionArrival[p];
   if (a != 0) return Arrivals.ArrType[a] <= kLastPassengerType;
-  const int32_t t = Portions.PortionTraffic[p];
+  const int32_t t = ReadPortions.PortionTraffic[p];
   return t != 0 && TrafficGroups.TrafficType[t] <= 2;
 }
 
@@ -46,12 +46,12 @@ bool PortionIsCoaching(int32_t p) {
 int32_t ReadyRunOfDeparture(int32_t p, int32_t d) {
   int32_t count = 0;
   ForEachPortionInChain(p, [&](int32_t q) {
-    if (Portions.PortionDeparture[q] != d || !AtLeastReady(q)) {
+    if (ReadPortions.PortionDeparture[q] != d || !AtLeastReady(q)) {
       count = -1;
       return false;
     }
     ++count;
-    return Portions.PortionCoupled[q];
+    return ReadPortions.PortionCoupled[q];
   });
   return count;
 }
@@ -67,8 +67,8 @@ int32_t DepartureCompletedByRun(int32_t head, int32_t d) {
 int32_t RearCoupledGroupHead(int32_t p) {
   p = PortionChainTail(p);
   for (int32_t walked = 1; p != 0 && walked < kPortionCapacity; ++walked) {
-    const int32_t before = Portions.PortionPrevInChain[p];
-    if (before == 0 || !Portions.PortionCoupled[before]) break;
+    const int32_t before = ReadPortions.PortionPrevInChain[p];
+    if (before == 0 || !ReadPortions.PortionCoupled[before]) break;
     p = before;
   }
   return p;
@@ -77,7 +77,7 @@ int32_t RearCoupledGroupHead(int32_t p) {
 bool PortionChainAllCoupled(int32_t p) {
   bool allCoupled = true;
   ForEachPortionInChain(p, [&](int32_t q) {
-    if (Portions.PortionNextInChain[q] != 0 && !Portions.PortionCoupled[q]) allCoupled = false;
+    if (ReadPortions.PortionNextInChain[q] != 0 && !ReadPortions.PortionCoupled[q]) allCoupled = false;
     return allCoupled;
   });
   return allCoupled;
@@ -86,8 +86,8 @@ bool PortionChainAllCoupled(int32_t p) {
 int32_t CoupledCoachLength(int32_t p) {
   int32_t length = 0;
   ForEachPortionInChain(p, [&](int32_t q) {
-    if (PortionIsCoaching(q)) length += Portions.PortionLength[q];
-    return Portions.PortionCoupled[q];
+    if (PortionIsCoaching(q)) length += ReadPortions.PortionLength[q];
+    return ReadPortions.PortionCoupled[q];
   });
   return length;
 }
@@ -95,7 +95,7 @@ int32_t CoupledCoachLength(int32_t p) {
 int32_t RoadCoachLength(int32_t road) {
   int32_t length = 0;
   ForEachPortionInChain(Roads.RoadOccupant[road], [&](int32_t q) {
-    if (Departures.DepType[Portions.PortionDeparture[q]] <= 8) length += Portions.PortionLength[q];
+    if (Departures.DepType[ReadPortions.PortionDeparture[q]] <= 8) length += ReadPortions.PortionLength[q];
     return true;
   });
   return length;
@@ -103,11 +103,11 @@ int32_t RoadCoachLength(int32_t road) {
 
 int32_t ReadyChainLength(int32_t p) {
   if (p == 0) return 0;
-  const int32_t d = Portions.PortionDeparture[p];
+  const int32_t d = ReadPortions.PortionDeparture[p];
   if (d == 0) return 0;
   int32_t count = 0;
   ForEachPortionInChain(p, [&](int32_t q) {
-    if (Portions.PortionDeparture[q] != d || !AtLeastReady(q)) {
+    if (ReadPortions.PortionDeparture[q] != d || !AtLeastReady(q)) {
       count = 0;
       return false;
     }
@@ -119,20 +119,20 @@ int32_t ReadyChainLength(int32_t p) {
 
 int32_t DepartureCompletedByChain(int32_t p) {
   if (p == 0) return 0;
-  return DepartureCompletedByRun(p, Portions.PortionDeparture[p]);
+  return DepartureCompletedByRun(p, ReadPortions.PortionDeparture[p]);
 }
 
 int32_t DepartureCompletedFromTail(int32_t p) {
   if (p == 0) return 0;
-  return DepartureCompletedByRun(RearCoupledGroupHead(p), Portions.PortionDeparture[PortionChainTail(p)]);
+  return DepartureCompletedByRun(RearCoupledGroupHead(p), ReadPortions.PortionDeparture[PortionChainTail(p)]);
 }
 
 int32_t TrafficArrivedAtPlace(int32_t p, int32_t road) {
   if (p == 0 || Roads.RoadState[road] != rsStock || Roads.RoadState2[road] != rsEmpty) return 0;
   if (Roads.RoadOccupant[road] != p || PortionChainCount(p) != 1) return 0;
-  const int32_t t = Portions.PortionTraffic[p];
+  const int32_t t = ReadPortions.PortionTraffic[p];
   if (t == 0 || TrafficGroups.TrafficPlace[t] != Roads.RoadPlace[road]) return 0;
-  if (Portions.PortionState[p] > psAwaitingWork) return 0;
+  if (ReadPortions.PortionState[p] > psAwaitingWork) return 0;
   if (Roads.RoadEndCoupled[road][1] || Roads.RoadEndCoupled[road][2]) return 0;
   return t;
 }
@@ -151,7 +151,7 @@ int32_t MostDelayedSourceArrival(int32_t d) {
   if (!IsDeparture(d)) return 0;
   int32_t most = 0;
   ForEachPortionOfDeparture(d, [&](int32_t q) {
-    const int32_t a = Portions.PortionArrival[q];
+    const int32_t a = ReadPortions.PortionArrival[q];
     if (a != 0 && Arrivals.ArrDelay[a] > 0 && (most == 0 || Arrivals.ArrDelay[a] > Arrivals.ArrDelay[most])) most = a;
     return true;
   });

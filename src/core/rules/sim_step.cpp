@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "core/rules/collieries.h"
@@ -90,35 +91,92 @@ bool WorkTraffic(int32_t r) {
 bool StockDepartureSoon(int32_t p) {
   const int32_t soon = Clock.GameTime + 5;
   const auto due = [soon](int32_t d) { return d != 0 && Departures.DepTime[d] <= soon; };
-  const int32_t head = Portions.PortionDeparture[p];
+  const int32_t head = ReadPortions.PortionDeparture[p];
   if (head == 0) return false;
-  return due(head) || due(Portions.PortionDeparture[PortionChainTail(p)]);
+  return due(head) || due(ReadPortions.PortionDeparture[PortionChainTail(p)]);
 }
+
+// The departures standing stock would now be formed into: Head alone, or
+// Head with Tail behind it; none when Head is 0.
+struct TFormable {
+  int32_t Head = 0;
+  int32_t Tail = 0;
+};
 
 // Stock standing still that now is the whole of a departure due within five
 // minutes is formed into it; two departures when the chain is both.
-// Answers whether a departure was formed.
-bool FormFromStandingStock(int32_t r) {
+TFormable StockFormableNow(int32_t r) {
   const int32_t occ = Roads.RoadOccupant[r];
-  if (!StockDepartureSoon(occ)) return false;
+  if (!StockDepartureSoon(occ)) return {};
   const int32_t d = DepartureCompletedByChain(occ);
-  if (d == 0) return false;
+  if (d == 0) return {};
   const int32_t count = PortionChainCount(occ);
   const bool allCoupled = PortionChainAllCoupled(occ);
   const int32_t soon = Clock.GameTime + 5;
   if (allCoupled && count == Departures.DepPortionCount[d] && Departures.DepTime[d] <= soon &&
       Departures.DepType[d] <= kLastPassengerType) {
-    FormDepartureAsOccupant(r, d);
-    return true;
+    return {d, 0};
   }
   const int32_t d2 = DepartureCompletedFromTail(occ);
   if (d2 != 0 && count == Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] &&
       (Departures.DepTime[d] <= soon || Departures.DepTime[d2] <= soon) && !allCoupled) {
-    FormDepartureAsOccupant(r, d);
-    FormDepartureAsSecondOccupant(r, d2);
-    return true;
+    return {d, d2};
   }
-  return false;
+  return {};
+}
+
+// Standing stock that nothing can be formed from before a minute to come.
+// Whether anything is formed depends on the road's occupant, the portions,
+// the departures' times, sizes and types (which stand all day) and the
+// clock; the clock is asked only whether the head's and the tail's
+// departures are within five minutes. So a road's stock found waiting
+// stays waiting while its occupant and the count of changes to the
+// portions stand, until the first minute at which one of those comes
+// within five minutes. Occupant[r] is the occupant road r's stock was
+// found waiting with (kNoneKept: none, which no occupant is); Until is the earliest minute at which any
+// kept wait may end. Once the count moves or that minute comes, every
+// wait is dropped and found again by the roads' own steps.
+constexpr int32_t kNoneKept = std::numeric_limits<int32_t>::min();
+struct TStockWaits {
+  uint64_t PortionChanges = 0;
+  int32_t Until = 0;
+  // As long as the road tables, so that the last block is read whole.
+  std::array<int32_t, kRoadEntryCount + 1> Occupant{};
+};
+TStockWaits StockWaits;
+
+void DropStaleStockWaits() {
+  if (StockWaits.PortionChanges == PortionChanges && Clock.GameTime < StockWaits.Until) return;
+  StockWaits.Occupant.fill(kNoneKept);
+  StockWaits.PortionChanges = PortionChanges;
+  StockWaits.Until = std::numeric_limits<int32_t>::max();
+}
+
+// Road r's stock was just found to form nothing.
+void KeepStockWait(int32_t r) {
+  DropStaleStockWaits();
+  const int32_t occ = Roads.RoadOccupant[r];
+  const int32_t soon = Clock.GameTime + 5;
+  const int32_t head = ReadPortions.PortionDeparture[occ];
+  // Without a departure at its head nothing is ever formed from the stock.
+  if (head != 0) {
+    for (const int32_t d : {head, ReadPortions.PortionDeparture[PortionChainTail(occ)]}) {
+      if (d != 0 && Departures.DepTime[d] > soon) StockWaits.Until = std::min(StockWaits.Until, Departures.DepTime[d] - 5);
+    }
+  }
+  StockWaits.Occupant[r] = occ;
+}
+
+// Answers whether a departure was formed.
+bool FormFromStandingStock(int32_t r) {
+  const TFormable formable = StockFormableNow(r);
+  if (formable.Head == 0) {
+    KeepStockWait(r);
+    return false;
+  }
+  FormDepartureAsOccupant(r, formable.Head);
+  if (formable.Tail != 0) FormDepartureAsSecondOccupant(r, formable.Tail);
+  return true;
 }
 
 // A coupling change is being timed at an end of road r: without one,
@@ -170,23 +228,39 @@ bool BlockCouplingTimed(int32_t first) {
                     3 * kMaskBlock);
 }
 
-// Bit i is set for road first + i of a block of count roads when RoadIdle
-// does not hold for it; coupling says whether a coupling change may be
-// timed on one of them.
-uint32_t BusyRoads(int32_t first, int32_t count, bool coupling) {
-  const auto* states = reinterpret_cast<const uint8_t*>(&Roads.RoadState[first]);
-  const auto* kinds = reinterpret_cast<const uint8_t*>(&Roads.RoadKind[first]);
-  const uint32_t works =
-      EqualMask16(states, rsTrafficWork) | EqualMask16(states, rsDeparture) | EqualMask16(states, rsStock);
-  const uint32_t exitHolds = ~EqualMask16(states, rsEmpty) & EqualMask16(kinds, rkExit);
-  uint32_t busy = NonZeroMask16(&Roads.RoadTimer[first]) | works | exitHolds;
+// Bit i is set for road first + i of a block of count roads whose step can
+// do anything: RoadIdle does not hold for it, and it is not standing stock
+// kept waiting. That is stock alone on a road that is no exit, with no
+// timer and no coupling change timed, kept waiting with the occupant it
+// has: its step would only find it still waiting. coupling says whether a
+// coupling change may be timed on one of the block's roads.
+uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling) {
+  const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
+  const uint8_t* states = bytes(Roads.RoadState);
+  const uint32_t stock = EqualMask16(states, rsStock);
+  const uint32_t timed = NonZeroMask16(&Roads.RoadTimer[first]);
+  const uint32_t exits = EqualMask16(bytes(Roads.RoadKind), rkExit);
+  const uint32_t works = EqualMask16(states, rsTrafficWork) | EqualMask16(states, rsDeparture) | stock;
+  uint32_t busy = timed | works | (~EqualMask16(states, rsEmpty) & exits);
+  uint32_t couplingTimed = 0;
   if (coupling) {
-    for (int32_t i = 0; i < count; ++i) busy |= static_cast<uint32_t>(CouplingTimed(first + i)) << i;
+    for (int32_t i = 0; i < count; ++i) couplingTimed |= static_cast<uint32_t>(CouplingTimed(first + i)) << i;
   }
-  busy &= FirstEntries(count);
+  busy = (busy | couplingTimed) & FirstEntries(count);
   // The mask and the road-by-road test are one rule.
   for (int32_t i = 0; i < count; ++i) assert(((busy >> i) & 1u) == !RoadIdle(first + i, Roads.RoadState[first + i]));
-  return busy;
+
+  uint32_t waiting = busy & stock & ~timed & ~exits & ~couplingTimed;
+  if (waiting != 0) {
+    DropStaleStockWaits();
+    waiting &= EqualMask16(bytes(Roads.RoadState2), rsEmpty) &
+               SameEntriesMask16(&StockWaits.Occupant[first], &Roads.RoadOccupant[first]);
+  }
+  // What was kept is what the rule would find.
+  for (uint32_t rest = waiting; rest != 0; rest &= rest - 1) {
+    assert(StockFormableNow(first + std::countr_zero(rest)).Head == 0);
+  }
+  return busy & ~waiting;
 }
 
 // The step of a road that is not idle (StepRoads finds them); coupling
@@ -242,7 +316,7 @@ void StepRoads() {
   for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
     const bool coupling = couplingAnywhere && BlockCouplingTimed(first);
-    uint32_t busy = BusyRoads(first, count, coupling);
+    uint32_t busy = RoadsToStep(first, count, coupling);
     while (busy != 0) {
       const int32_t i = std::countr_zero(busy);
       const int32_t r = first + i;
@@ -251,7 +325,7 @@ void StepRoads() {
       const bool wider = StepRoad(r, coupling);
       lastStepped = r;
       busy &= ~FirstEntries(i + 1);
-      if (wider) busy = BusyRoads(first, count, coupling) & ~FirstEntries(i + 1);
+      if (wider) busy = RoadsToStep(first, count, coupling) & ~FirstEntries(i + 1);
     }
   }
   if (lastStepped < kLastRoad) MoveCommand.CurrentRoad = kLastRoad;

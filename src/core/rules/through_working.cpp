@@ -7,7 +7,7 @@ int32_t DepartureFormedByArrival(int32_t a) {
   if (a < 1 || a > Arrivals.ArrivalCount) return 0;
   const int32_t p = Arrivals.ArrFirstPortion[a];
   if (p == 0 || PortionChainCount(p) != 1) return 0;
-  const int32_t d = Portions.PortionDeparture[p];
+  const int32_t d = ReadPortions.PortionDeparture[p];
   if (d == 0 || Departures.DepPortionCount[d] != 1) return 0;
   return d;
 }
@@ -17,7 +17,7 @@ int32_t ArrivalFormingDeparture(int32_t d) {
   if (Departures.DepPortionCount[d] != 1) return 0;
   const int32_t p = Departures.DepFirstPortion[d];
   if (p == 0) return 0;
-  const int32_t a = Portions.PortionArrival[p];
+  const int32_t a = ReadPortions.PortionArrival[p];
   if (a == 0 || PortionChainCount(Arrivals.ArrFirstPortion[a]) != 1) return 0;
   return a;
 }

@@ -53,6 +53,16 @@ inline uint32_t PositiveMask16(const int32_t* values) {
   return Pack(Lanes(values, true), Lanes(values + 4, true), Lanes(values + 8, true), Lanes(values + 12, true));
 }
 
+// Bit i is set where a[i] == b[i], for i < 16.
+inline uint32_t SameEntriesMask16(const int32_t* a, const int32_t* b) {
+  using namespace block_masks_detail;
+  const auto same = [a, b](int32_t k) {
+    return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k)));
+  };
+  return Pack(same(0), same(4), same(8), same(12));
+}
+
 #else
 
 inline uint32_t EqualMask16(const uint8_t* bytes, uint8_t value) {
@@ -70,6 +80,12 @@ inline uint32_t NonZeroMask16(const int32_t* values) {
 inline uint32_t PositiveMask16(const int32_t* values) {
   uint32_t mask = 0;
   for (int32_t i = 0; i < kMaskBlock; ++i) mask |= static_cast<uint32_t>(values[i] > 0) << i;
+  return mask;
+}
+
+inline uint32_t SameEntriesMask16(const int32_t* a, const int32_t* b) {
+  uint32_t mask = 0;
+  for (int32_t i = 0; i < kMaskBlock; ++i) mask |= static_cast<uint32_t>(a[i] == b[i]) << i;
   return mask;
 }
 

@@ -284,27 +284,6 @@ struct TTrafficGroups {
   int32_t TrafficCount = 0;
 };
 
-// Vehicle groups that travel as a unit (a "bit" to the player).
-struct TPortions {
-  std::array<int32_t, kPortionCapacity + 1> PortionArrival{};
-  std::array<int32_t, kPortionCapacity + 1> PortionTraffic{};
-  std::array<int32_t, kPortionCapacity + 1> PortionDeparture{};
-  // 1..254 a road, 255..508 on its way into road n - 254, -n at place n.
-  std::array<int32_t, kPortionCapacity + 1> PortionRoad{};
-  // Vehicles.
-  std::array<int32_t, kPortionCapacity + 1> PortionLength{};
-  // The physical chain of portions standing together; 0 ends it.
-  std::array<int32_t, kPortionCapacity + 1> PortionNextInChain{};
-  std::array<int32_t, kPortionCapacity + 1> PortionPrevInChain{};
-  // The departure's formation list.
-  std::array<int32_t, kPortionCapacity + 1> PortionNextOfDeparture{};
-  std::array<int32_t, kPortionCapacity + 1> PortionPrevOfDeparture{};
-  std::array<TPortionState, kPortionCapacity + 1> PortionState{};
-  // Coupled to the next portion of its chain.
-  std::array<bool, kPortionCapacity + 1> PortionCoupled{};
-  int32_t PortionCount = 0;
-};
-
 // Tables whose changes are counted: every access that could write one (a
 // non-const one) and every assignment of it adds one to the table's count.
 // A reader that has kept what it read, or what it worked out from it, can
@@ -313,11 +292,13 @@ struct TPortions {
 // counted. LocoSlotChanges counts the loco slot table and the slot counts,
 // CouplingTimerChanges the two tables of coupling timers,
 // ElementTimerChanges the route elements' timers, LocoLocationChanges the
-// locos' locations.
+// locos' locations, PortionChanges every column of the portions (read as
+// const through ReadPortions).
 inline uint64_t LocoSlotChanges = 0;
 inline uint64_t CouplingTimerChanges = 0;
 inline uint64_t ElementTimerChanges = 0;
 inline uint64_t LocoLocationChanges = 0;
+inline uint64_t PortionChanges = 0;
 
 template <typename Row, size_t Count, uint64_t& Changes>
 class TCountedRows {
@@ -363,6 +344,28 @@ class TCountedRows {
  private:
   std::array<Row, Count> rows_{};
 };
+
+// Vehicle groups that travel as a unit (a "bit" to the player).
+struct TPortions {
+  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionArrival{};
+  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionTraffic{};
+  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionDeparture{};
+  // 1..254 a road, 255..508 on its way into road n - 254, -n at place n.
+  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionRoad{};
+  // Vehicles.
+  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionLength{};
+  // The physical chain of portions standing together; 0 ends it.
+  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionNextInChain{};
+  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionPrevInChain{};
+  // The departure's formation list.
+  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionNextOfDeparture{};
+  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionPrevOfDeparture{};
+  TCountedRows<TPortionState, kPortionCapacity + 1, PortionChanges> PortionState{};
+  // Coupled to the next portion of its chain.
+  TCountedRows<bool, kPortionCapacity + 1, PortionChanges> PortionCoupled{};
+  int32_t PortionCount = 0;
+};
+
 
 // Roads 1..254 and their approach entries 255..508. The static fields are
 // built once per run by BuildRoadTable; the rest change during play.
@@ -613,6 +616,8 @@ inline TArrivals Arrivals;
 inline TDepartures Departures;
 inline TTrafficGroups TrafficGroups;
 inline TPortions Portions;
+// The portions as only read: a read through it counts no change.
+inline const TPortions& ReadPortions = Portions;
 inline TRoads Roads;
 
 inline TRouteElements RouteElements;

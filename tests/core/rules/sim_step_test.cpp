@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/portion_chains.h"
 #include "core/rules/roads.h"
 #include "core/rules/speed_up.h"
 #include "core/services/settings.h"
@@ -299,6 +300,73 @@ TEST_F(SimStepTest, StandingStockIsFormedIntoItsDepartureFiveMinutesBefore) {
       EXPECT_EQ(Portions.PortionState[p2], psInTrain);
     }
   }
+}
+
+// Stock standing while its departures are not yet due is formed in the
+// very step it would be had every step asked: the first step of the minute
+// five before the head's or the tail's departure, whichever comes first.
+TEST_F(SimStepTest, WaitingStockIsFormedInTheMinuteItsDepartureComesDue) {
+  struct Case {
+    const char* what;
+    int32_t headTime;
+    int32_t tailTime;  // 0: the chain is one departure's
+    int32_t formedAt;
+  } cases[] = {{"one departure", 612, 0, 607},
+               {"the head's first", 611, 640, 606},
+               {"the tail's first", 640, 613, 608}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clock.GameTime = 600;
+    Clock.StepsLeftInMinute = 3;
+    const int32_t head = Departure(1, c.headTime, 14, 2);
+    const int32_t tail = c.tailTime == 0 ? head : Departure(2, c.tailTime, 14, 2);
+    const int32_t p1 = Portion(0, 0, head, psReady);
+    const int32_t p2 = Portion(0, 0, tail, psReady);
+    ClearRoad(72);
+    Stock(72, {p1, p2}, c.tailTime == 0 ? std::initializer_list<int32_t>{} : std::initializer_list<int32_t>{p1});
+    int32_t formedAt = 0;
+    bool firstStepOfMinute = false;
+    for (int32_t step = 0; step < 3 * 20 && formedAt == 0; ++step) {
+      const int32_t minute = Clock.GameTime;
+      firstStepOfMinute = Clock.StepsLeftInMinute == 3;
+      SimulationStep();
+      if (Roads.RoadState[72] == rsDeparture) formedAt = minute;
+    }
+    EXPECT_EQ(formedAt, c.formedAt);
+    EXPECT_TRUE(firstStepOfMinute);
+    EXPECT_EQ(Roads.RoadOccupant[72], head);
+  }
+}
+
+// Stock found waiting is asked again as soon as anything of the portions
+// changes or the road holds other stock: a chain completed by a portion
+// joining it, or other stock put in its place, is formed in the next step.
+TEST_F(SimStepTest, WaitingStockIsAskedAgainOnceItsPortionsChange) {
+  const int32_t d = Departure(1, 605, 14, 2);
+  const int32_t p1 = Portion(0, 0, d, psReady);
+  const int32_t p2 = Portion(0, 0, d, psReady);
+  ClearRoad(72);
+  Stock(72, {p1});
+  RunMinutes(2);
+  ASSERT_EQ(Roads.RoadState[72], rsStock);
+  AppendPortionToRoadChain(72, p2, true);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[72], d);
+
+  // Other stock, whole and due, in place of stock that waits for ever.
+  const int32_t none = Portion(0, 0, 0, psReady);
+  const int32_t d2 = Departure(2, 605, 14, 2);
+  const int32_t q = Portion(0, 0, d2, psReady);
+  ClearRoad(73);
+  Stock(73, {none});
+  RunMinutes(2);
+  ASSERT_EQ(Roads.RoadState[73], rsStock);
+  // Only the road's occupant changes: no portion is written.
+  Roads.RoadOccupant[73] = q;
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[73], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[73], d2);
 }
 
 // ---------------------------------------------------- light-engine reminders

@@ -17,22 +17,27 @@ TEST(BlockMasksTest, EveryBitAnswersForItsOwnEntry) {
   std::mt19937 random(7);
   for (int32_t round = 0; round < 500; ++round) {
     std::array<int32_t, kMaskBlock> values{};
+    std::array<int32_t, kMaskBlock> others{};
     std::array<uint8_t, kMaskBlock> states{};
     for (int32_t i = 0; i < kMaskBlock; ++i) {
       values[i] = numbers[random() % std::size(numbers)];
+      // Half the time the same number; else one that differs in a byte or a sign.
+      others[i] = random() % 2 == 0 ? values[i] : numbers[random() % std::size(numbers)];
       states[i] = bytes[random() % std::size(bytes)];
     }
     const uint8_t asked = bytes[round % std::size(bytes)];
-    uint32_t nonZero = 0, positive = 0, equal = 0;
+    uint32_t nonZero = 0, positive = 0, equal = 0, same = 0;
     for (int32_t i = 0; i < kMaskBlock; ++i) {
       nonZero |= static_cast<uint32_t>(values[i] != 0) << i;
       positive |= static_cast<uint32_t>(values[i] > 0) << i;
       equal |= static_cast<uint32_t>(states[i] == asked) << i;
+      same |= static_cast<uint32_t>(values[i] == others[i]) << i;
     }
     SCOPED_TRACE(round);
     EXPECT_EQ(NonZeroMask16(values.data()), nonZero);
     EXPECT_EQ(PositiveMask16(values.data()), positive);
     EXPECT_EQ(EqualMask16(states.data(), asked), equal);
+    EXPECT_EQ(SameEntriesMask16(values.data(), others.data()), same);
   }
 }
 

@@ -69,15 +69,22 @@ TEST(LocoSlotTableTest, CountsWhatCouldWriteAndNothingElse) {
   const uint64_t elements = ElementTimerChanges;
   const uint64_t locations = LocoLocationChanges;
   const uint64_t slots = LocoSlotChanges;
+  const uint64_t portions = PortionChanges;
   (void)CoupleTimersOf(5)[1];
   (void)OuterCoupleTimersOf(5)[2];
   (void)ElementTimers()[9];
   (void)LocationOf(3);
   (void)SlotCountOf(8);
+  (void)ReadPortions.PortionNextInChain[4];
   EXPECT_EQ(CouplingTimerChanges, coupling);
   EXPECT_EQ(ElementTimerChanges, elements);
   EXPECT_EQ(LocoLocationChanges, locations);
   EXPECT_EQ(LocoSlotChanges, slots);
+  EXPECT_EQ(PortionChanges, portions);
+  // A copy of the portions left in its place again is an assignment too.
+  const TPortions kept = Portions;
+  Portions = kept;
+  EXPECT_GT(PortionChanges, portions);
   Roads.RoadEndOuterCoupleTimer[5][2] = 0;
   RouteElements.ElementTimer.fill(0);
   Locos.LocoLocation[3] = 0;

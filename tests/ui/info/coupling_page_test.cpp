@@ -399,7 +399,7 @@ TEST_F(CouplingPageTest, ChainsLongerThanTheLineTableStayWithinIt) {
   Roads.RoadOccupant2[kPlatformPL5] = second.front();
   for (int32_t p : second) Portions.PortionCoupled[p] = p != second.back();
 
-  std::array<bool, kPortionCapacity + 1> before = Portions.PortionCoupled;
+  auto before = Portions.PortionCoupled;
   // First occupant from line 1, its marks on lines 2..25; the second from
   // line 27, its marks on 28..51.
   Open(kPlatformPL5, {21, 22, 25, 26, 27, 28, 47, 48, 51, 52}, [&] {
