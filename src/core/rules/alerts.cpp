@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
+#include <limits>
 
 #include "core/rules/arrivals.h"
 #include "core/rules/departure_readiness.h"
@@ -9,6 +11,7 @@
 #include "core/rules/portion_chains.h"
 #include "core/rules/route_queries.h"
 #include "core/rules/speed_up.h"
+#include "core/rules/stock_waits.h"
 #include "core/rules/through_working.h"
 #include "core/rules/traffic_work.h"
 #include "core/tables/block_masks.h"
@@ -321,6 +324,38 @@ bool RoadCheckRaisesNothing(int32_t r, int32_t o, TRoadState s) {
   }
 }
 
+// A siding's stock standing alone whose check raises nothing, as its
+// departures are none or not due within ten minutes, raises nothing until
+// one of them comes within ten minutes (the check asks nothing else of the
+// clock): it is kept quiet till then.
+TStockWaits QuietStock;
+
+void KeepQuietStock(int32_t r, int32_t o) {
+  int32_t until = std::numeric_limits<int32_t>::max();
+  for (const int32_t d : {ReadPortions.PortionDeparture[o], StockTailDeparture(o)}) {
+    // Due at the first minute that is within ten minutes of its time.
+    if (d >= 1 && d <= Departures.DepartureCount) until = std::min(until, Departures.DepTime[d] - 9);
+  }
+  QuietStock.Keep(r, until);
+}
+
+// Of the roads of the block from first marked in held, bit i is set for
+// road first + i whose stock is kept quiet: a siding's stock alone,
+// standing with the occupant it was kept with.
+uint32_t QuietRoads(int32_t first, uint32_t held) {
+  const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
+  uint32_t alone = held & EqualMask16(bytes(Roads.RoadState), rsStock);
+  if (alone == 0) return 0;
+  alone &= EqualMask16(bytes(Roads.RoadKind), rkSiding) & EqualMask16(bytes(Roads.RoadState2), rsEmpty);
+  const uint32_t quiet = QuietStock.Waiting(first, alone);
+  // What was kept is what the check would find.
+  for (uint32_t rest = quiet; rest != 0; rest &= rest - 1) {
+    [[maybe_unused]] const int32_t r = first + std::countr_zero(rest);
+    assert(RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], rsStock));
+  }
+  return quiet;
+}
+
 void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
   switch (k) {
     case rsCollieryLoading: {
@@ -425,27 +460,24 @@ void ScanAlerts(bool counting) {
   }
   ReturningLightEngineCheck();
 
-  // Empty roads, the most of them, are passed over sixteen at a time; what
-  // of a block is empty is asked again after each road checked, since a
-  // departure found ready may have left.
+  // Empty roads, the most of them, are passed over sixteen at a time, and
+  // a siding's stock kept quiet with them. A check writes no road (only
+  // alerts, sounds, the speed-up and a departure's readiness), so what of a
+  // block is held stands while the block is checked.
   for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
-    uint32_t held = OccupiedRoads(first, count);
-    while (held != 0) {
+    const uint32_t occupied = OccupiedRoads(first, count);
+    for (uint32_t held = occupied & ~QuietRoads(first, occupied); held != 0; held &= held - 1) {
       const int32_t r = first + std::countr_zero(held);
       const TRoadState s = Roads.RoadState[r];
-      bool checked = false;
+      const TRoadState s2 = Roads.RoadState2[r];
       if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) {
         RoadCheck(r, Roads.RoadOccupant[r], s);
-        checked = true;
+      } else if (s == rsStock && s2 == rsEmpty && Roads.RoadKind[r] == rkSiding) {
+        KeepQuietStock(r, Roads.RoadOccupant[r]);
       }
-      const TRoadState s2 = Roads.RoadState2[r];
-      if (((kSecondStatesChecked >> s2) & 1u) != 0) {
-        RoadCheck(r, Roads.RoadOccupant2[r], s2);
-        checked = true;
-      }
-      const uint32_t after = ~FirstEntries(r - first + 1);
-      held = checked ? OccupiedRoads(first, count) & after : held & after;
+      if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, Roads.RoadOccupant2[r], s2);
+      assert(OccupiedRoads(first, count) == occupied);
     }
   }
 

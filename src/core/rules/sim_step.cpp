@@ -16,6 +16,7 @@
 #include "core/rules/private_sidings.h"
 #include "core/rules/road_states.h"
 #include "core/rules/roads.h"
+#include "core/rules/stock_waits.h"
 #include "core/rules/traffic_work.h"
 #include "core/services/messages.h"
 #include "core/services/settings.h"
@@ -125,46 +126,26 @@ TFormable StockFormableNow(int32_t r) {
   return {};
 }
 
-// Standing stock that nothing can be formed from before a minute to come.
-// Whether anything is formed depends on the road's occupant, the portions,
-// the departures' times, sizes and types (which stand all day) and the
-// clock; the clock is asked only whether the head's and the tail's
-// departures are within five minutes. So a road's stock found waiting
-// stays waiting while its occupant and the count of changes to the
-// portions stand, until the first minute at which one of those comes
-// within five minutes. Occupant[r] is the occupant road r's stock was
-// found waiting with (kNoneKept: none, which no occupant is); Until is the earliest minute at which any
-// kept wait may end. Once the count moves or that minute comes, every
-// wait is dropped and found again by the roads' own steps.
-constexpr int32_t kNoneKept = std::numeric_limits<int32_t>::min();
-struct TStockWaits {
-  uint64_t PortionChanges = 0;
-  int32_t Until = 0;
-  // As long as the road tables, so that the last block is read whole.
-  std::array<int32_t, kRoadEntryCount + 1> Occupant{};
-};
+// Standing stock that nothing can be formed from yet. Whether anything is
+// formed depends on the road's occupant, the portions, the departures'
+// times, sizes and types and the clock, and the clock is asked only
+// whether the head's and the tail's departures are within five minutes.
 TStockWaits StockWaits;
 
-void DropStaleStockWaits() {
-  if (StockWaits.PortionChanges == PortionChanges && Clock.GameTime < StockWaits.Until) return;
-  StockWaits.Occupant.fill(kNoneKept);
-  StockWaits.PortionChanges = PortionChanges;
-  StockWaits.Until = std::numeric_limits<int32_t>::max();
-}
-
-// Road r's stock was just found to form nothing.
+// Road r's stock was just found to form nothing: it waits until one of
+// its departures comes within five minutes.
 void KeepStockWait(int32_t r) {
-  DropStaleStockWaits();
   const int32_t occ = Roads.RoadOccupant[r];
   const int32_t soon = Clock.GameTime + 5;
+  int32_t until = std::numeric_limits<int32_t>::max();
   const int32_t head = ReadPortions.PortionDeparture[occ];
   // Without a departure at its head nothing is ever formed from the stock.
   if (head != 0) {
     for (const int32_t d : {head, ReadPortions.PortionDeparture[PortionChainTail(occ)]}) {
-      if (d != 0 && Departures.DepTime[d] > soon) StockWaits.Until = std::min(StockWaits.Until, Departures.DepTime[d] - 5);
+      if (d != 0 && Departures.DepTime[d] > soon) until = std::min(until, Departures.DepTime[d] - 5);
     }
   }
-  StockWaits.Occupant[r] = occ;
+  StockWaits.Keep(r, until);
 }
 
 // Answers whether a departure was formed.
@@ -251,11 +232,7 @@ uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling) {
   for (int32_t i = 0; i < count; ++i) assert(((busy >> i) & 1u) == !RoadIdle(first + i, Roads.RoadState[first + i]));
 
   uint32_t waiting = busy & stock & ~timed & ~exits & ~couplingTimed;
-  if (waiting != 0) {
-    DropStaleStockWaits();
-    waiting &= EqualMask16(bytes(Roads.RoadState2), rsEmpty) &
-               SameEntriesMask16(&StockWaits.Occupant[first], &Roads.RoadOccupant[first]);
-  }
+  if (waiting != 0) waiting = StockWaits.Waiting(first, waiting & EqualMask16(bytes(Roads.RoadState2), rsEmpty));
   // What was kept is what the rule would find.
   for (uint32_t rest = waiting; rest != 0; rest &= rest - 1) {
     assert(StockFormableNow(first + std::countr_zero(rest)).Head == 0);

@@ -4,6 +4,7 @@
 
 #include "core/rules/arrivals.h"
 #include "core/rules/game_reset.h"
+#include "core/rules/portion_chains.h"
 #include "core/rules/roads.h"
 #include "core/rules/rules_fixture.h"
 #include "core/rules/speed_up.h"
@@ -347,6 +348,54 @@ TEST_F(AlertsTest, StockWaitsForItsLatestSourceArrival) {
   EXPECT_EQ(Scan(arNorth).level, alNone);
   Arrivals.ArrDelay[a] = 9;
   EXPECT_EQ(Scan(arNorth).level, alActionNeeded);
+}
+
+// A siding's stock raises nothing while its departures are not due within
+// ten minutes, however often it is scanned, and its level from the first
+// scan of the minute the earlier of its head's and its tail's comes due.
+TEST_F(AlertsTest, SidingStockIsCheckedFromTheMinuteItsDepartureComesDue) {
+  struct Case {
+    const char* what;
+    int32_t headTime;
+    int32_t tailTime;  // 0: the chain is one departure's
+    int32_t dueAt;
+  } cases[] = {{"one departure", 620, 0, 611}, {"the head's first", 618, 650, 609}, {"the tail's first", 650, 622, 613}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t head = Departure(4, c.headTime, 14, 9);
+    const int32_t tail = c.tailTime == 0 ? head : Departure(4, c.tailTime, 14, 9);
+    Stock(74, {Portion(0, 0, head, psReady), Portion(0, 0, tail, psReady)});
+    int32_t dueAt = 0;
+    for (int32_t minute = 600; minute < 630 && dueAt == 0; ++minute) {
+      Clock.GameTime = minute;
+      const bool first = Scan(arNorth).level != alNone;
+      for (int32_t scan = 1; scan < 3; ++scan) EXPECT_EQ(Scan(arNorth).level != alNone, first) << minute;
+      if (first) dueAt = minute;
+    }
+    EXPECT_EQ(dueAt, c.dueAt);
+    Roads.RoadState[74] = rsEmpty;
+  }
+}
+
+// Quiet stock is checked again as soon as anything of the portions changes
+// or the siding holds other stock.
+TEST_F(AlertsTest, QuietSidingStockIsCheckedAgainOnceItsPortionsChange) {
+  const int32_t later = Departure(4, Clock.GameTime + 40, 14, 9);
+  const int32_t due = Departure(4, Clock.GameTime, 14, 9);
+  const int32_t p = Portion(0, 0, later, psReady);
+  const int32_t joining = Portion(0, 0, due, psReady);
+  const int32_t other = Portion(0, 0, due, psReady);
+  Stock(74, {p});
+  EXPECT_EQ(Scan(arNorth).level, alNone);
+  AppendPortionToRoadChain(74, joining, false);
+  EXPECT_EQ(Scan(arNorth).level, alDueSoon);
+
+  Roads.RoadState[74] = rsEmpty;
+  Stock(76, {p});
+  EXPECT_EQ(Scan(arNorth).level, alNone);
+  // Only the siding's occupant changes: no portion is written.
+  Roads.RoadOccupant[76] = other;
+  EXPECT_EQ(Scan(arNorth).level, alDueSoon);
 }
 
 TEST_F(AlertsTest, PassengerTrainMadeUpOnASiding) {
