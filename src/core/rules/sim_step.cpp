@@ -242,8 +242,9 @@ uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling) {
 
 // The step of a road that is not idle (StepRoads finds them); coupling
 // says whether a coupling change may be timed on its block. Answers
-// whether it may have changed more than road r's own timers: a train set
-// going, formed, cleared away or arrived, or work ended.
+// whether it may have changed which roads after it have a step to do: a
+// train set going, formed, cleared away or arrived, work ended, a coupling
+// change, or a change to the portions.
 bool StepRoad(int32_t r, bool coupling) {
   TRoadState S = Roads.RoadState[r];
   assert(!RoadIdle(r, S));
@@ -267,9 +268,13 @@ bool StepRoad(int32_t r, bool coupling) {
   const int32_t occ = Roads.RoadOccupant[r];
   if (S == rsDeparture && S2 == rsEmpty && Roads.RoadTimer[r] == 0 && Departures.DepState[occ] == dsFormed &&
       Departures.DepTime[occ] <= Clock.GameTime + 5 && Departures.DepType[occ] <= kLastPassengerType) {
+    // Telling a formed train its road and testing its readiness write no
+    // road's state or timer: only a portion put on its road (a change to
+    // the portions) may end what was kept of stock after it.
+    const uint64_t portions = PortionChanges;
     SetDepartureRoad(occ, r);
     CheckDepartureReady(occ, r);
-    wider = true;
+    wider |= PortionChanges != portions;
   }
 
   if (S == rsStock && S2 == rsEmpty && Roads.RoadTimer[r] == 0) wider |= FormFromStandingStock(r);
@@ -303,6 +308,8 @@ void StepRoads() {
       lastStepped = r;
       busy &= ~FirstEntries(i + 1);
       if (wider) busy = RoadsToStep(first, count, coupling) & ~FirstEntries(i + 1);
+      // A step that answered so left the rest of its block as it was.
+      assert(wider || busy == (RoadsToStep(first, count, coupling) & ~FirstEntries(i + 1)));
     }
   }
   if (lastStepped < kLastRoad) MoveCommand.CurrentRoad = kLastRoad;
