@@ -75,7 +75,7 @@ void ReturningLightEngineCheck() {
   // With no returning-loco arrival an empty road 1 (occupant 0) must not match.
   if (a == 0 || Roads.RoadOccupant[1] != a) return;
   const int32_t runningTime = ApproachRunningTime(kStation, kBankerReturnPlace, kLightEngineType);
-  if (Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] >= Clock.GameTime + runningTime + 2) return;
+  if (Arrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] >= Clock.GameTime + runningTime + 2) return;
   if (Roads.RoadTimer[12] != 0) return;
   Alerts.AlertNormal = true;
   Places.PlaceHoldCount[kBankerReturnPlace] = 0;
@@ -124,7 +124,7 @@ void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
 bool SourceArrivalToCome(int32_t d, bool orNow) {
   const int32_t a = MostDelayedSourceArrival(d);
   if (a == 0) return false;
-  const int32_t expected = Arrivals.ArrTime[a] + Arrivals.ArrDelay[a];
+  const int32_t expected = Arrivals.ArrTime[a] + ReadArrivals.ArrDelay[a];
   return orNow ? expected >= Clock.GameTime : expected > Clock.GameTime;
 }
 

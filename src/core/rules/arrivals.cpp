@@ -220,7 +220,7 @@ int32_t FollowingHeadway(int32_t fromPlace, int32_t type) {
   return kApproachRows[fromPlace].ArrivalHeadways[TrainTypeTimingGroup(type)] + 1;
 }
 
-int32_t ExpectedEntryTime(int32_t a) { return Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] - ApproachRunningTimeOf(a); }
+int32_t ExpectedEntryTime(int32_t a) { return Arrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] - ApproachRunningTimeOf(a); }
 
 void AdvancePlacePassengerArrival(int32_t place) { AdvancePointer(place, Places.PlaceNextPassArrival, false); }
 

@@ -1,5 +1,7 @@
 #include "core/rules/portion_chains.h"
 
+#include <array>
+#include <cassert>
 #include <utility>
 
 #include "core/tables/game_state.h"
@@ -138,7 +140,7 @@ int32_t TrafficArrivedAtPlace(int32_t p, int32_t road) {
 }
 
 bool DeparturePortionsAllReady(int32_t d) {
-  if (!IsDeparture(d) || Departures.DepFirstPortion[d] == 0) return false;
+  if (!IsDeparture(d) || ReadDepartures.DepFirstPortion[d] == 0) return false;
   bool allReady = true;
   ForEachPortionOfDeparture(d, [&](int32_t q) {
     allReady = AtLeastReady(q);
@@ -147,14 +149,48 @@ bool DeparturePortionsAllReady(int32_t d) {
   return allReady;
 }
 
-int32_t MostDelayedSourceArrival(int32_t d) {
-  if (!IsDeparture(d)) return 0;
+namespace {
+
+int32_t WalkForMostDelayedSourceArrival(int32_t d) {
   int32_t most = 0;
   ForEachPortionOfDeparture(d, [&](int32_t q) {
     const int32_t a = ReadPortions.PortionArrival[q];
-    if (a != 0 && Arrivals.ArrDelay[a] > 0 && (most == 0 || Arrivals.ArrDelay[a] > Arrivals.ArrDelay[most])) most = a;
+    if (a != 0 && ReadArrivals.ArrDelay[a] > 0 && (most == 0 || ReadArrivals.ArrDelay[a] > ReadArrivals.ArrDelay[most])) {
+      most = a;
+    }
     return true;
   });
+  return most;
+}
+
+// The walk reads only the formation list, the portions' arrivals and the
+// arrivals' delays, and the alert scan asks it of the same trains made up
+// on sidings at every step: each departure's answer is kept while neither
+// the portions (the formation lists counted with them) nor the delays have
+// changed, all of them dropped when either has.
+struct TMostDelayedKept {
+  static constexpr int32_t kNotKept = -1;
+  uint64_t PortionChanges = 0;
+  uint64_t DelayChanges = 0;
+  bool Any = false;
+  std::array<int32_t, kDepartureCapacity + 1> Arrival{};
+};
+TMostDelayedKept MostDelayedKept;
+
+}  // namespace
+
+int32_t MostDelayedSourceArrival(int32_t d) {
+  if (!IsDeparture(d)) return 0;
+  TMostDelayedKept& kept = MostDelayedKept;
+  if (!kept.Any || kept.PortionChanges != PortionChanges || kept.DelayChanges != ArrivalDelayChanges) {
+    kept.Arrival.fill(TMostDelayedKept::kNotKept);
+    kept.PortionChanges = PortionChanges;
+    kept.DelayChanges = ArrivalDelayChanges;
+    kept.Any = true;
+  }
+  int32_t& most = kept.Arrival[d];
+  if (most == TMostDelayedKept::kNotKept) most = WalkForMostDelayedSourceArrival(d);
+  assert(most == WalkForMostDelayedSourceArrival(d));
   return most;
 }
 

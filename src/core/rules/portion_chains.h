@@ -28,7 +28,7 @@ void ForEachPortionInChain(int32_t p, Visit visit) {
 // until visit answers false.
 template <typename Visit>
 void ForEachPortionOfDeparture(int32_t d, Visit visit) {
-  int32_t p = Departures.DepFirstPortion[d];
+  int32_t p = ReadDepartures.DepFirstPortion[d];
   for (int32_t walked = 0; p != 0 && walked < kPortionCapacity; ++walked) {
     const int32_t next = ReadPortions.PortionNextOfDeparture[p];
     if (!visit(p)) return;

@@ -46,7 +46,7 @@ void SetDepartureRoad(int32_t d, int32_t road) {
   if (Roads.RoadKind[current] == rkExit && road != 0) return;
   Departures.DepRoad[d] = road;
   // The formation list has no cycle; a damaged one read from a file is not followed for ever.
-  int32_t p = Departures.DepFirstPortion[d];
+  int32_t p = ReadDepartures.DepFirstPortion[d];
   // A formed train is told its road every step it waits: only a portion
   // not yet there is written, so that waiting changes no portion.
   for (int32_t walked = 0; p != 0 && walked < kPortionCapacity; ++walked) {

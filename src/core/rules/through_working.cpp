@@ -15,7 +15,7 @@ int32_t DepartureFormedByArrival(int32_t a) {
 int32_t ArrivalFormingDeparture(int32_t d) {
   if (d < 1 || d > Departures.DepartureCount) return 0;
   if (Departures.DepPortionCount[d] != 1) return 0;
-  const int32_t p = Departures.DepFirstPortion[d];
+  const int32_t p = ReadDepartures.DepFirstPortion[d];
   if (p == 0) return 0;
   const int32_t a = ReadPortions.PortionArrival[p];
   if (a == 0 || PortionChainCount(Arrivals.ArrFirstPortion[a]) != 1) return 0;

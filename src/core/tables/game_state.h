@@ -196,12 +196,75 @@ constexpr int32_t PlaceOfPortionRoad(int32_t where) { return where < 0 && where 
 
 // --------------------------------------------------------------- tables
 
+// Tables whose changes are counted: every access that could write one (a
+// non-const one) and every assignment of it adds one to the table's count.
+// A reader that has kept what it read, or what it worked out from it, can
+// then know the table unchanged without reading the whole of it again; a
+// read that is only a read goes through the table as const and is not
+// counted. LocoSlotChanges counts the loco slot table and the slot counts,
+// CouplingTimerChanges the two tables of coupling timers,
+// ElementTimerChanges the route elements' timers, LocoLocationChanges the
+// locos' locations, PortionChanges every column of the portions and the
+// departures' first portions (the formation lists), ArrivalDelayChanges the
+// arrivals' delays.
+inline uint64_t LocoSlotChanges = 0;
+inline uint64_t CouplingTimerChanges = 0;
+inline uint64_t ElementTimerChanges = 0;
+inline uint64_t LocoLocationChanges = 0;
+inline uint64_t PortionChanges = 0;
+inline uint64_t ArrivalDelayChanges = 0;
+
+template <typename Row, size_t Count, uint64_t& Changes>
+class TCountedRows {
+ public:
+  TCountedRows() = default;
+  TCountedRows(const TCountedRows& other) = default;
+  TCountedRows& operator=(const TCountedRows& other) {
+    rows_ = other.rows_;
+    ++Changes;
+    return *this;
+  }
+  TCountedRows& operator=(TCountedRows&& other) noexcept {
+    rows_ = other.rows_;
+    ++Changes;
+    return *this;
+  }
+  ~TCountedRows() = default;
+
+  Row& operator[](size_t i) {
+    ++Changes;
+    return rows_[i];
+  }
+  const Row& operator[](size_t i) const { return rows_[i]; }
+  Row* data() {
+    ++Changes;
+    return rows_.data();
+  }
+  const Row* data() const { return rows_.data(); }
+  auto begin() {
+    ++Changes;
+    return rows_.begin();
+  }
+  auto end() { return rows_.end(); }
+  auto begin() const { return rows_.begin(); }
+  auto end() const { return rows_.end(); }
+  void fill(const Row& value) {
+    ++Changes;
+    rows_.fill(value);
+  }
+  static constexpr size_t size() { return Count; }
+  friend bool operator==(const TCountedRows& a, const TCountedRows& b) { return a.rows_ == b.rows_; }
+
+ private:
+  std::array<Row, Count> rows_{};
+};
+
 // Arriving trains, stored grouped by origin place (see PlaceLastArrival).
 struct TArrivals {
   // Booked time; 0 when the arrival does not run (origin text "spare").
   std::array<int32_t, kArrivalCapacity + 1> ArrTime{};
   // Expected lateness in minutes; negative = early.
-  std::array<int32_t, kArrivalCapacity + 1> ArrDelay{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, ArrivalDelayChanges> ArrDelay{};
   // Roster loco; 999 = no fixed loco yet (an earlier departure's loco will be
   // booked on it when that departure leaves); 0 = none.
   std::array<int32_t, kArrivalCapacity + 1> ArrLoco{};
@@ -255,7 +318,7 @@ struct TDepartures {
   std::array<uint8_t, kDepartureCapacity + 1> DepType{};
   std::array<TDepState, kDepartureCapacity + 1> DepState{};
   // Head of the formation list; 0 = none.
-  std::array<int32_t, kDepartureCapacity + 1> DepFirstPortion{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, PortionChanges> DepFirstPortion{};
   // Coaches of a passenger-group train; minutes of a pilot duty; 99 = a
   // banker is required; otherwise 0.
   std::array<int32_t, kDepartureCapacity + 1> DepLoad{};
@@ -284,66 +347,6 @@ struct TTrafficGroups {
   int32_t TrafficCount = 0;
 };
 
-// Tables whose changes are counted: every access that could write one (a
-// non-const one) and every assignment of it adds one to the table's count.
-// A reader that has kept what it read, or what it worked out from it, can
-// then know the table unchanged without reading the whole of it again; a
-// read that is only a read goes through the table as const and is not
-// counted. LocoSlotChanges counts the loco slot table and the slot counts,
-// CouplingTimerChanges the two tables of coupling timers,
-// ElementTimerChanges the route elements' timers, LocoLocationChanges the
-// locos' locations, PortionChanges every column of the portions (read as
-// const through ReadPortions).
-inline uint64_t LocoSlotChanges = 0;
-inline uint64_t CouplingTimerChanges = 0;
-inline uint64_t ElementTimerChanges = 0;
-inline uint64_t LocoLocationChanges = 0;
-inline uint64_t PortionChanges = 0;
-
-template <typename Row, size_t Count, uint64_t& Changes>
-class TCountedRows {
- public:
-  TCountedRows() = default;
-  TCountedRows(const TCountedRows& other) = default;
-  TCountedRows& operator=(const TCountedRows& other) {
-    rows_ = other.rows_;
-    ++Changes;
-    return *this;
-  }
-  TCountedRows& operator=(TCountedRows&& other) noexcept {
-    rows_ = other.rows_;
-    ++Changes;
-    return *this;
-  }
-  ~TCountedRows() = default;
-
-  Row& operator[](size_t i) {
-    ++Changes;
-    return rows_[i];
-  }
-  const Row& operator[](size_t i) const { return rows_[i]; }
-  Row* data() {
-    ++Changes;
-    return rows_.data();
-  }
-  const Row* data() const { return rows_.data(); }
-  auto begin() {
-    ++Changes;
-    return rows_.begin();
-  }
-  auto end() { return rows_.end(); }
-  auto begin() const { return rows_.begin(); }
-  auto end() const { return rows_.end(); }
-  void fill(const Row& value) {
-    ++Changes;
-    rows_.fill(value);
-  }
-  static constexpr size_t size() { return Count; }
-  friend bool operator==(const TCountedRows& a, const TCountedRows& b) { return a.rows_ == b.rows_; }
-
- private:
-  std::array<Row, Count> rows_{};
-};
 
 // Vehicle groups that travel as a unit (a "bit" to the player).
 struct TPortions {
@@ -616,8 +619,10 @@ inline TArrivals Arrivals;
 inline TDepartures Departures;
 inline TTrafficGroups TrafficGroups;
 inline TPortions Portions;
-// The portions as only read: a read through it counts no change.
+// The tables as only read: a read through one counts no change.
 inline const TPortions& ReadPortions = Portions;
+inline const TArrivals& ReadArrivals = Arrivals;
+inline const TDepartures& ReadDepartures = Departures;
 inline TRoads Roads;
 
 inline TRouteElements RouteElements;
