@@ -61,7 +61,7 @@ int32_t ReadyRunOfDeparture(int32_t p, int32_t d) {
 int32_t DepartureCompletedByRun(int32_t head, int32_t d) {
   if (d == 0) return 0;
   const int32_t run = ReadyRunOfDeparture(head, d);
-  return run >= 0 && run >= Departures.DepPortionCount[d] ? d : 0;
+  return run >= 0 && run >= ReadDepartures.DepPortionCount[d] ? d : 0;
 }
 
 }  // namespace

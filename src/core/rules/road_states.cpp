@@ -287,12 +287,12 @@ void TrainHasLeft(int32_t r, int32_t a, TRoadState S, const TLeavingLocos& leavi
       if (Roads.RoadState2[r] == rsEmpty) {
         const int32_t d = DepartureCompletedByChain(occ);
         const int32_t count = PortionChainCount(occ);
-        if (d != 0 && count == Departures.DepPortionCount[d] && Departures.DepTime[d] < Clock.GameTime + 6 &&
+        if (d != 0 && count == ReadDepartures.DepPortionCount[d] && Departures.DepTime[d] < Clock.GameTime + 6 &&
             Departures.DepType[d] <= kLastPassengerType) {
           FormDepartureAsOccupant(r, d);
         } else if (d != 0) {
           const int32_t d2 = DepartureCompletedFromTail(occ);
-          if (d2 != 0 && count == Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] &&
+          if (d2 != 0 && count == ReadDepartures.DepPortionCount[d] + ReadDepartures.DepPortionCount[d2] &&
               Departures.DepType[d] <= kLastPassengerType && Departures.DepType[d2] <= kLastPassengerType) {
             MarkDepartureFormed(d);
             MarkDepartureFormed(d2);
@@ -371,7 +371,7 @@ void Landing(int32_t r, int32_t a) {
     case rsStock: {
       MarkRoadPortionsArrived(r);
       const int32_t d = DepartureCompletedByChain(occ);
-      if (d != 0 && PortionChainCount(occ) == Departures.DepPortionCount[d] &&
+      if (d != 0 && PortionChainCount(occ) == ReadDepartures.DepPortionCount[d] &&
           Departures.DepType[d] <= kLastPassengerType && Departures.DepTime[d] < Clock.GameTime + 6) {
         FormDepartureAsOccupant(r, d);
         occ = d;

@@ -114,12 +114,12 @@ TFormable StockFormableNow(int32_t r) {
   const int32_t count = PortionChainCount(occ);
   const bool allCoupled = PortionChainAllCoupled(occ);
   const int32_t soon = Clock.GameTime + 5;
-  if (allCoupled && count == Departures.DepPortionCount[d] && Departures.DepTime[d] <= soon &&
+  if (allCoupled && count == ReadDepartures.DepPortionCount[d] && Departures.DepTime[d] <= soon &&
       Departures.DepType[d] <= kLastPassengerType) {
     return {d, 0};
   }
   const int32_t d2 = DepartureCompletedFromTail(occ);
-  if (d2 != 0 && count == Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] &&
+  if (d2 != 0 && count == ReadDepartures.DepPortionCount[d] + ReadDepartures.DepPortionCount[d2] &&
       (Departures.DepTime[d] <= soon || Departures.DepTime[d2] <= soon) && !allCoupled) {
     return {d, d2};
   }
@@ -128,8 +128,9 @@ TFormable StockFormableNow(int32_t r) {
 
 // Standing stock that nothing can be formed from yet. Whether anything is
 // formed depends on the road's occupant, the portions, the departures'
-// times, sizes and types and the clock, and the clock is asked only
-// whether the head's and the tail's departures are within five minutes.
+// sizes (counted with the portions), times and types (which stand all day)
+// and the clock, and the clock is asked only whether the head's and the
+// tail's departures are within five minutes.
 TStockWaits StockWaits;
 
 // Road r's stock was just found to form nothing: it waits until one of

@@ -8,13 +8,13 @@ int32_t DepartureFormedByArrival(int32_t a) {
   const int32_t p = Arrivals.ArrFirstPortion[a];
   if (p == 0 || PortionChainCount(p) != 1) return 0;
   const int32_t d = ReadPortions.PortionDeparture[p];
-  if (d == 0 || Departures.DepPortionCount[d] != 1) return 0;
+  if (d == 0 || ReadDepartures.DepPortionCount[d] != 1) return 0;
   return d;
 }
 
 int32_t ArrivalFormingDeparture(int32_t d) {
   if (d < 1 || d > Departures.DepartureCount) return 0;
-  if (Departures.DepPortionCount[d] != 1) return 0;
+  if (ReadDepartures.DepPortionCount[d] != 1) return 0;
   const int32_t p = ReadDepartures.DepFirstPortion[d];
   if (p == 0) return 0;
   const int32_t a = ReadPortions.PortionArrival[p];

@@ -205,8 +205,8 @@ constexpr int32_t PlaceOfPortionRoad(int32_t where) { return where < 0 && where 
 // CouplingTimerChanges the two tables of coupling timers,
 // ElementTimerChanges the route elements' timers, LocoLocationChanges the
 // locos' locations, PortionChanges every column of the portions and the
-// departures' first portions (the formation lists), ArrivalDelayChanges the
-// arrivals' delays.
+// departures' first portions and sizes (the formation lists),
+// ArrivalDelayChanges the arrivals' delays.
 inline uint64_t LocoSlotChanges = 0;
 inline uint64_t CouplingTimerChanges = 0;
 inline uint64_t ElementTimerChanges = 0;
@@ -322,7 +322,7 @@ struct TDepartures {
   // Coaches of a passenger-group train; minutes of a pilot duty; 99 = a
   // banker is required; otherwise 0.
   std::array<int32_t, kDepartureCapacity + 1> DepLoad{};
-  std::array<int32_t, kDepartureCapacity + 1> DepPortionCount{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, PortionChanges> DepPortionCount{};
   // Diagram number and leg letter; a fourth character "$" marks a pilot duty,
   // "#" a traffic pseudo-departure, "Z" stock for the next morning.
   std::array<std::string, kDepartureCapacity + 1> DepCode{};
