@@ -92,7 +92,7 @@ struct TRefreshMemo {
   std::array<int32_t, kLastRoad + 1> SlotCount{};
   // Which roads had their timer at 0: bit i of entry b for road
   // 1 + 16 b + i, sixteen roads found at once.
-  std::array<uint32_t, (kLastRoad + kMaskBlock - 1) / kMaskBlock> Settled{};
+  TSettledRoads Settled{};
   std::array<int32_t, kLocoCapacity + 1> Location{};
 };
 TRefreshMemo LastRefresh;
@@ -108,14 +108,20 @@ uint32_t SettledRoads(int32_t first) {
   return ~NonZeroMask16(&Roads.RoadTimer[first]) & FirstEntries(std::min(kMaskBlock, kLastRoad - first + 1));
 }
 
-// The tables stand as the last refresh left them.
-bool AsLastRefreshLeft() {
+// The settled roads now, sixteen at a time.
+TSettledRoads SettledRoadsNow() {
+  TSettledRoads settled{};
+  for (size_t b = 0; b < settled.size(); ++b) settled[b] = SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
+  return settled;
+}
+
+// The tables stand as the last refresh left them; settled are the roads
+// settled now.
+bool AsLastRefreshLeft(const TSettledRoads& settled) {
   const TRefreshMemo& memo = LastRefresh;
   if (!memo.Kept || memo.LocoCount != Locos.LocoCount) return false;
   uint32_t settledOtherwise = 0;
-  for (size_t b = 0; b < memo.Settled.size(); ++b) {
-    settledOtherwise |= memo.Settled[b] ^ SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
-  }
+  for (size_t b = 0; b < memo.Settled.size(); ++b) settledOtherwise |= memo.Settled[b] ^ settled[b];
   if (settledOtherwise != 0) return false;
   const auto sameLocations = [&memo] { return SameRows(std::as_const(Locos.LocoLocation), memo.Location); };
   assert(memo.LocationChanges != LocoLocationChanges || sameLocations());
@@ -129,25 +135,26 @@ bool AsLastRefreshLeft() {
   return memo.SlotChanges == LocoSlotChanges || sameSlots();
 }
 
-void KeepRefresh() {
+void KeepRefresh(const TSettledRoads& settled) {
   TRefreshMemo& memo = LastRefresh;
   memo.Kept = true;
   memo.LocoCount = Locos.LocoCount;
   std::copy_n(std::as_const(Roads.RoadLocoSlots).begin(), memo.Slots.size(), memo.Slots.begin());
   memo.SlotChanges = LocoSlotChanges;
   std::copy_n(std::as_const(Roads.RoadSlotCount).begin(), memo.SlotCount.size(), memo.SlotCount.begin());
-  for (size_t b = 0; b < memo.Settled.size(); ++b) {
-    memo.Settled[b] = SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
-  }
+  memo.Settled = settled;
   std::copy(std::as_const(Locos.LocoLocation).begin(), std::as_const(Locos.LocoLocation).end(), memo.Location.begin());
   memo.LocationChanges = LocoLocationChanges;
 }
 
 }  // namespace
 
-void RefreshRoadLocoLocations() {
+void RefreshRoadLocoLocations() { RefreshRoadLocoLocations(SettledRoadsNow()); }
+
+void RefreshRoadLocoLocations(const TSettledRoads& settled) {
+  assert(settled == SettledRoadsNow());
   // Nothing has changed since the last refresh: this one would set nothing.
-  if (AsLastRefreshLeft()) return;
+  if (AsLastRefreshLeft(settled)) return;
   for (int32_t first = 1; first <= kLastRoad; first += kRoadGroup) {
     const int32_t last = std::min(first + kRoadGroup - 1, kLastRoad);
     // A road with empty slots sets nothing, whatever its timer.
@@ -156,7 +163,7 @@ void RefreshRoadLocoLocations() {
       if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
     }
   }
-  KeepRefresh();
+  KeepRefresh(settled);
 }
 
 bool RoadLocoLocationsStale(int32_t road) {

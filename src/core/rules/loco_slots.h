@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "core/tables/block_masks.h"
+#include "core/tables/game_state.h"
 
 // The locos in the slots of a road and their LocoLocation kept in step; the
 // end of a road a moving loco stands at; whether a loco is in a place; and
@@ -33,6 +37,11 @@ void SetLocoLocation(int32_t loco, int32_t location);
 void SetRoadLocoLocations(int32_t road);
 // SetRoadLocoLocations for every road 1..254 with no move or work in progress.
 void RefreshRoadLocoLocations();
+// Which of the roads 1..254 have their timer at 0: bit i of entry b for
+// road 1 + 16 b + i.
+using TSettledRoads = std::array<uint32_t, (kLastRoad + kMaskBlock - 1) / kMaskBlock>;
+// The same, for a caller that has just found which roads are settled.
+void RefreshRoadLocoLocations(const TSettledRoads& settled);
 // True when a roster loco in road's slots has a LocoLocation other than road.
 // False for approach entries and for a road passed over by a move (state 11).
 bool RoadLocoLocationsStale(int32_t road);

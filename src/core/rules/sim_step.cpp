@@ -215,8 +215,9 @@ bool BlockCouplingTimed(int32_t first) {
 // kept waiting. That is stock alone on a road that is no exit, with no
 // timer and no coupling change timed, kept waiting with the occupant it
 // has: its step would only find it still waiting. coupling says whether a
-// coupling change may be timed on one of the block's roads.
-uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling) {
+// coupling change may be timed on one of the block's roads. settled is set
+// to the roads of the block whose timer is 0.
+uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling, uint32_t& settled) {
   const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
   const uint8_t* states = bytes(Roads.RoadState);
   const uint32_t stock = EqualMask16(states, rsStock);
@@ -229,6 +230,7 @@ uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling) {
     for (int32_t i = 0; i < count; ++i) couplingTimed |= static_cast<uint32_t>(CouplingTimed(first + i)) << i;
   }
   busy = (busy | couplingTimed) & FirstEntries(count);
+  settled = ~timed & FirstEntries(count);
   // The mask and the road-by-road test are one rule.
   for (int32_t i = 0; i < count; ++i) assert(((busy >> i) & 1u) == !RoadIdle(first + i, Roads.RoadState[first + i]));
 
@@ -293,13 +295,18 @@ bool StepRoad(int32_t r, bool coupling) {
 // idle are passed over and the last of them named. A road's step can set
 // work going or end it on roads after it, so what of its block is not idle
 // is asked again after each road whose step did more than count down.
-void StepRoads() {
+// Answers whether the roads settled as the blocks were first asked are
+// those settled now: so unless some road's step did more than count down
+// (no other step sets a timer or lets one run out).
+bool StepRoads(TSettledRoads& settled) {
   const bool couplingAnywhere = CouplingTimedAnywhere();
   int32_t lastStepped = 0;
+  bool anyWider = false;
   for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
     const bool coupling = couplingAnywhere && BlockCouplingTimed(first);
-    uint32_t busy = RoadsToStep(first, count, coupling);
+    uint32_t& blockSettled = settled[static_cast<size_t>((first - 1) / kMaskBlock)];
+    uint32_t busy = RoadsToStep(first, count, coupling, blockSettled);
     while (busy != 0) {
       const int32_t i = std::countr_zero(busy);
       const int32_t r = first + i;
@@ -308,12 +315,15 @@ void StepRoads() {
       const bool wider = StepRoad(r, coupling);
       lastStepped = r;
       busy &= ~FirstEntries(i + 1);
-      if (wider) busy = RoadsToStep(first, count, coupling) & ~FirstEntries(i + 1);
+      uint32_t ignored = 0;
+      if (wider) busy = RoadsToStep(first, count, coupling, ignored) & ~FirstEntries(i + 1);
       // A step that answered so left the rest of its block as it was.
-      assert(wider || busy == (RoadsToStep(first, count, coupling) & ~FirstEntries(i + 1)));
+      assert(wider || busy == (RoadsToStep(first, count, coupling, ignored) & ~FirstEntries(i + 1)));
+      anyWider = anyWider || wider;
     }
   }
   if (lastStepped < kLastRoad) MoveCommand.CurrentRoad = kLastRoad;
+  return !anyWider;
 }
 
 // Every timer was 0 after the last countdown, at this count of changes to
@@ -393,14 +403,19 @@ void ServiceTimedLocos(int32_t first) {
   for (; loco <= Locos.LocoCount; ++loco) ServiceIfTimed(loco);
 }
 
-void StepLocos() {
+// settled, when given, are the roads settled now.
+void StepLocos(const TSettledRoads* settled) {
   // The refresh is idempotent and nothing below moves a loco between slots,
   // so once a step is enough: at the first loco that seems out of place,
   // before that loco is serviced. The locos after it are only serviced.
   int32_t loco = 1;
   for (; loco <= Locos.LocoCount; ++loco) {
     if (SeemsOutOfPlace(loco)) {
-      RefreshRoadLocoLocations();
+      if (settled != nullptr) {
+        RefreshRoadLocoLocations(*settled);
+      } else {
+        RefreshRoadLocoLocations();
+      }
       break;
     }
     ServiceIfTimed(loco);
@@ -504,8 +519,10 @@ void SimulationStep() {
   CountDownElementTimers();
   if (RouteElements.StaffTimer[1] > 0) --RouteElements.StaffTimer[1];
 
-  StepRoads();
-  StepLocos();
+  // Servicing the locos before the refresh sets no road's timer.
+  TSettledRoads settled{};
+  const bool settledKnown = StepRoads(settled);
+  StepLocos(settledKnown ? &settled : nullptr);
   AdvanceClock();
   CountTowardsSpeedUp();
 }
