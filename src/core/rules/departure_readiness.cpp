@@ -54,6 +54,11 @@ void CheckDepartureReady(int32_t d, int32_t road) {
   if (road < 1 || road > kLastRoad) return;
   if (Roads.RoadState[road] != rsDeparture && Roads.RoadState2[road] != rsDeparture) return;
   if (!IsDeparture(d) || Departures.DepState[d] > dsFormed) return;
+  const uint8_t type = Departures.DepType[d];
+  // Only a light engine is ready with no loco coupled at either end; for
+  // any other train the last test below fails then, and every test before
+  // it only returns. Asked first, as it is the cheapest.
+  if (type != 8 && !Roads.RoadEndCoupled[road][1] && !Roads.RoadEndCoupled[road][2]) return;
 
   const int32_t dir = DepartureDirection(d);
   const bool isMain = Roads.RoadOccupant[road] == d && Roads.RoadState[road] == rsDeparture;
@@ -64,7 +69,6 @@ void CheckDepartureReady(int32_t d, int32_t road) {
     if (isMain && Roads.RoadState2[road] != rsEmpty) return;
   }
 
-  const uint8_t type = Departures.DepType[d];
   if (type == 8) {
     Departures.DepState[d] = dsReady;
     return;

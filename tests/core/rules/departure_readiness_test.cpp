@@ -116,6 +116,7 @@ TEST_F(CheckDepartureReadyTest, ReadyOnlyWhenEveryConditionHolds) {
          Roads.RoadEndCoupled[kPlatform][2] = true;
        },
        dsFormed},
+      {"no loco coupled at either end", [](int32_t) { Roads.RoadEndCoupled[kPlatform][1] = false; }, dsFormed},
       {"away from its place", [](int32_t x) { Departures.DepFromPlace[x] = 15; }, dsFormed},
       {"on a road it may not leave from", [](int32_t x) { Departures.DepToPlace[x] = 28; }, dsFormed},
       {"the road holds stock", [](int32_t) { Roads.RoadState[kPlatform] = rsStock; }, dsFormed},
