@@ -1,6 +1,7 @@
 #include "core/rules/alerts.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <limits>
@@ -75,7 +76,7 @@ void ReturningLightEngineCheck() {
   // With no returning-loco arrival an empty road 1 (occupant 0) must not match.
   if (a == 0 || Roads.RoadOccupant[1] != a) return;
   const int32_t runningTime = ApproachRunningTime(kStation, kBankerReturnPlace, kLightEngineType);
-  if (Arrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] >= Clock.GameTime + runningTime + 2) return;
+  if (ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] >= Clock.GameTime + runningTime + 2) return;
   if (Roads.RoadTimer[12] != 0) return;
   Alerts.AlertNormal = true;
   Places.PlaceHoldCount[kBankerReturnPlace] = 0;
@@ -124,7 +125,7 @@ void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
 bool SourceArrivalToCome(int32_t d, bool orNow) {
   const int32_t a = MostDelayedSourceArrival(d);
   if (a == 0) return false;
-  const int32_t expected = Arrivals.ArrTime[a] + ReadArrivals.ArrDelay[a];
+  const int32_t expected = ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a];
   return orNow ? expected >= Clock.GameTime : expected > Clock.GameTime;
 }
 
@@ -242,7 +243,7 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
       if (arrival) {
         const int32_t formed = DepartureFormedByArrival(o);
         attention = Arrivals.ArrAtPlace[o] != Roads.RoadPlace[r] ||
-                    (formed != 0 && Departures.DepTime[formed] == Arrivals.ArrTime[o]);
+                    (formed != 0 && Departures.DepTime[formed] == ReadArrivals.ArrTime[o]);
       } else if (departure) {
         attention = Departures.DepState[o] >= dsReady && Departures.DepFromPlace[o] != Roads.RoadPlace[r];
       }
@@ -356,6 +357,74 @@ uint32_t QuietRoads(int32_t first, uint32_t held) {
   return quiet;
 }
 
+// The level the loading check of stock for departure d on road r raises
+// from now on, whatever the clock: once the departure's time and its latest
+// source arrival are past, the check's tests of the clock all answer as
+// they will. -1 while one of them may still change.
+int32_t SettledLoadingLevel(int32_t r, int32_t d) {
+  if (d < 1 || d > Departures.DepartureCount) return alNone;
+  const int32_t now = Clock.GameTime;
+  if (Departures.DepTime[d] > now) return -1;
+  const int32_t a = MostDelayedSourceArrival(d);
+  if (a != 0 && ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] >= now) return -1;
+  return Departures.DepType[d] < 7 && !DepartureCanLeaveRoadPure(r, d) ? alActionNeeded : alDueSoon;
+}
+
+// A siding's stock standing alone whose head's and tail's departures are
+// settled raises the same at every scan until something it was worked out
+// from changes: the road's occupant, the portions (the chain, its
+// departures, the formation lists, the arrivals' portions) or the
+// arrivals' times and delays; the departures' times, types and places and
+// the roads' stand all day. Each road's levels are kept with the occupant
+// it was found with, all of them dropped when a count moves.
+struct TSettledLoading {
+  static constexpr int32_t kNoneKept = std::numeric_limits<int32_t>::min();
+  uint64_t PortionChanges = 0;
+  uint64_t TimeChanges = 0;
+  bool Any = false;
+  std::array<int32_t, kLastRoad + 1> Occupant{};
+  // The head's and the tail's levels.
+  std::array<std::array<int8_t, 2>, kLastRoad + 1> Levels{};
+};
+TSettledLoading SettledLoading;
+
+// Siding stock alone: the only road whose levels are kept.
+bool SidingStockAlone(int32_t r) {
+  return Roads.RoadState[r] == rsStock && Roads.RoadState2[r] == rsEmpty && Roads.RoadKind[r] == rkSiding;
+}
+
+bool SettledLoadingKept(int32_t r) {
+  const TSettledLoading& kept = SettledLoading;
+  return kept.Any && kept.PortionChanges == PortionChanges && kept.TimeChanges == ArrivalTimeChanges &&
+         kept.Occupant[r] == Roads.RoadOccupant[r] && SidingStockAlone(r);
+}
+
+// Road r's stock was just checked: its levels are kept if they are settled.
+void KeepSettledLoading(int32_t r) {
+  const int32_t o = Roads.RoadOccupant[r];
+  const int32_t head = SettledLoadingLevel(r, ReadPortions.PortionDeparture[o]);
+  const int32_t tail = SettledLoadingLevel(r, StockTailDeparture(o));
+  if (head < 0 || tail < 0) return;
+  TSettledLoading& kept = SettledLoading;
+  if (!kept.Any || kept.PortionChanges != PortionChanges || kept.TimeChanges != ArrivalTimeChanges) {
+    kept.Occupant.fill(TSettledLoading::kNoneKept);
+    kept.PortionChanges = PortionChanges;
+    kept.TimeChanges = ArrivalTimeChanges;
+    kept.Any = true;
+  }
+  kept.Occupant[r] = o;
+  kept.Levels[r] = {static_cast<int8_t>(head), static_cast<int8_t>(tail)};
+}
+
+// Raises what the check of road r's stock would: each departure's loading
+// check raises its level on the road's screen, and action needed sounds.
+void RaiseSettledLoading(int32_t r) {
+  for (const int8_t level : SettledLoading.Levels[r]) {
+    if (level == alActionNeeded) Alerts.AlertNormal = true;
+    RaiseScreenAlert(Roads.RoadArea[r], level);
+  }
+}
+
 void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
   switch (k) {
     case rsCollieryLoading: {
@@ -425,6 +494,26 @@ void RoadCheck(int32_t r, int32_t o, int32_t s) {
   RaiseScreenAlert(screen, level);
 }
 
+// The check of road r, whose stock's levels are kept: they are raised. The
+// test build makes the whole check too and asserts it left the same.
+void CheckSettledLoading(int32_t r) {
+#ifndef NDEBUG
+  const TAlerts before = Alerts;
+  const TClock clockBefore = Clock;
+  RoadCheck(r, Roads.RoadOccupant[r], rsStock);
+  const TAlerts checked = Alerts;
+  const TClock clockChecked = Clock;
+  Alerts = before;
+  Clock = clockBefore;
+#endif
+  RaiseSettledLoading(r);
+#ifndef NDEBUG
+  assert(Alerts.ScreenAlertLevel == checked.ScreenAlertLevel && Alerts.AlertNotify == checked.AlertNotify &&
+         Alerts.AlertNormal == checked.AlertNormal && Alerts.AlertUrgent == checked.AlertUrgent);
+  assert(Clock.SpeededUp == clockChecked.SpeededUp && Clock.SpeedUpCountdown == clockChecked.SpeedUpCountdown);
+#endif
+}
+
 // Bit i is set for road first + i of a block of count roads that is not
 // empty.
 uint32_t OccupiedRoads(int32_t first, int32_t count) {
@@ -438,7 +527,7 @@ void CollieryCheck(int32_t f, int32_t c) {
   const int32_t next = Places.PlaceNextFreightArrival[c];
   // After the colliery's last freight arrival the pointer is 0: reading
   // arrival 0's time of 0 would raise an alert for the rest of the day.
-  if (next == 0 || Arrivals.ArrTime[next] > Clock.GameTime + 60) return;
+  if (next == 0 || ReadArrivals.ArrTime[next] > Clock.GameTime + 60) return;
   RaiseScreenAlert(arCollieries, alComingUp);
   Alerts.AlertNotify = true;
 }
@@ -471,9 +560,12 @@ void ScanAlerts(bool counting) {
       const int32_t r = first + std::countr_zero(held);
       const TRoadState s = Roads.RoadState[r];
       const TRoadState s2 = Roads.RoadState2[r];
-      if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) {
+      if (SettledLoadingKept(r)) {
+        CheckSettledLoading(r);
+      } else if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) {
         RoadCheck(r, Roads.RoadOccupant[r], s);
-      } else if (s == rsStock && s2 == rsEmpty && Roads.RoadKind[r] == rkSiding) {
+        if (SidingStockAlone(r)) KeepSettledLoading(r);
+      } else if (SidingStockAlone(r)) {
         KeepQuietStock(r, Roads.RoadOccupant[r]);
       }
       if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, Roads.RoadOccupant2[r], s2);

@@ -102,7 +102,7 @@ int32_t ApproachRunningTimeOf(int32_t a) {
 
 // A running arrival from place of the freight or the passenger group.
 bool RunsFromPlaceInGroup(int32_t a, int32_t place, bool freight) {
-  return Arrivals.ArrFromPlace[a] == place && Arrivals.ArrTime[a] != 0 && IsFreightType(Arrivals.ArrType[a]) == freight;
+  return Arrivals.ArrFromPlace[a] == place && ReadArrivals.ArrTime[a] != 0 && IsFreightType(Arrivals.ArrType[a]) == freight;
 }
 
 void AdvancePointer(int32_t place, std::array<int32_t, kLastPlace + 1>& pointer, bool freight) {
@@ -220,7 +220,7 @@ int32_t FollowingHeadway(int32_t fromPlace, int32_t type) {
   return kApproachRows[fromPlace].ArrivalHeadways[TrainTypeTimingGroup(type)] + 1;
 }
 
-int32_t ExpectedEntryTime(int32_t a) { return Arrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] - ApproachRunningTimeOf(a); }
+int32_t ExpectedEntryTime(int32_t a) { return ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] - ApproachRunningTimeOf(a); }
 
 void AdvancePlacePassengerArrival(int32_t place) { AdvancePointer(place, Places.PlaceNextPassArrival, false); }
 

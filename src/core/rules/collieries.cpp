@@ -128,7 +128,7 @@ void BringNewTraffic(int32_t firstScreen, int32_t screenCount, int32_t place) {
     if (RoadClearForPlacement(r)) f = r;
   }
   const int32_t a = Places.PlaceNextFreightArrival[place];
-  if (a == 0 || Arrivals.ArrTime[a] > Clock.GameTime + 60) return;
+  if (a == 0 || ReadArrivals.ArrTime[a] > Clock.GameTime + 60) return;
   if (f == 0) {
     ReportWarning(CollieryName(place) + " traffic waiting for free screen road");
     return;

@@ -20,7 +20,7 @@ bool OneOf(int32_t road, std::initializer_list<int32_t> roads) {
 // Wholly formed by an arrival booked at d's own minute.
 bool FormsThroughTrain(int32_t d) {
   const int32_t a = ArrivalFormingDeparture(d);
-  return a != 0 && Arrivals.ArrTime[a] == Departures.DepTime[d];
+  return a != 0 && ReadArrivals.ArrTime[a] == Departures.DepTime[d];
 }
 
 // throughTrain, when given, receives the through-train answer for passenger

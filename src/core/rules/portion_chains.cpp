@@ -182,10 +182,10 @@ TMostDelayedKept MostDelayedKept;
 int32_t MostDelayedSourceArrival(int32_t d) {
   if (!IsDeparture(d)) return 0;
   TMostDelayedKept& kept = MostDelayedKept;
-  if (!kept.Any || kept.PortionChanges != PortionChanges || kept.DelayChanges != ArrivalDelayChanges) {
+  if (!kept.Any || kept.PortionChanges != PortionChanges || kept.DelayChanges != ArrivalTimeChanges) {
     kept.Arrival.fill(TMostDelayedKept::kNotKept);
     kept.PortionChanges = PortionChanges;
-    kept.DelayChanges = ArrivalDelayChanges;
+    kept.DelayChanges = ArrivalTimeChanges;
     kept.Any = true;
   }
   int32_t& most = kept.Arrival[d];

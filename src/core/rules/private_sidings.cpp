@@ -71,7 +71,7 @@ void PlaceOutwardTraffic(int32_t R, int32_t P) {
   const int32_t exchange = R - 1;
   const int32_t a = Places.PlaceNextFreightArrival[P];
   // The siding's own releases are arrivals received where they come from.
-  if (a == 0 || Arrivals.ArrTime[a] > Clock.GameTime || Arrivals.ArrAtPlace[a] != Arrivals.ArrFromPlace[a]) return;
+  if (a == 0 || ReadArrivals.ArrTime[a] > Clock.GameTime || Arrivals.ArrAtPlace[a] != Arrivals.ArrFromPlace[a]) return;
   if (RoadClearForPlacement(exchange)) {
     Roads.RoadOccupant[exchange] = Arrivals.ArrFirstPortion[a];
     Roads.RoadState[exchange] = rsStock;

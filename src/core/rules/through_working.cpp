@@ -5,7 +5,7 @@
 
 int32_t DepartureFormedByArrival(int32_t a) {
   if (a < 1 || a > Arrivals.ArrivalCount) return 0;
-  const int32_t p = Arrivals.ArrFirstPortion[a];
+  const int32_t p = ReadArrivals.ArrFirstPortion[a];
   if (p == 0 || PortionChainCount(p) != 1) return 0;
   const int32_t d = ReadPortions.PortionDeparture[p];
   if (d == 0 || ReadDepartures.DepPortionCount[d] != 1) return 0;
@@ -18,6 +18,6 @@ int32_t ArrivalFormingDeparture(int32_t d) {
   const int32_t p = ReadDepartures.DepFirstPortion[d];
   if (p == 0) return 0;
   const int32_t a = ReadPortions.PortionArrival[p];
-  if (a == 0 || PortionChainCount(Arrivals.ArrFirstPortion[a]) != 1) return 0;
+  if (a == 0 || PortionChainCount(ReadArrivals.ArrFirstPortion[a]) != 1) return 0;
   return a;
 }

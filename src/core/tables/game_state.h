@@ -204,15 +204,16 @@ constexpr int32_t PlaceOfPortionRoad(int32_t where) { return where < 0 && where 
 // counted. LocoSlotChanges counts the loco slot table and the slot counts,
 // CouplingTimerChanges the two tables of coupling timers,
 // ElementTimerChanges the route elements' timers, LocoLocationChanges the
-// locos' locations, PortionChanges every column of the portions and the
-// departures' first portions and sizes (the formation lists),
-// ArrivalDelayChanges the arrivals' delays.
+// locos' locations, PortionChanges every column of the portions, the
+// departures' first portions and sizes (the formation lists) and the
+// arrivals' first portions, ArrivalTimeChanges the arrivals' times and
+// delays.
 inline uint64_t LocoSlotChanges = 0;
 inline uint64_t CouplingTimerChanges = 0;
 inline uint64_t ElementTimerChanges = 0;
 inline uint64_t LocoLocationChanges = 0;
 inline uint64_t PortionChanges = 0;
-inline uint64_t ArrivalDelayChanges = 0;
+inline uint64_t ArrivalTimeChanges = 0;
 
 template <typename Row, size_t Count, uint64_t& Changes>
 class TCountedRows {
@@ -262,9 +263,9 @@ class TCountedRows {
 // Arriving trains, stored grouped by origin place (see PlaceLastArrival).
 struct TArrivals {
   // Booked time; 0 when the arrival does not run (origin text "spare").
-  std::array<int32_t, kArrivalCapacity + 1> ArrTime{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, ArrivalTimeChanges> ArrTime{};
   // Expected lateness in minutes; negative = early.
-  TCountedRows<int32_t, kArrivalCapacity + 1, ArrivalDelayChanges> ArrDelay{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, ArrivalTimeChanges> ArrDelay{};
   // Roster loco; 999 = no fixed loco yet (an earlier departure's loco will be
   // booked on it when that departure leaves); 0 = none.
   std::array<int32_t, kArrivalCapacity + 1> ArrLoco{};
@@ -277,7 +278,7 @@ struct TArrivals {
   // Place in the layout where the train is received.
   std::array<int32_t, kArrivalCapacity + 1> ArrAtPlace{};
   // Head of the portion chain; 0 = none.
-  std::array<int32_t, kArrivalCapacity + 1> ArrFirstPortion{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, PortionChanges> ArrFirstPortion{};
   // Coaches of a passenger-group train; 0 for freight.
   std::array<int32_t, kArrivalCapacity + 1> ArrCoaches{};
   // Diagram number and leg letter ("940A").

@@ -398,6 +398,32 @@ TEST_F(AlertsTest, QuietSidingStockIsCheckedAgainOnceItsPortionsChange) {
   EXPECT_EQ(Scan(arNorth).level, alDueSoon);
 }
 
+// Stock past its departure, with its source arrival in, raises the same at
+// every scan, and as it would again once what it was found from changes: a
+// source arrival delayed to come later, or the chain with another portion.
+TEST_F(AlertsTest, SidingStockPastItsTimeRaisesTheSameUntilItChanges) {
+  const int32_t goods = Departure(4, Clock.GameTime - 5, 14, 9);
+  const int32_t passenger = Departure(4, Clock.GameTime - 1, 14, 4);
+  const int32_t a = Arrival(28, 590, 14, 9);
+  Stock(74, {Portion(a, 0, goods, psReady)});
+  Stock(76, {Portion(0, 0, passenger, psReady)});
+  for (int32_t scan = 0; scan < 3; ++scan) {
+    SCOPED_TRACE(scan);
+    // The passenger train may not leave from 76: action is needed, with its sound.
+    ExpectFound(Scan(arNorth), {alActionNeeded, false, true, false});
+  }
+  Roads.RoadState[76] = rsEmpty;
+  EXPECT_EQ(Scan(arNorth).level, alDueSoon);
+  // Its source arrival now comes after the clock: the goods train raises nothing.
+  Arrivals.ArrDelay[a] = 20;
+  EXPECT_EQ(Scan(arNorth).level, alNone);
+  Arrivals.ArrDelay[a] = 0;
+  EXPECT_EQ(Scan(arNorth).level, alDueSoon);
+  // A portion of a passenger train behind it that may not leave from here.
+  AppendPortionToRoadChain(74, Portion(0, 0, Departure(4, Clock.GameTime - 2, 14, 4), psReady), false);
+  ExpectFound(Scan(arNorth), {alActionNeeded, false, true, false});
+}
+
 TEST_F(AlertsTest, PassengerTrainMadeUpOnASiding) {
   struct Case {
     const char* what;
