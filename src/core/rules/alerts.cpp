@@ -341,13 +341,17 @@ void KeepQuietStock(int32_t r, int32_t o) {
 }
 
 // Of the roads of the block from first marked in held, bit i is set for
-// road first + i whose stock is kept quiet: a siding's stock alone,
-// standing with the occupant it was kept with.
-uint32_t QuietRoads(int32_t first, uint32_t held) {
+// road first + i that holds a siding's stock standing alone.
+uint32_t SidingStockAloneRoads(int32_t first, uint32_t held) {
   const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
-  uint32_t alone = held & EqualMask16(bytes(Roads.RoadState), rsStock);
-  if (alone == 0) return 0;
-  alone &= EqualMask16(bytes(Roads.RoadKind), rkSiding) & EqualMask16(bytes(Roads.RoadState2), rsEmpty);
+  const uint32_t stock = held & EqualMask16(bytes(Roads.RoadState), rsStock);
+  if (stock == 0) return 0;
+  return stock & EqualMask16(bytes(Roads.RoadKind), rkSiding) & EqualMask16(bytes(Roads.RoadState2), rsEmpty);
+}
+
+// Of those roads (alone), the ones whose stock is kept quiet, standing with
+// the occupant it was kept with.
+uint32_t QuietRoads(int32_t first, uint32_t alone) {
   const uint32_t quiet = QuietStock.Waiting(first, alone);
   // What was kept is what the check would find.
   for (uint32_t rest = quiet; rest != 0; rest &= rest - 1) {
@@ -382,21 +386,22 @@ struct TSettledLoading {
   uint64_t PortionChanges = 0;
   uint64_t TimeChanges = 0;
   bool Any = false;
-  std::array<int32_t, kLastRoad + 1> Occupant{};
+  // As long as the road tables, so that the last block is read whole.
+  std::array<int32_t, kRoadEntryCount + 1> Occupant{};
   // The head's and the tail's levels.
   std::array<std::array<int8_t, 2>, kLastRoad + 1> Levels{};
 };
 TSettledLoading SettledLoading;
 
-// Siding stock alone: the only road whose levels are kept.
-bool SidingStockAlone(int32_t r) {
-  return Roads.RoadState[r] == rsStock && Roads.RoadState2[r] == rsEmpty && Roads.RoadKind[r] == rkSiding;
-}
-
-bool SettledLoadingKept(int32_t r) {
+// Of the roads of the block from first that hold a siding's stock alone,
+// the ones whose levels are kept, standing with the occupant they were
+// kept with.
+uint32_t SettledLoadingRoads(int32_t first, uint32_t alone) {
   const TSettledLoading& kept = SettledLoading;
-  return kept.Any && kept.PortionChanges == PortionChanges && kept.TimeChanges == ArrivalTimeChanges &&
-         kept.Occupant[r] == Roads.RoadOccupant[r] && SidingStockAlone(r);
+  if (alone == 0 || !kept.Any || kept.PortionChanges != PortionChanges || kept.TimeChanges != ArrivalTimeChanges) {
+    return 0;
+  }
+  return alone & SameEntriesMask16(&kept.Occupant[first], &Roads.RoadOccupant[first]);
 }
 
 // Road r's stock was just checked: its levels are kept if they are settled.
@@ -556,16 +561,21 @@ void ScanAlerts(bool counting) {
   for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
     const uint32_t occupied = OccupiedRoads(first, count);
-    for (uint32_t held = occupied & ~QuietRoads(first, occupied); held != 0; held &= held - 1) {
-      const int32_t r = first + std::countr_zero(held);
+    const uint32_t alone = SidingStockAloneRoads(first, occupied);
+    const uint32_t quiet = QuietRoads(first, alone);
+    const uint32_t settled = SettledLoadingRoads(first, alone & ~quiet);
+    for (uint32_t held = occupied & ~quiet; held != 0; held &= held - 1) {
+      const int32_t i = std::countr_zero(held);
+      const int32_t r = first + i;
       const TRoadState s = Roads.RoadState[r];
       const TRoadState s2 = Roads.RoadState2[r];
-      if (SettledLoadingKept(r)) {
+      const bool stockAlone = ((alone >> i) & 1u) != 0;
+      if (((settled >> i) & 1u) != 0) {
         CheckSettledLoading(r);
       } else if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) {
         RoadCheck(r, Roads.RoadOccupant[r], s);
-        if (SidingStockAlone(r)) KeepSettledLoading(r);
-      } else if (SidingStockAlone(r)) {
+        if (stockAlone) KeepSettledLoading(r);
+      } else if (stockAlone) {
         KeepQuietStock(r, Roads.RoadOccupant[r]);
       }
       if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, Roads.RoadOccupant2[r], s2);
