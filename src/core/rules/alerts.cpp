@@ -579,9 +579,11 @@ void ScanAlerts(bool counting) {
   // roads are held stands while they are checked: they are all found first,
   // four blocks to a word, and then checked in turn.
   TScanRoads roads;
+  [[maybe_unused]] std::array<uint32_t, (kLastRoad + kMaskBlock - 1) / kMaskBlock> occupiedFound{};
   for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
     const uint32_t occupied = OccupiedRoads(first, count);
+    occupiedFound[static_cast<size_t>((first - 1) / kMaskBlock)] = occupied;
     const uint32_t alone = SidingStockAloneRoads(first, occupied);
     const uint32_t quiet = QuietRoads(first, alone);
     roads.Add(first, occupied & ~quiet, alone, SettledLoadingRoads(first, alone & ~quiet));
@@ -604,6 +606,11 @@ void ScanAlerts(bool counting) {
       if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, Roads.RoadOccupant2[r], s2);
       assert(Roads.RoadState[r] == s && Roads.RoadState2[r] == s2);
     }
+  }
+  // No check emptied or filled a road.
+  for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
+    assert(OccupiedRoads(first, std::min(kMaskBlock, kLastRoad - first + 1)) ==
+           occupiedFound[static_cast<size_t>((first - 1) / kMaskBlock)]);
   }
 
   CollieryCheck(kFallinFirstLoadingRoad, kFallinColliery);
