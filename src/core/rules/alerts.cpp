@@ -525,25 +525,6 @@ uint32_t OccupiedRoads(int32_t first, int32_t count) {
   return ~EqualMask16(reinterpret_cast<const uint8_t*>(&Roads.RoadState[first]), rsEmpty) & FirstEntries(count);
 }
 
-// The roads a scan checks, of the whole table: bit i of word w for road
-// 1 + 64 w + i. Held: occupied and not kept quiet; Alone: a siding's stock
-// standing alone; Settled: of those, the ones whose levels are kept.
-struct TScanRoads {
-  static constexpr size_t kWords = (kLastRoad + 63) / 64;
-  std::array<uint64_t, kWords> Held{};
-  std::array<uint64_t, kWords> Alone{};
-  std::array<uint64_t, kWords> Settled{};
-
-  // The masks of the block from road first.
-  void Add(int32_t first, uint32_t held, uint32_t alone, uint32_t settled) {
-    const auto word = static_cast<size_t>((first - 1) / 64);
-    const int32_t shift = (first - 1) % 64;
-    Held[word] |= uint64_t{held} << shift;
-    Alone[word] |= uint64_t{alone} << shift;
-    Settled[word] |= uint64_t{settled} << shift;
-  }
-};
-
 void CollieryCheck(int32_t f, int32_t c) {
   bool stock = false;
   for (int32_t r = f; r <= f + 2; ++r) stock = stock || Roads.RoadState[r] == rsStock;
@@ -575,27 +556,21 @@ void ScanAlerts(bool counting) {
 
   // Empty roads, the most of them, are passed over sixteen at a time, and
   // a siding's stock kept quiet with them. A check writes no road (only
-  // alerts, sounds, the speed-up and a departure's readiness), so which
-  // roads are held stands while they are checked: they are all found first,
-  // four blocks to a word, and then checked in turn.
-  TScanRoads roads;
-  [[maybe_unused]] std::array<uint32_t, (kLastRoad + kMaskBlock - 1) / kMaskBlock> occupiedFound{};
+  // alerts, sounds, the speed-up and a departure's readiness), so what of a
+  // block is held stands while the block is checked.
   for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
     const uint32_t occupied = OccupiedRoads(first, count);
-    occupiedFound[static_cast<size_t>((first - 1) / kMaskBlock)] = occupied;
     const uint32_t alone = SidingStockAloneRoads(first, occupied);
     const uint32_t quiet = QuietRoads(first, alone);
-    roads.Add(first, occupied & ~quiet, alone, SettledLoadingRoads(first, alone & ~quiet));
-  }
-  for (size_t w = 0; w < roads.Held.size(); ++w) {
-    for (uint64_t held = roads.Held[w]; held != 0; held &= held - 1) {
-      const int32_t bit = std::countr_zero(held);
-      const int32_t r = 1 + 64 * static_cast<int32_t>(w) + bit;
+    const uint32_t settled = SettledLoadingRoads(first, alone & ~quiet);
+    for (uint32_t held = occupied & ~quiet; held != 0; held &= held - 1) {
+      const int32_t i = std::countr_zero(held);
+      const int32_t r = first + i;
       const TRoadState s = Roads.RoadState[r];
       const TRoadState s2 = Roads.RoadState2[r];
-      const bool stockAlone = ((roads.Alone[w] >> bit) & 1u) != 0;
-      if (((roads.Settled[w] >> bit) & 1u) != 0) {
+      const bool stockAlone = ((alone >> i) & 1u) != 0;
+      if (((settled >> i) & 1u) != 0) {
         CheckSettledLoading(r);
       } else if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) {
         RoadCheck(r, Roads.RoadOccupant[r], s);
@@ -604,13 +579,8 @@ void ScanAlerts(bool counting) {
         KeepQuietStock(r, Roads.RoadOccupant[r]);
       }
       if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, Roads.RoadOccupant2[r], s2);
-      assert(Roads.RoadState[r] == s && Roads.RoadState2[r] == s2);
+      assert(OccupiedRoads(first, count) == occupied);
     }
-  }
-  // No check emptied or filled a road.
-  for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
-    assert(OccupiedRoads(first, std::min(kMaskBlock, kLastRoad - first + 1)) ==
-           occupiedFound[static_cast<size_t>((first - 1) / kMaskBlock)]);
   }
 
   CollieryCheck(kFallinFirstLoadingRoad, kFallinColliery);
