@@ -383,9 +383,7 @@ int32_t SettledLoadingLevel(int32_t r, int32_t d) {
 // it was found with, all of them dropped when a count moves.
 struct TSettledLoading {
   static constexpr int32_t kNoneKept = std::numeric_limits<int32_t>::min();
-  uint64_t PortionChanges = 0;
-  uint64_t TimeChanges = 0;
-  bool Any = false;
+  TCountsSeen<PortionChanges, ArrivalTimeChanges> Counts;
   // As long as the road tables, so that the last block is read whole.
   std::array<int32_t, kRoadEntryCount + 1> Occupant{};
   // The head's and the tail's levels.
@@ -398,9 +396,7 @@ TSettledLoading SettledLoading;
 // kept with.
 uint32_t SettledLoadingRoads(int32_t first, uint32_t alone) {
   const TSettledLoading& kept = SettledLoading;
-  if (alone == 0 || !kept.Any || kept.PortionChanges != PortionChanges || kept.TimeChanges != ArrivalTimeChanges) {
-    return 0;
-  }
+  if (alone == 0 || !kept.Counts.Stand()) return 0;
   return alone & SameEntriesMask16(&kept.Occupant[first], &Roads.RoadOccupant[first]);
 }
 
@@ -411,12 +407,7 @@ void KeepSettledLoading(int32_t r) {
   const int32_t tail = SettledLoadingLevel(r, StockTailDeparture(o));
   if (head < 0 || tail < 0) return;
   TSettledLoading& kept = SettledLoading;
-  if (!kept.Any || kept.PortionChanges != PortionChanges || kept.TimeChanges != ArrivalTimeChanges) {
-    kept.Occupant.fill(TSettledLoading::kNoneKept);
-    kept.PortionChanges = PortionChanges;
-    kept.TimeChanges = ArrivalTimeChanges;
-    kept.Any = true;
-  }
+  if (kept.Counts.Moved()) kept.Occupant.fill(TSettledLoading::kNoneKept);
   kept.Occupant[r] = o;
   kept.Levels[r] = {static_cast<int8_t>(head), static_cast<int8_t>(tail)};
 }

@@ -170,9 +170,7 @@ int32_t WalkForMostDelayedSourceArrival(int32_t d) {
 // changed, all of them dropped when either has.
 struct TMostDelayedKept {
   static constexpr int32_t kNotKept = -1;
-  uint64_t PortionChanges = 0;
-  uint64_t DelayChanges = 0;
-  bool Any = false;
+  TCountsSeen<PortionChanges, ArrivalTimeChanges> Counts;
   std::array<int32_t, kDepartureCapacity + 1> Arrival{};
 };
 TMostDelayedKept MostDelayedKept;
@@ -182,12 +180,7 @@ TMostDelayedKept MostDelayedKept;
 int32_t MostDelayedSourceArrival(int32_t d) {
   if (!IsDeparture(d)) return 0;
   TMostDelayedKept& kept = MostDelayedKept;
-  if (!kept.Any || kept.PortionChanges != PortionChanges || kept.DelayChanges != ArrivalTimeChanges) {
-    kept.Arrival.fill(TMostDelayedKept::kNotKept);
-    kept.PortionChanges = PortionChanges;
-    kept.DelayChanges = ArrivalTimeChanges;
-    kept.Any = true;
-  }
+  if (kept.Counts.Moved()) kept.Arrival.fill(TMostDelayedKept::kNotKept);
   int32_t& most = kept.Arrival[d];
   if (most == TMostDelayedKept::kNotKept) most = WalkForMostDelayedSourceArrival(d);
   assert(most == WalkForMostDelayedSourceArrival(d));

@@ -260,6 +260,27 @@ class TCountedRows {
   std::array<Row, Count> rows_{};
 };
 
+// The counts of changes a kept answer was worked out at: the answer stands
+// while none of them has moved.
+template <uint64_t&... Changes>
+class TCountsSeen {
+ public:
+  // No count has moved since they were last noted.
+  [[nodiscard]] bool Stand() const { return noted_ && counts_ == std::array<uint64_t, sizeof...(Changes)>{Changes...}; }
+  // Answers whether a count moved since they were last noted (so at the
+  // first call), and notes them as they are now.
+  bool Moved() {
+    const bool moved = !Stand();
+    counts_ = {Changes...};
+    noted_ = true;
+    return moved;
+  }
+
+ private:
+  bool noted_ = false;
+  std::array<uint64_t, sizeof...(Changes)> counts_{};
+};
+
 // Arriving trains, stored grouped by origin place (see PlaceLastArrival).
 struct TArrivals {
   // Booked time; 0 when the arrival does not run (origin text "spare").
