@@ -304,7 +304,7 @@ class TCommandPass {
   void ApproachingArrival(int32_t a, TRoadKind kind) {
     const int32_t road = MoveCommand.CurrentRoad;
     const int32_t d = DepartureFormedByArrival(a);
-    const bool bookedOn = d > 0 && Arrivals.ArrTime[a] == Departures.DepTime[d];
+    const bool bookedOn = d > 0 && ReadArrivals.ArrTime[a] == Departures.DepTime[d];
     MoveCommand.IsThroughTrain = IsThroughPlace(Arrivals.ArrAtPlace[a]) && bookedOn;
     if (Arrivals.ArrAtPlace[a] != Roads.RoadPlace[road] || MoveCommand.IsThroughTrain ||
         (IsPlatformOrLoop(kind) && Arrivals.ArrType[a] > 8 && bookedOn)) {
@@ -315,7 +315,7 @@ class TCommandPass {
   void ApproachingDeparture(int32_t d, TRoadKind kind, int32_t approach) {
     const auto& dep = Departures;
     const int32_t a = ArrivalFormingDeparture(d);
-    MoveCommand.IsThroughTrain = IsThroughPlace(dep.DepFromPlace[d]) && a > 0 && Arrivals.ArrTime[a] == dep.DepTime[d];
+    MoveCommand.IsThroughTrain = IsThroughPlace(dep.DepFromPlace[d]) && a > 0 && ReadArrivals.ArrTime[a] == dep.DepTime[d];
     if (Roads.RoadOccupant2[approach] != 0) {
       MoveCommand.MoveFromApproach = false;
       return;
@@ -334,7 +334,7 @@ class TCommandPass {
     if (Origin.Item == 0) return true;
     DescribeOriginRoad();
     const TShownContents shown = ShownOriginContents();
-    if (shown.State == rsArrival && Arrivals.ArrTime[shown.Item] < Clock.GameTime + 60 &&
+    if (shown.State == rsArrival && ReadArrivals.ArrTime[shown.Item] < Clock.GameTime + 60 &&
         Arrivals.ArrLoco[shown.Item] == kNoFixedLoco) {
       ReportWarning(" Arrival awaiting pending departure");
       return false;

@@ -59,7 +59,7 @@ void WriteFirstOccupant(int32_t road, int32_t& line) {
   InfoHalfLineDown();
   switch (s) {
     case rsArrival:
-      InfoWriteTime(Arrivals.ArrTime[o]);
+      InfoWriteTime(ReadArrivals.ArrTime[o]);
       W(" arrival at ");
       W(PlaceNameOf(Arrivals.ArrAtPlace[o]));
       W(" from " + Arrivals.ArrFromName[o] + " (");
@@ -152,14 +152,14 @@ void FormDeparturesFromStock(int32_t road) {
   const int32_t d1 = DepartureCompletedByChain(h);
   if (d1 == 0) return;
   const int32_t portions = PortionChainCount(h);
-  if (portions == Departures.DepPortionCount[d1] && DueSoonPassengerTrain(d1)) {
+  if (portions == ReadDepartures.DepPortionCount[d1] && DueSoonPassengerTrain(d1)) {
     FormDepartureAsOccupant(road, d1);
     return;
   }
   const int32_t d2 = DepartureCompletedFromTail(h);
   // One departure completed from both ends is no pair of trains.
   if (d2 == 0 || d2 == d1) return;
-  if (portions != Departures.DepPortionCount[d1] + Departures.DepPortionCount[d2]) return;
+  if (portions != ReadDepartures.DepPortionCount[d1] + ReadDepartures.DepPortionCount[d2]) return;
   if (!DueSoonPassengerTrain(d1) || !DueSoonPassengerTrain(d2)) return;
   FormDepartureAsOccupant(road, d1);
   FormDepartureAsSecondOccupant(road, d2);
@@ -260,10 +260,10 @@ int32_t InfoListCouplingPortions(int32_t head, int32_t col, int32_t& line) {
     // A chain longer than the line table is listed, but only the portions
     // that fit are recorded.
     if (n <= kCouplePortionLines) page.CouplePortionByLine[static_cast<size_t>(base + n)] = p;
-    const int32_t q = Portions.PortionNextInChain[p];
+    const int32_t q = ReadPortions.PortionNextInChain[p];
     line += 1;
     InfoGotoColRow(2, line);
-    if (q != 0) WriteMark(Portions.PortionCoupled[p], 0);
+    if (q != 0) WriteMark(ReadPortions.PortionCoupled[p], 0);
     return true;
   });
   return n;
@@ -281,12 +281,12 @@ void ToggleCouplingAtLine() {
     ToggleLocoCoupling(r, page.CoupleLineOuter2, Roads.RoadEndOuterCoupleTimer[road][2], page.CouplePendingOuter2);
     // Couplings between portions change at once.
     if (const int32_t p = PortionOfMarkLine(r, page.CoupleFirstLine1, page.CouplePortionCount1, 0); p != 0) {
-      Portions.PortionCoupled[p] = !Portions.PortionCoupled[p];
+      Portions.PortionCoupled[p] = !ReadPortions.PortionCoupled[p];
     }
     if (const int32_t p = PortionOfMarkLine(r, page.CoupleFirstLine2, page.CouplePortionByLine[0],
                                             kCouplePortionLines);
         p != 0) {
-      Portions.PortionCoupled[p] = !Portions.PortionCoupled[p];
+      Portions.PortionCoupled[p] = !ReadPortions.PortionCoupled[p];
     }
   }
   TGV47info::FormPaint();

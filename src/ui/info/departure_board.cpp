@@ -202,12 +202,12 @@ std::string RoadPlaceText(int32_t road) {
 }
 
 void WriteWhereTheTrainIs(int32_t d) {
-  const int32_t p = Departures.DepFirstPortion[d];
-  const int32_t a = Portions.PortionArrival[p];
+  const int32_t p = ReadDepartures.DepFirstPortion[d];
+  const int32_t a = ReadPortions.PortionArrival[p];
   int32_t r = Departures.DepRoad[d];
-  if (r == 0 && p != 0 && Portions.PortionRoad[p] != 0) r = Portions.PortionRoad[p];
+  if (r == 0 && p != 0 && ReadPortions.PortionRoad[p] != 0) r = ReadPortions.PortionRoad[p];
   // Still gathering its portions.
-  const bool part = Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed;
+  const bool part = ReadDepartures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed;
 
   if (r != 0 && r < kRoadEntryCount) {
     int32_t road = r;
@@ -233,7 +233,7 @@ void WriteWhereTheTrainIs(int32_t d) {
     if (Departures.DepType[d] == kLightEngineType) {
       SetTextColour(kYellow);
       W(Departures.DepPilot[d] != 0 ? "light engines" : "light engine");
-    } else if (Departures.DepPortionCount[d] > 1) {
+    } else if (ReadDepartures.DepPortionCount[d] > 1) {
       W("more than one portion");
     } else {
       W("not yet ready");
@@ -242,9 +242,9 @@ void WriteWhereTheTrainIs(int32_t d) {
     if (part) W("part ");
     const TDepState s = Departures.DepState[d];
     W(s == dsFormed || s == dsReady ? "arr " : "due ");
-    WriteTimetableTime(Arrivals.ArrTime[a]);
+    WriteTimetableTime(ReadArrivals.ArrTime[a]);
     W(" from " + Arrivals.ArrFromName[a]);
-    if (PortionChainCount(Arrivals.ArrFirstPortion[a]) > 1) W(" (part)");
+    if (PortionChainCount(ReadArrivals.ArrFirstPortion[a]) > 1) W(" (part)");
   }
   UseNormalColours();
 }

@@ -146,7 +146,7 @@ std::string DepartureWhereabouts(int32_t d, int32_t r) {
     return "approaching " + RoadDescription(road);
   }
   if (Roads.RoadKind[r] == rkExit) return "leaving via " + RoadDescription(r);
-  if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) return "part in " + RoadDescription(r);
+  if (ReadDepartures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) return "part in " + RoadDescription(r);
   if (Departures.DepState[d] == dsReady) return "ready in " + RoadDescription(r);
   return "on hand in " + RoadDescription(r);
 }
@@ -154,7 +154,7 @@ std::string DepartureWhereabouts(int32_t d, int32_t r) {
 // Time, place, origin and the type letter of arrival a, up to where its
 // coaches go.
 void WriteArrivalOpening(int32_t a) {
-  InfoWriteTime(Arrivals.ArrTime[a]);
+  InfoWriteTime(ReadArrivals.ArrTime[a]);
   W(" at ");
   W(PlaceNameOf(Arrivals.ArrAtPlace[a]));
   W(" from " + Arrivals.ArrFromName[a] + " (");
@@ -202,7 +202,7 @@ void WriteStandingArrival(int32_t road, int32_t o, int32_t& line, int32_t& total
   if (d > 0) {
     InfoWriteItemDetail(d, 4, line, true);
   } else {
-    InfoWritePortionChain(Arrivals.ArrFirstPortion[o], 4, line, true);
+    InfoWritePortionChain(ReadArrivals.ArrFirstPortion[o], 4, line, true);
   }
 }
 
@@ -353,7 +353,7 @@ void DrawArrivalDetailsPage() {
   line += 1;
   InfoGotoColRow(4, line);
   const int32_t d = DepartureFormedByArrival(a);
-  const int32_t first = Arrivals.ArrFirstPortion[a];
+  const int32_t first = ReadArrivals.ArrFirstPortion[a];
   if (Arrivals.ArrType[a] == kLightEngineType && d == 0) {
     W("Light engine");
   } else if (d > 0) {

@@ -171,12 +171,12 @@ void PenaliseHeldArrivals() {
     const int32_t a = Places.PlaceNextPassArrival[p];
     if (a == 0) continue;
     const int32_t hold = Places.PlaceHoldCount[p];
-    int32_t pen = DifficultyAdjustedPenalty(hold / 2 - std::abs(Arrivals.ArrDelay[a]));
+    int32_t pen = DifficultyAdjustedPenalty(hold / 2 - std::abs(ReadArrivals.ArrDelay[a]));
     if (Arrivals.ArrType[a] >= 5 && Arrivals.ArrType[a] <= 7) pen -= 5;
     const int32_t entryDue =
-        Arrivals.ArrTime[a] - ApproachRunningTime(Arrivals.ArrAtPlace[a], p, Arrivals.ArrType[a]);
+        ReadArrivals.ArrTime[a] - ApproachRunningTime(Arrivals.ArrAtPlace[a], p, Arrivals.ArrType[a]);
     if (hold != 0 && pen > 0 && Clock.GameTime > entryDue) {
-      LosePoints(pen, "delaying incoming " + FormatTimetableTime(Arrivals.ArrTime[a], 5) + " from " +
+      LosePoints(pen, "delaying incoming " + FormatTimetableTime(ReadArrivals.ArrTime[a], 5) + " from " +
                           Arrivals.ArrFromName[a]);
     }
   }
@@ -204,7 +204,7 @@ void PenaliseLateDepartures() {
         Clock.GameTime - Departures.DepTime[d] -
         ApproachRunningTime(Departures.DepFromPlace[d], Departures.DepToPlace[d], Departures.DepType[d]));
     const int32_t a = ArrivalFormingDeparture(d);
-    if (a > 0 && Arrivals.ArrDelay[a] > 0) pen -= Arrivals.ArrDelay[a];
+    if (a > 0 && ReadArrivals.ArrDelay[a] > 0) pen -= ReadArrivals.ArrDelay[a];
     // The train that forms it has not come in yet.
     if (a > 0 && Arrivals.ArrType[a] <= kLastPassengerType &&
         a > Places.PlaceNextPassArrival[Arrivals.ArrFromPlace[a]]) {

@@ -296,7 +296,7 @@ void WriteArrivalLabel(int32_t road, int32_t col, int32_t row, const std::string
   const int32_t a = Roads.RoadOccupant[road];
   if (IsArrival(a) && Roads.RoadTimer[road] == 0) {
     const int32_t r = ApproachRunningTime(Arrivals.ArrAtPlace[a], Arrivals.ArrFromPlace[a], Arrivals.ArrType[a]);
-    const int32_t due = Arrivals.ArrTime[a] + Arrivals.ArrDelay[a];
+    const int32_t due = ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a];
     const int32_t now = Clock.GameTime;
     if (due < now + r + 2) {
       Colour back = Arrivals.ArrType[a] <= 4 ? kMagenta : kYellow;

@@ -183,7 +183,7 @@ void WriteStatusDepartureTime(int32_t road, int32_t st, int32_t d) {
 void WriteStatusArrival(int32_t road, int32_t st, int32_t a) {
   const int32_t d = DepartureFormedByArrival(a);
   const bool atItsPlace = Roads.RoadPlace[road] == Arrivals.ArrAtPlace[a];
-  const bool throughCall = atItsPlace && d != 0 && Departures.DepTime[d] == Arrivals.ArrTime[a];
+  const bool throughCall = atItsPlace && d != 0 && Departures.DepTime[d] == ReadArrivals.ArrTime[a];
   const uint8_t type = Arrivals.ArrType[a];
   const int32_t timer = Roads.RoadTimer[road];
   const TRoadKind kind = Roads.RoadKind[road];
@@ -193,15 +193,15 @@ void WriteStatusArrival(int32_t road, int32_t st, int32_t a) {
              (!atItsPlace || throughCall)) {
     SetTextColour(kMagenta);
   }
-  const std::string time = FormatTimetableTime(Arrivals.ArrTime[a], 5);
+  const std::string time = FormatTimetableTime(ReadArrivals.ArrTime[a], 5);
   WriteText(throughCall ? "(" + time + ")" : " " + time + "a");
   UseNormalColours();
 }
 
 void WriteStatusStock(int32_t road, int32_t st, int32_t p) {
-  const TPortionState state = Portions.PortionState[p];
-  const int32_t t = Portions.PortionTraffic[p];
-  const int32_t d = Portions.PortionDeparture[p];
+  const TPortionState state = ReadPortions.PortionState[p];
+  const int32_t t = ReadPortions.PortionTraffic[p];
+  const int32_t d = ReadPortions.PortionDeparture[p];
   if (state == psBeingWorked || (state == psAwaitingWork && t != 0)) {
     SetTrafficPlaceWarnColour(road, t);
     WriteText("  " + TrafficAbbrev(t) + " ");
@@ -356,9 +356,9 @@ void DrawPart(int32_t road, int32_t col, int32_t row, int32_t x, int32_t state, 
       WritePartDeparture(road, x, part, state == rsJoinedDeparture);
       break;
     case rsStock: {
-      const TPortionState portionState = Portions.PortionState[x];
-      const int32_t t = Portions.PortionTraffic[x];
-      const int32_t d = Portions.PortionDeparture[x];
+      const TPortionState portionState = ReadPortions.PortionState[x];
+      const int32_t t = ReadPortions.PortionTraffic[x];
+      const int32_t d = ReadPortions.PortionDeparture[x];
       if (portionState == psBeingWorked || (portionState == psAwaitingWork && t != 0)) {
         WritePartTraffic(road, t, part);
       } else if ((portionState == psReady || portionState == psInTrain || portionState == psAwaitingWork) && d != 0) {
@@ -441,9 +441,9 @@ void WriteCompactDepartureTime(int32_t road, int32_t d) {
 }
 
 void WriteCompactStock(int32_t road, int32_t p) {
-  const TPortionState state = Portions.PortionState[p];
-  const int32_t t = Portions.PortionTraffic[p];
-  const int32_t d = Portions.PortionDeparture[p];
+  const TPortionState state = ReadPortions.PortionState[p];
+  const int32_t t = ReadPortions.PortionTraffic[p];
+  const int32_t d = ReadPortions.PortionDeparture[p];
   if (state == psBeingWorked || (state == psAwaitingWork && t != 0)) {
     SetTrafficPlaceWarnColour(road, t);
     WriteText(TrafficAbbrev(t) + " ");
@@ -518,7 +518,7 @@ void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_
           (kind == rkRunningLine || ((kind == rkPlatform || kind == rkLoop) && outsideItsPlace))) {
         SetTextColour(Arrivals.ArrType[o] < 5 ? kRed : kYellow);
       }
-      WriteTimetableTime(Arrivals.ArrTime[o]);
+      WriteTimetableTime(ReadArrivals.ArrTime[o]);
       break;
     }
     case rsTrafficWork:
@@ -547,7 +547,7 @@ void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_
       break;
     case rsThroughMove:
       if (shown.s == rsArrival) {
-        WriteTimetableTime(Arrivals.ArrTime[shown.o]);
+        WriteTimetableTime(ReadArrivals.ArrTime[shown.o]);
       } else if (shown.s == rsDeparture) {
         WriteTimetableTime(Departures.DepTime[shown.o]);
       } else {
@@ -830,7 +830,7 @@ void DrawRoadCellTwoParts(int32_t road, int32_t col, int32_t row, int32_t e) {
     WriteMark(4);
   } else {
     const bool noDeparture = DepartureCompletedByChain(o) == 0 && DepartureCompletedFromTail(tail) == 0;
-    WriteText(noDeparture && Portions.PortionCoupled[o] ? "-" : ":");
+    WriteText(noDeparture && ReadPortions.PortionCoupled[o] ? "-" : ":");
     ComputeRoadEndMarkers(road, tail, rsStock, false);
     DrawPart(road, col + 9, row, tail, rsStock, 2);
   }

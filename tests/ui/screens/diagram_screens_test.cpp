@@ -16,6 +16,8 @@
 #include "daydata/new_game.h"
 #include "movement/area_plans.h"
 #include "movement/route_dispatch.h"
+#include "ui/info/arrivals_board.h"
+#include "ui/info/departure_board.h"
 #include "ui/screens/click_regions.h"
 #include "ui/screens/diagram_primitives.h"
 #include "ui/screens/main_window_texts.h"
@@ -471,6 +473,26 @@ TEST_F(DiagramScreensTest, EachScreenRefreshesTheStatusPanel) {
     shown += std::to_string(12 + screen);
     EXPECT_EQ(StatusPanel.Label6, shown) << "screen " << screen;
   }
+}
+
+// The step and the alert scan keep answers while the tables they were
+// worked out from count no change: drawing the screens and the boards only
+// reads, so that a day played in the window keeps them as an unattended one.
+TEST_F(DiagramScreensTest, DrawingTheScreensAndBoardsCountsNoChange) {
+  for (int32_t step = 0; step < 3 * 240; ++step) SimulationStep();
+  const auto counts = [] {
+    return std::vector<uint64_t>{PortionChanges, ArrivalTimeChanges, LocoSlotChanges, LocoLocationChanges,
+                                 CouplingTimerChanges, ElementTimerChanges};
+  };
+  const std::vector<uint64_t> before = counts();
+  for (int32_t screen = 0; screen < kAreaCount; ++screen) {
+    Draw(screen);
+    EXPECT_EQ(counts(), before) << "screen " << screen;
+  }
+  DrawArrivalsBoard();
+  EXPECT_EQ(counts(), before) << "arrivals board";
+  DrawDepartureBoard(0, 0);
+  EXPECT_EQ(counts(), before) << "departures board";
 }
 
 TEST_F(DiagramScreensTest, AScreenNumberOutsideTheFiveDrawsNothing) {
