@@ -156,13 +156,23 @@ bool TrafficWorkableAtRoad(int32_t t, int32_t road) {
   return ok;
 }
 
-bool TrafficWorkableNow(int32_t t, int32_t road) {
-  // The timer is read before the road's rules, which cost more.
-  if (!IsTraffic(t) || TrafficGroups.TrafficWorkTimer[t] <= 0 || !TrafficWorkableAtRoad(t, road)) return false;
-  if (WorkedAtAnyHour(TrafficGroups.TrafficType[t])) return true;
+namespace {
+
+// Traffic t, not worked at any hour, may be worked at this hour of the day.
+bool InWorkingHours(int32_t t) {
   if (Session.DayKind == dkSunday || Clock.GameTime <= kWorkStartTime) return false;
   if (Clock.GameTime < kWorkWindDownTime) return true;
   return TrafficGroups.TrafficWorkTimer[t] < kWindDownSteps;
+}
+
+}  // namespace
+
+bool TrafficWorkableNow(int32_t t, int32_t road) {
+  // The timer and the hour are read before the road's rules, which cost
+  // more; all of them are only read, so the order changes no answer.
+  if (!IsTraffic(t) || TrafficGroups.TrafficWorkTimer[t] <= 0) return false;
+  if (!WorkedAtAnyHour(TrafficGroups.TrafficType[t]) && !InWorkingHours(t)) return false;
+  return TrafficWorkableAtRoad(t, road);
 }
 
 void StartTrafficWork(int32_t road) {

@@ -118,6 +118,7 @@ TEST_F(TrafficWorkTest, GoodsAreWorkedInWorkingHoursParcelsAtAnyHour) {
       {"goods on a Sunday", general, 51, dkSunday, 720, 500, false},
       {"goods on a Saturday", general, 51, dkSaturday, 720, 500, true},
       {"goods finished", general, 51, dkWeekday, 720, 0, false},
+      {"goods at noon on a road it is not worked on", general, 75, dkWeekday, 720, 500, false},
       {"parcels at 03.00", parcels, 75, dkWeekday, 180, 500, true},
       {"parcels on a Sunday evening", parcels, 75, dkSunday, 1300, 500, true},
       {"parcels on the wrong road", parcels, 51, dkWeekday, 720, 500, false},
