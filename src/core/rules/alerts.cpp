@@ -299,6 +299,12 @@ int32_t StockTailDeparture(int32_t o) {
   return tail != o ? ReadPortions.PortionDeparture[tail] : 0;
 }
 
+// The departures a siding's stock headed by o is checked for: its head's
+// and, where the chain ends with another's portion, that one's (0: none).
+std::array<int32_t, 2> CheckedDepartures(int32_t o) {
+  return {ReadPortions.PortionDeparture[o], StockTailDeparture(o)};
+}
+
 // Stock raises nothing until its departure is due within ten minutes: the
 // first test of LoadingCheck for stock, after its test of the departure.
 bool StockDepartureDue(int32_t d) {
@@ -329,11 +335,11 @@ bool RoadCheckRaisesNothing(int32_t r, int32_t o, TRoadState s) {
 // departures are none or not due within ten minutes, raises nothing until
 // one of them comes within ten minutes (the check asks nothing else of the
 // clock): it is kept quiet till then.
-TStockWaits QuietStock;
+TStockWaits<PortionChanges> QuietStock;
 
 void KeepQuietStock(int32_t r, int32_t o) {
   int32_t until = std::numeric_limits<int32_t>::max();
-  for (const int32_t d : {ReadPortions.PortionDeparture[o], StockTailDeparture(o)}) {
+  for (const int32_t d : CheckedDepartures(o)) {
     // Due at the first minute that is within ten minutes of its time.
     if (d >= 1 && d <= Departures.DepartureCount) until = std::min(until, Departures.DepTime[d] - 9);
   }
@@ -379,43 +385,25 @@ int32_t SettledLoadingLevel(int32_t r, int32_t d) {
 // from changes: the road's occupant, the portions (the chain, its
 // departures, the formation lists, the arrivals' portions) or the
 // arrivals' times and delays; the departures' times, types and places and
-// the roads' stand all day. Each road's levels are kept with the occupant
-// it was found with, all of them dropped when a count moves.
-struct TSettledLoading {
-  static constexpr int32_t kNoneKept = std::numeric_limits<int32_t>::min();
-  TCountsSeen<PortionChanges, ArrivalTimeChanges> Counts;
-  // As long as the road tables, so that the last block is read whole.
-  std::array<int32_t, kRoadEntryCount + 1> Occupant{};
-  // The head's and the tail's levels.
-  std::array<std::array<int8_t, 2>, kLastRoad + 1> Levels{};
-};
-TSettledLoading SettledLoading;
-
-// Of the roads of the block from first that hold a siding's stock alone,
-// the ones whose levels are kept, standing with the occupant they were
-// kept with.
-uint32_t SettledLoadingRoads(int32_t first, uint32_t alone) {
-  const TSettledLoading& kept = SettledLoading;
-  if (alone == 0 || !kept.Counts.Stand()) return 0;
-  return alone & SameEntriesMask16(&kept.Occupant[first], &Roads.RoadOccupant[first]);
-}
+// the roads stand all day. Each road's levels (the head's and the tail's)
+// are kept with the occupant it was found with.
+TStockWaits<PortionChanges, ArrivalTimeChanges> SettledStock;
+std::array<std::array<int8_t, 2>, kLastRoad + 1> SettledLevels{};
 
 // Road r's stock was just checked: its levels are kept if they are settled.
 void KeepSettledLoading(int32_t r) {
-  const int32_t o = Roads.RoadOccupant[r];
-  const int32_t head = SettledLoadingLevel(r, ReadPortions.PortionDeparture[o]);
-  const int32_t tail = SettledLoadingLevel(r, StockTailDeparture(o));
-  if (head < 0 || tail < 0) return;
-  TSettledLoading& kept = SettledLoading;
-  if (kept.Counts.Moved()) kept.Occupant.fill(TSettledLoading::kNoneKept);
-  kept.Occupant[r] = o;
-  kept.Levels[r] = {static_cast<int8_t>(head), static_cast<int8_t>(tail)};
+  const auto [head, tail] = CheckedDepartures(Roads.RoadOccupant[r]);
+  const int32_t headLevel = SettledLoadingLevel(r, head);
+  const int32_t tailLevel = SettledLoadingLevel(r, tail);
+  if (headLevel < 0 || tailLevel < 0) return;
+  SettledStock.Keep(r);
+  SettledLevels[r] = {static_cast<int8_t>(headLevel), static_cast<int8_t>(tailLevel)};
 }
 
 // Raises what the check of road r's stock would: each departure's loading
 // check raises its level on the road's screen, and action needed sounds.
 void RaiseSettledLoading(int32_t r) {
-  for (const int8_t level : SettledLoading.Levels[r]) {
+  for (const int8_t level : SettledLevels[r]) {
     if (level == alActionNeeded) Alerts.AlertNormal = true;
     RaiseScreenAlert(Roads.RoadArea[r], level);
   }
@@ -439,13 +427,11 @@ void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
     case rsDeparture:
       LoadingCheck(r, o);
       break;
-    case rsStock: {
-      const int32_t head = ReadPortions.PortionDeparture[o];
-      if (head != 0) LoadingCheck(r, head);
-      const int32_t tail = StockTailDeparture(o);
-      if (tail != 0) LoadingCheck(r, tail);
+    case rsStock:
+      for (const int32_t d : CheckedDepartures(o)) {
+        if (d != 0) LoadingCheck(r, d);
+      }
       break;
-    }
     default:
       break;
   }
@@ -554,7 +540,7 @@ void ScanAlerts(bool counting) {
     const uint32_t occupied = OccupiedRoads(first, count);
     const uint32_t alone = SidingStockAloneRoads(first, occupied);
     const uint32_t quiet = QuietRoads(first, alone);
-    const uint32_t settled = SettledLoadingRoads(first, alone & ~quiet);
+    const uint32_t settled = SettledStock.Waiting(first, alone & ~quiet);
     for (uint32_t held = occupied & ~quiet; held != 0; held &= held - 1) {
       const int32_t i = std::countr_zero(held);
       const int32_t r = first + i;

@@ -1,6 +1,7 @@
 #include "core/rules/sim_step.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstdlib>
@@ -85,16 +86,23 @@ bool WorkTraffic(int32_t r) {
   return true;
 }
 
+// The departures stock headed by p could be formed into: only its head's
+// or its tail's (the head's again for a chain of one) can be completed by
+// it, and none without a departure at its head.
+std::array<int32_t, 2> FormableDepartures(int32_t p) {
+  const int32_t head = ReadPortions.PortionDeparture[p];
+  if (head == 0) return {0, 0};
+  return {head, ReadPortions.PortionDeparture[PortionChainTail(p)]};
+}
+
 // A departure the stock headed by p could be formed into is due within
-// five minutes: only its head's or its tail's departure can be completed
-// by it, and nothing is formed for one that is not due. Asked before the
-// walks that find whether the stock completes either.
+// five minutes: nothing is formed for one that is not due. Asked before
+// the walks that find whether the stock completes either.
 bool StockDepartureSoon(int32_t p) {
   const int32_t soon = Clock.GameTime + 5;
-  const auto due = [soon](int32_t d) { return d != 0 && Departures.DepTime[d] <= soon; };
-  const int32_t head = ReadPortions.PortionDeparture[p];
-  if (head == 0) return false;
-  return due(head) || due(ReadPortions.PortionDeparture[PortionChainTail(p)]);
+  const auto departures = FormableDepartures(p);
+  return std::any_of(departures.begin(), departures.end(),
+                     [soon](int32_t d) { return d != 0 && Departures.DepTime[d] <= soon; });
 }
 
 // The departures standing stock would now be formed into: Head alone, or
@@ -131,20 +139,15 @@ TFormable StockFormableNow(int32_t r) {
 // sizes (counted with the portions), times and types (which stand all day)
 // and the clock, and the clock is asked only whether the head's and the
 // tail's departures are within five minutes.
-TStockWaits StockWaits;
+TStockWaits<PortionChanges> StockWaits;
 
 // Road r's stock was just found to form nothing: it waits until one of
 // its departures comes within five minutes.
 void KeepStockWait(int32_t r) {
-  const int32_t occ = Roads.RoadOccupant[r];
   const int32_t soon = Clock.GameTime + 5;
   int32_t until = std::numeric_limits<int32_t>::max();
-  const int32_t head = ReadPortions.PortionDeparture[occ];
-  // Without a departure at its head nothing is ever formed from the stock.
-  if (head != 0) {
-    for (const int32_t d : {head, ReadPortions.PortionDeparture[PortionChainTail(occ)]}) {
-      if (d != 0 && Departures.DepTime[d] > soon) until = std::min(until, Departures.DepTime[d] - 5);
-    }
+  for (const int32_t d : FormableDepartures(Roads.RoadOccupant[r])) {
+    if (d != 0 && Departures.DepTime[d] > soon) until = std::min(until, Departures.DepTime[d] - 5);
   }
   StockWaits.Keep(r, until);
 }
@@ -181,12 +184,11 @@ bool CouplingTimed(int32_t r) {
   return Roads.RoadKind[r] != rkExit;
 }
 
-// Whether a coupling change was timed on some road when last looked for,
-// and the count of changes to the coupling timers then: while the count
-// stands, so does the answer.
+// Whether a coupling change was timed on some road when last looked for:
+// while the count of changes to the coupling timers stands, so does the
+// answer.
 struct TCouplingSeen {
-  uint64_t Changes = 0;
-  bool Known = false;
+  TCountsSeen<CouplingTimerChanges> Counts;
   bool Anywhere = false;
 };
 TCouplingSeen CouplingSeen;
@@ -195,9 +197,7 @@ bool CouplingTimedAnywhere() {
   const auto lookedFor = [] {
     return AnyNonZero(CoupleTimersOf(1).data(), OuterCoupleTimersOf(1).data(), 3 * kLastRoad);
   };
-  if (!CouplingSeen.Known || CouplingSeen.Changes != CouplingTimerChanges) {
-    CouplingSeen = {CouplingTimerChanges, true, lookedFor()};
-  }
+  if (CouplingSeen.Counts.Moved()) CouplingSeen.Anywhere = lookedFor();
   assert(CouplingSeen.Anywhere == lookedFor());
   return CouplingSeen.Anywhere;
 }
@@ -326,10 +326,10 @@ bool StepRoads(TSettledRoads& settled) {
   return !anyWider;
 }
 
-// Every timer was 0 after the last countdown, at this count of changes to
-// the timers: while the count stands, there is nothing to count down.
+// Every timer was 0 after the last countdown: while the count of changes
+// to the timers stands, there is nothing to count down.
 struct TElementsIdle {
-  uint64_t Changes = 0;
+  TCountsSeen<ElementTimerChanges> Counts;
   bool Idle = false;
 };
 TElementsIdle ElementsIdle;
@@ -345,7 +345,7 @@ TElementsIdle ElementsIdle;
 // counts many at once. Once every timer is 0 nothing is read again until
 // one of them is set.
 void CountDownElementTimers() {
-  if (ElementsIdle.Idle && ElementsIdle.Changes == ElementTimerChanges) {
+  if (ElementsIdle.Idle && ElementsIdle.Counts.Stand()) {
     assert(!AnyElementTimed());
     return;
   }
@@ -364,7 +364,8 @@ void CountDownElementTimers() {
     for (int32_t i = 0; i < count; ++i) written[i] -= static_cast<int32_t>(written[i] > 0);
     running = running || anyTimed(block, count);
   }
-  ElementsIdle = {ElementTimerChanges, !running};
+  ElementsIdle.Counts.Moved();
+  ElementsIdle.Idle = !running;
 }
 
 bool InLocoSlots(int32_t loco, int32_t road) {
