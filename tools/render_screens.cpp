@@ -366,12 +366,12 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // A move by two clicks; a move the day refuses leaves its origin as it
   // was, and the guide would show a move that does not work.
   const auto move = [&day](int32_t from, int32_t to, const char* picture = nullptr) {
-    const TRoadState before = Roads.RoadState[from];
+    const TRoadState before = ReadRoads.RoadState[from];
     day.ClickRoad(day.In(100), from);
     if (picture != nullptr) day.At(day.In(2000), [&day, picture] { day.PictureAsDrawn(picture); });
     day.ClickRoad(day.In(2500), to);
     day.PlayInput();
-    if (Roads.RoadTimer[from] == 0 && Roads.RoadState[from] == before) {
+    if (Roads.RoadTimer[from] == 0 && ReadRoads.RoadState[from] == before) {
       throw std::runtime_error("the move from " + Roads.RoadCode[from] + " to " + Roads.RoadCode[to] +
                                " was refused");
     }
@@ -402,10 +402,10 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.ExpectPicturesTaken();
   // Step 3: the 00.07 to Inverness in its minute, from PL2 to the exit.
   day.PlayTo(7);
-  const int32_t inverness = Roads.RoadOccupant[kPL2];
+  const int32_t inverness = ReadRoads.RoadOccupant[kPL2];
   move(kPL2, kDU, "hour1_select");
   day.PlayUntil(
-      [inverness] { return Departures.DepState[inverness] == dsLeaving && Roads.RoadTimer[kPL2] < 9; }, 10,
+      [inverness] { return ReadDepartures.DepState[inverness] == dsLeaving && Roads.RoadTimer[kPL2] < 9; }, 10,
       "the 00.07 on its way out");
   day.PictureNow("hour1_leaving", 14, 22);
   // Step 4: the 00.12 to Oban from PL4.
@@ -416,7 +416,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   move(kDU, kPL9, "hour1_goods");
   popup(kDU, LocoInfo1Click, "info_locos");
   screen(hsMiddleKey);
-  day.PlayUntil([] { return Roads.RoadState[kPL9] == rsStock && Roads.RoadTimer[kPL9] == 0; }, 60,
+  day.PlayUntil([] { return ReadRoads.RoadState[kPL9] == rsStock && Roads.RoadTimer[kPL9] == 0; }, 60,
                 "the goods standing in PL9");
   day.PictureNow("hour1_pl9", 8, 14, 60);
   popup(kPL9, TrainInfo1Click, "info_contents");
@@ -428,20 +428,20 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // Step 7: the 00.25 to Coatbridge, leg by leg to the exit at Larbert.
   day.PlayTo(25);
   move(kPL9, kUM2);
-  const int32_t coatbridge = Roads.RoadOccupant[ApproachEntryOf(kUM2)];
+  const int32_t coatbridge = ReadRoads.RoadOccupant[ApproachEntryOf(kUM2)];
   screen(hsSouthKey);
-  day.PlayUntil([] { return Roads.RoadState[kUM2] == rsDeparture && Roads.RoadTimer[kUM2] == 0; }, 60,
+  day.PlayUntil([] { return ReadRoads.RoadState[kUM2] == rsDeparture && Roads.RoadTimer[kUM2] == 0; }, 60,
                 "the 00.25 standing on UM2");
   day.PictureNow("hour1_um2", 8, 14, 60);
   move(kUM2, kUM3);
   screen(hsJunctionKey);
-  day.PlayUntil([] { return Roads.RoadState[kUM3] == rsDeparture && Roads.RoadTimer[kUM3] == 0; }, 60,
+  day.PlayUntil([] { return ReadRoads.RoadState[kUM3] == rsDeparture && Roads.RoadTimer[kUM3] == 0; }, 60,
                 "the 00.25 standing on UM3");
   move(kUM3, kPU1, "hour1_junction");
-  day.PlayUntil([] { return Roads.RoadState[kPU1] == rsDeparture && Roads.RoadTimer[kPU1] == 0; }, 60,
+  day.PlayUntil([] { return ReadRoads.RoadState[kPU1] == rsDeparture && Roads.RoadTimer[kPU1] == 0; }, 60,
                 "the 00.25 standing on PU1");
   move(kPU1, kLA);
-  day.PlayUntil([coatbridge] { return Departures.DepState[coatbridge] == dsGone; }, 60, "the 00.25 gone");
+  day.PlayUntil([coatbridge] { return ReadDepartures.DepState[coatbridge] == dsGone; }, 60, "the 00.25 gone");
   // Step 8: the arrivals board, a page of it and an arrival's details.
   day.At(day.In(100), [&day] { day.PictureOfNextPaint("arrivals"); });
   day.Key(day.In(101), 'A');

@@ -266,14 +266,14 @@ class TLeg {
   // engine takes nothing of the road with it; only a coupled move takes the
   // content at its end.
   void TakeMovingContent() {
-    if (Up() && MoveCommand.LocoCoupled && Roads.RoadOccupant2[from_] != 0) {
-      st_ = Roads.RoadState2[from_];
-      occ_ = Roads.RoadOccupant2[from_];
-      other_ = Roads.RoadOccupant[from_];
+    if (Up() && MoveCommand.LocoCoupled && ReadRoads.RoadOccupant2[from_] != 0) {
+      st_ = ReadRoads.RoadState2[from_];
+      occ_ = ReadRoads.RoadOccupant2[from_];
+      other_ = ReadRoads.RoadOccupant[from_];
     } else {
-      st_ = Roads.RoadState[from_];
-      occ_ = Roads.RoadOccupant[from_];
-      other_ = Roads.RoadOccupant2[from_];
+      st_ = ReadRoads.RoadState[from_];
+      occ_ = ReadRoads.RoadOccupant[from_];
+      other_ = ReadRoads.RoadOccupant2[from_];
     }
     rear_ = other_ == 0 ? MoveCommand.RearLoco : 0;
   }
@@ -284,13 +284,13 @@ class TLeg {
     if (st_ == rsApproaching || st_ == rsLocoArriving || st_ == rsThroughMove) {
       tookOverApproach_ = true;
       const int32_t a = out_;
-      if (st_ != rsThroughMove) Roads.RoadState[from_] = Roads.RoadState[a];
-      st_ = Roads.RoadState[a];
-      occ_ = Roads.RoadOccupant[a];
+      if (st_ != rsThroughMove) Roads.RoadState[from_] = ReadRoads.RoadState[a];
+      st_ = ReadRoads.RoadState[a];
+      occ_ = ReadRoads.RoadOccupant[a];
       Roads.RoadOccupant[from_] = occ_;
       Roads.RoadOccupant2[from_] = 0;
       for (int32_t j = 1; j <= 2; ++j) {
-        Roads.RoadEndCoupled[from_][j] = Roads.RoadEndCoupled[a][j];
+        Roads.RoadEndCoupled[from_][j] = ReadRoads.RoadEndCoupled[a][j];
         Roads.RoadEndOuterCoupled[from_][j] = Roads.RoadEndOuterCoupled[a][j];
       }
       for (int32_t k = 1; k <= kLocoSlotCount; ++k) Slot(from_, k) = Slot(a, k);
@@ -310,7 +310,7 @@ class TLeg {
   void FindEndsAndSlots() {
     slot_ = MoveCommand.MovingLocoSlot;
     movingEnd_ = EndOfSlot(slot_);
-    if (!Roads.RoadEndCoupled[from_][3 - movingEnd_]) rear_ = 0;
+    if (!ReadRoads.RoadEndCoupled[from_][3 - movingEnd_]) rear_ = 0;
     if (Roads.RoadKind[from_] == rkShedRoad) {
       // A shed road is a queue: its locos leave by the end they face.
       secondSlot_ = 0;
@@ -355,12 +355,12 @@ class TLeg {
     const TRoadKind kind = Roads.RoadKind[from_];
     if (kind != rkPlatform && kind != rkLoop) return false;
     return Departures.DepFromPlace[occ_] == Roads.RoadPlace[from_] && Departures.DepType[occ_] < 5 &&
-           Departures.DepState[occ_] < dsLeaving;
+           ReadDepartures.DepState[occ_] < dsLeaving;
   }
 
   int32_t StartDelay() const {
     int32_t delay = 0;
-    const TRoadState fromState = Roads.RoadState[from_];
+    const TRoadState fromState = ReadRoads.RoadState[from_];
     if (Roads.RoadKind[from_] == rkEntry) {
       delay = MoveFlags.ArrivalStartDelay;
     } else if (Roads.RoadKind[to_] == rkTurntable) {
@@ -469,7 +469,7 @@ class TLeg {
         const bool asLightEngine =
             !MoveCommand.LocoCoupled || ((st_ == rsArrival || st_ == rsDeparture) && type_ == kLightEngineType);
         if (!asLightEngine) break;
-        const bool noOccupant = Roads.RoadOccupant[to] == 0;
+        const bool noOccupant = ReadRoads.RoadOccupant[to] == 0;
         int32_t slot = 0;
         int32_t secondSlot = 0;
         if (Up()) {
@@ -568,7 +568,7 @@ class TLeg {
       Roads.RoadState[in_] = rsStock;
       Roads.RoadOccupant2[in_] = 0;
       Roads.RoadEndCoupled[in_][arrivingEnd_] = true;
-      const int32_t standing = Roads.RoadOccupant[target];
+      const int32_t standing = ReadRoads.RoadOccupant[target];
       // Decided: with no chain standing there the joining chain is simply
       // the content; linking it to portion 0 would write the none entry.
       if (standing == 0) {
@@ -595,8 +595,8 @@ class TLeg {
       if (Up()) {
         Roads.RoadOccupant[in_] = d;
         Roads.RoadState[in_] = rsDeparture;
-        Roads.RoadOccupant2[in_] = Roads.RoadOccupant[to_];
-        Roads.RoadState2[in_] = Roads.RoadState[to_];
+        Roads.RoadOccupant2[in_] = ReadRoads.RoadOccupant[to_];
+        Roads.RoadState2[in_] = ReadRoads.RoadState[to_];
         if (arrivingEnd_ == 2) {
           SetSlot(2);
           Roads.RoadState[in_] = rsJoinedDeparture;
@@ -604,8 +604,8 @@ class TLeg {
       } else {
         Roads.RoadOccupant2[in_] = d;
         Roads.RoadState2[in_] = rsDeparture;
-        Roads.RoadOccupant[in_] = Roads.RoadOccupant[to_];
-        Roads.RoadState[in_] = Roads.RoadState[to_];
+        Roads.RoadOccupant[in_] = ReadRoads.RoadOccupant[to_];
+        Roads.RoadState[in_] = ReadRoads.RoadState[to_];
         if (arrivingEnd_ == 1) {
           SetSlot(3);
           Roads.RoadState2[in_] = rsJoinedDeparture;
@@ -664,7 +664,7 @@ class TLeg {
     switch (st_) {
       case rsEmpty:
         // The road keeps its content; its state and timer wait on the record.
-        Roads.RoadState[in_] = Roads.RoadState[to_];
+        Roads.RoadState[in_] = ReadRoads.RoadState[to_];
         Roads.RoadTimer[in_] = oldToTimer_;
         Roads.RoadState[to_] = rsLocoArriving;
         break;
@@ -717,7 +717,7 @@ class TLeg {
   void FinishDeparture() {
     const int32_t d = occ_;
     const int32_t target = MoveCommand.TargetRoad;
-    if (Departures.DepState[d] < dsLeaving && Roads.RoadPlace[target] != Departures.DepFromPlace[d]) {
+    if (ReadDepartures.DepState[d] < dsLeaving && Roads.RoadPlace[target] != Departures.DepFromPlace[d]) {
       if (Roads.RoadKind[target] == rkExit || !MoveFlags.IsShuntMove) {
         Departures.DepState[d] = dsLeaving;
         Roads.RoadState[in_] = rsDeparture;
@@ -725,7 +725,7 @@ class TLeg {
         Departures.DepState[d] = dsFormed;
       }
     }
-    if (Departures.DepState[d] != dsLeaving || !LocalPlaces.Contains(Departures.DepToPlace[d])) return;
+    if (ReadDepartures.DepState[d] != dsLeaving || !LocalPlaces.Contains(Departures.DepToPlace[d])) return;
     // A trip within the area is over as it starts: the train runs on as the
     // arrival that brings its engine back.
     Departures.DepState[d] = dsGone;

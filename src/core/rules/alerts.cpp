@@ -52,7 +52,7 @@ void WaitingArrivalCheck(int32_t p, bool counting) {
   // Of a group's places only one has its arrival waiting on its entry road:
   // the cheap reads come first, and every test only returns.
   const int32_t entryRoad = Places.PlaceEntryRoad[p];
-  if (Roads.RoadOccupant[entryRoad] != a) return;
+  if (ReadRoads.RoadOccupant[entryRoad] != a) return;
   if (ElementTimers()[Places.PlaceEntryElement[p]] != 0) return;
   if (Arrivals.ArrLoco[a] == 999) return;
   if (!RoadIsClear(RoadBeyondEntry(p))) return;
@@ -74,7 +74,7 @@ void WaitingArrivalCheck(int32_t p, bool counting) {
 void ReturningLightEngineCheck() {
   const int32_t a = ReturningLocos.ReturningLocoArrival;
   // With no returning-loco arrival an empty road 1 (occupant 0) must not match.
-  if (a == 0 || Roads.RoadOccupant[1] != a) return;
+  if (a == 0 || ReadRoads.RoadOccupant[1] != a) return;
   const int32_t runningTime = ApproachRunningTime(kStation, kBankerReturnPlace, kLightEngineType);
   if (ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] >= Clock.GameTime + runningTime + 2) return;
   if (Roads.RoadTimer[12] != 0) return;
@@ -87,11 +87,20 @@ void ReturningLightEngineCheck() {
 // departure finds cannot hide what the head's found.
 void Raise(int32_t& level, int32_t to) { level = std::max(level, to); }
 
+// The highest level the roads' checks of this scan raised on each screen.
+std::array<TAlertLevel, kAreaCount> RoadLevels{};
+
+// A road's check raises a screen's level, and notes what it raised.
+void RaiseRoadAlert(int32_t screen, int32_t level) {
+  if (level > RoadLevels[screen]) RoadLevels[screen] = static_cast<TAlertLevel>(level);
+  RaiseScreenAlert(screen, level);
+}
+
 // The checks of a departure standing at its own place with no move on the
 // road. Stock that completes a departure is checked as that departure.
 void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
   if (Departures.DepFromPlace[d] != Roads.RoadPlace[r]) return;
-  if (Departures.DepState[d] >= dsLeaving || Roads.RoadTimer[r] != 0) return;
+  if (ReadDepartures.DepState[d] >= dsLeaving || Roads.RoadTimer[r] != 0) return;
   const int32_t depTime = Departures.DepTime[d];
   const uint8_t type = Departures.DepType[d];
   if (type <= kLastPassengerType) {
@@ -103,11 +112,11 @@ void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
     // Short platforms: the loco still stands at the end the train came in by.
     if (r == 70 || r == 71 || r == 92 || r == 93) {
       const int32_t e = DepartureDirection(d);
-      if (Roads.RoadEndCoupled[r][3 - e] && !Roads.RoadEndCoupled[r][e] && depTime < Clock.GameTime + 30) {
+      if (ReadRoads.RoadEndCoupled[r][3 - e] && !ReadRoads.RoadEndCoupled[r][e] && depTime < Clock.GameTime + 30) {
         Raise(level, alActionNeeded);
       }
     }
-    if (Departures.DepState[d] != dsReady) CheckDepartureReady(d, r);
+    if (ReadDepartures.DepState[d] != dsReady) CheckDepartureReady(d, r);
     if (depTime < Clock.GameTime + 2) {
       Raise(level, alActionNeeded);
       Alerts.AlertNormal = true;
@@ -136,7 +145,7 @@ void LoadingCheck(int32_t r, int32_t d) {
   const int32_t depTime = Departures.DepTime[d];
   const uint8_t type = Departures.DepType[d];
   const int32_t now = Clock.GameTime;
-  if (Roads.RoadState[r] == rsDeparture) {
+  if (ReadRoads.RoadState[r] == rsDeparture) {
     // A train whose latest source arrival is still to come raises nothing;
     // asked only once there is something to raise, as the walk costs most.
     bool* sound = nullptr;
@@ -154,7 +163,7 @@ void LoadingCheck(int32_t r, int32_t d) {
       if (depTime <= now) {
         level = alDueSoon;
         sound = &Alerts.AlertNormal;
-      } else if (Departures.DepState[d] < dsLeaving && depTime < now + 2) {
+      } else if (ReadDepartures.DepState[d] < dsLeaving && depTime < now + 2) {
         level = alComingUp;
         sound = &Alerts.AlertNotify;
       }
@@ -167,7 +176,7 @@ void LoadingCheck(int32_t r, int32_t d) {
     }
     if (level == alNone || SourceArrivalToCome(d, false)) return;
     if (sound != nullptr) *sound = true;
-  } else if (Roads.RoadState[r] == rsStock) {
+  } else if (ReadRoads.RoadState[r] == rsStock) {
     if (depTime >= now + 10 || SourceArrivalToCome(d, true)) return;
     if (type < 7 && !DepartureCanLeaveRoadPure(r, d)) {
       level = alActionNeeded;
@@ -178,7 +187,7 @@ void LoadingCheck(int32_t r, int32_t d) {
       level = alComingUp;
     }
   }
-  RaiseScreenAlert(Roads.RoadArea[r], level);
+  RaiseRoadAlert(Roads.RoadArea[r], level);
 }
 
 // Stock on a platform or loop, for the departure of one end of the chain:
@@ -200,7 +209,8 @@ void StockEndCheck(int32_t r, int32_t completed, int32_t endPortion, int32_t& le
 }
 
 void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
-  if (IsDepartureKind(k) && Departures.DepFromPlace[o] == Roads.RoadPlace[r] && Departures.DepState[o] < dsLeaving) {
+  if (IsDepartureKind(k) && Departures.DepFromPlace[o] == Roads.RoadPlace[r] &&
+      ReadDepartures.DepState[o] < dsLeaving) {
     DepartureCheck(r, o, level);
     return;
   }
@@ -220,7 +230,7 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
     case rsJoinedDeparture:
       if (!idle) break;
       if (Departures.DepType[o] < 5 &&
-          (Departures.DepState[o] == dsGone || Departures.DepTime[o] <= Clock.GameTime)) {
+          (ReadDepartures.DepState[o] == dsGone || Departures.DepTime[o] <= Clock.GameTime)) {
         Raise(level, alOverdue);
         Alerts.AlertUrgent = true;
       } else {
@@ -245,7 +255,7 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
         attention = Arrivals.ArrAtPlace[o] != Roads.RoadPlace[r] ||
                     (formed != 0 && Departures.DepTime[formed] == ReadArrivals.ArrTime[o]);
       } else if (departure) {
-        attention = Departures.DepState[o] >= dsReady && Departures.DepFromPlace[o] != Roads.RoadPlace[r];
+        attention = ReadDepartures.DepState[o] >= dsReady && Departures.DepFromPlace[o] != Roads.RoadPlace[r];
       }
       if (!attention) break;
       if (t < 5 && Roads.RoadTimer[r] < 3) {
@@ -264,7 +274,7 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
 void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
   const bool arrival = k == rsArrival;
   const bool departure = IsDepartureKind(k);
-  const bool leaving = departure && Departures.DepState[o] >= dsLeaving;
+  const bool leaving = departure && ReadDepartures.DepState[o] >= dsLeaving;
   if (Roads.RoadTimer[r] == 0) {
     if ((arrival && Arrivals.ArrType[o] < 5) || (leaving && Departures.DepType[o] < 5)) {
       Raise(level, alOverdue);
@@ -350,9 +360,9 @@ void KeepQuietStock(int32_t r, int32_t o) {
 // road first + i that holds a siding's stock standing alone.
 uint32_t SidingStockAloneRoads(int32_t first, uint32_t held) {
   const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
-  const uint32_t stock = held & EqualMask16(bytes(Roads.RoadState), rsStock);
+  const uint32_t stock = held & EqualMask16(bytes(ReadRoads.RoadState), rsStock);
   if (stock == 0) return 0;
-  return stock & EqualMask16(bytes(Roads.RoadKind), rkSiding) & EqualMask16(bytes(Roads.RoadState2), rsEmpty);
+  return stock & EqualMask16(bytes(Roads.RoadKind), rkSiding) & EqualMask16(bytes(ReadRoads.RoadState2), rsEmpty);
 }
 
 // Of those roads (alone), the ones whose stock is kept quiet, standing with
@@ -362,7 +372,7 @@ uint32_t QuietRoads(int32_t first, uint32_t alone) {
   // What was kept is what the check would find.
   for (uint32_t rest = quiet; rest != 0; rest &= rest - 1) {
     [[maybe_unused]] const int32_t r = first + std::countr_zero(rest);
-    assert(RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], rsStock));
+    assert(RoadCheckRaisesNothing(r, ReadRoads.RoadOccupant[r], rsStock));
   }
   return quiet;
 }
@@ -392,7 +402,7 @@ std::array<std::array<int8_t, 2>, kLastRoad + 1> SettledLevels{};
 
 // Road r's stock was just checked: its levels are kept if they are settled.
 void KeepSettledLoading(int32_t r) {
-  const auto [head, tail] = CheckedDepartures(Roads.RoadOccupant[r]);
+  const auto [head, tail] = CheckedDepartures(ReadRoads.RoadOccupant[r]);
   const int32_t headLevel = SettledLoadingLevel(r, head);
   const int32_t tailLevel = SettledLoadingLevel(r, tail);
   if (headLevel < 0 || tailLevel < 0) return;
@@ -405,7 +415,7 @@ void KeepSettledLoading(int32_t r) {
 void RaiseSettledLoading(int32_t r) {
   for (const int8_t level : SettledLevels[r]) {
     if (level == alActionNeeded) Alerts.AlertNormal = true;
-    RaiseScreenAlert(Roads.RoadArea[r], level);
+    RaiseRoadAlert(Roads.RoadArea[r], level);
   }
 }
 
@@ -414,8 +424,8 @@ void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
     case rsCollieryLoading: {
       const int32_t timer = Roads.RoadTimer[r];
       const bool fallinEmptiesGone =
-          r >= 207 && r <= 209 && (Roads.RoadState[214] == rsEmpty || Roads.RoadState[215] == rsEmpty);
-      const bool millhallEmptiesGone = r >= 226 && r <= 228 && Roads.RoadState[220] == rsEmpty;
+          r >= 207 && r <= 209 && (ReadRoads.RoadState[214] == rsEmpty || ReadRoads.RoadState[215] == rsEmpty);
+      const bool millhallEmptiesGone = r >= 226 && r <= 228 && ReadRoads.RoadState[220] == rsEmpty;
       if (timer > 300 && timer <= 4800 && (fallinEmptiesGone || millhallEmptiesGone)) {
         Raise(level, alComingUp);
         Alerts.AlertNotify = true;
@@ -444,8 +454,8 @@ void RoadCheck(int32_t r, int32_t o, int32_t s) {
   if (s == rsTurning) {
     k = rsDeparture;
   } else if (s == rsApproaching) {
-    k = Roads.RoadState[ApproachEntryOf(r)];
-    o = Roads.RoadOccupant[ApproachEntryOf(r)];
+    k = ReadRoads.RoadState[ApproachEntryOf(r)];
+    o = ReadRoads.RoadOccupant[ApproachEntryOf(r)];
   }
   // The train runs down (towards the lower-numbered places); asked only of
   // the four roads drawn on another screen by their train's direction.
@@ -473,7 +483,7 @@ void RoadCheck(int32_t r, int32_t o, int32_t s) {
     default:
       break;
   }
-  RaiseScreenAlert(screen, level);
+  RaiseRoadAlert(screen, level);
 }
 
 // The check of road r, whose stock's levels are kept: they are raised. The
@@ -482,11 +492,13 @@ void CheckSettledLoading(int32_t r) {
 #ifndef NDEBUG
   const TAlerts before = Alerts;
   const TClock clockBefore = Clock;
-  RoadCheck(r, Roads.RoadOccupant[r], rsStock);
+  const auto levelsBefore = RoadLevels;
+  RoadCheck(r, ReadRoads.RoadOccupant[r], rsStock);
   const TAlerts checked = Alerts;
   const TClock clockChecked = Clock;
   Alerts = before;
   Clock = clockBefore;
+  RoadLevels = levelsBefore;
 #endif
   RaiseSettledLoading(r);
 #ifndef NDEBUG
@@ -499,12 +511,12 @@ void CheckSettledLoading(int32_t r) {
 // Bit i is set for road first + i of a block of count roads that is not
 // empty.
 uint32_t OccupiedRoads(int32_t first, int32_t count) {
-  return ~EqualMask16(reinterpret_cast<const uint8_t*>(&Roads.RoadState[first]), rsEmpty) & FirstEntries(count);
+  return ~EqualMask16(reinterpret_cast<const uint8_t*>(&ReadRoads.RoadState[first]), rsEmpty) & FirstEntries(count);
 }
 
 void CollieryCheck(int32_t f, int32_t c) {
   bool stock = false;
-  for (int32_t r = f; r <= f + 2; ++r) stock = stock || Roads.RoadState[r] == rsStock;
+  for (int32_t r = f; r <= f + 2; ++r) stock = stock || ReadRoads.RoadState[r] == rsStock;
   if (!stock) return;
   const int32_t next = Places.PlaceNextFreightArrival[c];
   // After the colliery's last freight arrival the pointer is 0: reading
@@ -512,6 +524,144 @@ void CollieryCheck(int32_t f, int32_t c) {
   if (next == 0 || ReadArrivals.ArrTime[next] > Clock.GameTime + 60) return;
   RaiseScreenAlert(arCollieries, alComingUp);
   Alerts.AlertNotify = true;
+}
+
+// Every road's check: its own state's and, where it holds two, the second
+// occupant's. Empty roads, the most of them, are passed over sixteen at a
+// time, and a siding's stock kept quiet with them. A check writes no road
+// (only alerts, sounds, the speed-up and a departure's readiness), so what
+// of a block is held stands while the block is checked.
+void CheckRoads() {
+  for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
+    const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
+    const uint32_t occupied = OccupiedRoads(first, count);
+    const uint32_t alone = SidingStockAloneRoads(first, occupied);
+    const uint32_t quiet = QuietRoads(first, alone);
+    const uint32_t settled = SettledStock.Waiting(first, alone & ~quiet);
+    for (uint32_t held = occupied & ~quiet; held != 0; held &= held - 1) {
+      const int32_t i = std::countr_zero(held);
+      const int32_t r = first + i;
+      const TRoadState s = ReadRoads.RoadState[r];
+      const TRoadState s2 = ReadRoads.RoadState2[r];
+      const bool stockAlone = ((alone >> i) & 1u) != 0;
+      if (((settled >> i) & 1u) != 0) {
+        CheckSettledLoading(r);
+      } else if (!RoadCheckRaisesNothing(r, ReadRoads.RoadOccupant[r], s)) {
+        RoadCheck(r, ReadRoads.RoadOccupant[r], s);
+        if (stockAlone) KeepSettledLoading(r);
+      } else if (stockAlone) {
+        KeepQuietStock(r, ReadRoads.RoadOccupant[r]);
+      }
+      if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, ReadRoads.RoadOccupant2[r], s2);
+      assert(OccupiedRoads(first, count) == occupied);
+    }
+  }
+}
+
+// The checks of the roads ask a road's timer only whether it is 0, below
+// 3, above 300 and at most 4800: timers in the same band answer alike.
+// Bands of roads 1..kLastRoad, found sixteen at a time; the entries after
+// the last road are 0.
+using TTimerBands = std::array<uint8_t, 1 + kMaskBlock * ((kLastRoad + kMaskBlock - 1) / kMaskBlock)>;
+
+void FindTimerBands(TTimerBands& bands) {
+  for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
+    BandsOf16(&Roads.RoadTimer[first], 2, 300, 4800, &bands[first]);
+  }
+  std::fill(bands.begin() + kLastRoad + 1, bands.end(), 0);
+}
+
+// What the checks of the roads raised and sounded at a scan, kept with
+// what it was worked out from: the roads' states, occupants and couplings,
+// the departures' states, the portions, the arrivals' times, the coupling
+// timers and the loco slots (all counted), the band of each road's timer
+// and the minute. The rest of what the checks read stands all day (the
+// road table, the departures' and arrivals' times, types and places, the
+// traffic's types and places). A scan that finds all of it as it was
+// raises the same, and the checks' own writes (a departure found ready)
+// are none: a scan whose checks wrote a departure's state keeps nothing.
+// Within a minute an unattended day's roads mostly stand, and so two scans
+// of every three raise what was kept.
+struct TKeptRoadChecks {
+  TCountsSeen<RoadChanges, DepartureStateChanges, PortionChanges, ArrivalTimeChanges, CouplingTimerChanges,
+              LocoSlotChanges>
+      Counts;
+  bool Kept = false;
+  int32_t Minute = 0;
+  TTimerBands TimerBands{};
+  std::array<TAlertLevel, kAreaCount> Levels{};
+  bool Notify = false;
+  bool Normal = false;
+  bool Urgent = false;
+};
+TKeptRoadChecks KeptRoadChecks;
+
+// The checks of the roads, made afresh; what they raised and sounded is
+// noted in RoadLevels and answered, the sounds also set as the checks set
+// them.
+struct TRoadSounds {
+  bool Notify = false;
+  bool Normal = false;
+  bool Urgent = false;
+};
+TRoadSounds CheckRoadsNoting() {
+  const TRoadSounds before{Alerts.AlertNotify, Alerts.AlertNormal, Alerts.AlertUrgent};
+  Alerts.AlertNotify = Alerts.AlertNormal = Alerts.AlertUrgent = false;
+  RoadLevels.fill(alNone);
+  CheckRoads();
+  const TRoadSounds raised{Alerts.AlertNotify, Alerts.AlertNormal, Alerts.AlertUrgent};
+  Alerts.AlertNotify = before.Notify || raised.Notify;
+  Alerts.AlertNormal = before.Normal || raised.Normal;
+  Alerts.AlertUrgent = before.Urgent || raised.Urgent;
+  return raised;
+}
+
+// Raises what was kept, as the checks raised it: each screen's level (a
+// raise above 1 ends the fast running, as any of the checks' raises did)
+// and the sounds. The test build makes the checks too and asserts they
+// left the same.
+void RaiseKeptRoadChecks() {
+  const TKeptRoadChecks& kept = KeptRoadChecks;
+#ifndef NDEBUG
+  const TAlerts before = Alerts;
+  const TClock clockBefore = Clock;
+  const TRoadSounds checkedSounds = CheckRoadsNoting();
+  assert(KeptRoadChecks.Counts.Stand());
+  assert(RoadLevels == kept.Levels && checkedSounds.Notify == kept.Notify && checkedSounds.Normal == kept.Normal &&
+         checkedSounds.Urgent == kept.Urgent);
+  const TAlerts checked = Alerts;
+  const TClock clockChecked = Clock;
+  Alerts = before;
+  Clock = clockBefore;
+#endif
+  if (kept.Notify) Alerts.AlertNotify = true;
+  if (kept.Normal) Alerts.AlertNormal = true;
+  if (kept.Urgent) Alerts.AlertUrgent = true;
+  for (int32_t screen = 0; screen < kAreaCount; ++screen) RaiseScreenAlert(screen, kept.Levels[screen]);
+#ifndef NDEBUG
+  assert(Alerts.ScreenAlertLevel == checked.ScreenAlertLevel && Alerts.AlertNotify == checked.AlertNotify &&
+         Alerts.AlertNormal == checked.AlertNormal && Alerts.AlertUrgent == checked.AlertUrgent);
+  assert(Clock.SpeededUp == clockChecked.SpeededUp && Clock.SpeedUpCountdown == clockChecked.SpeedUpCountdown);
+#endif
+}
+
+void CheckRoadsOrRaiseKept() {
+  TTimerBands bands;
+  FindTimerBands(bands);
+  TKeptRoadChecks& kept = KeptRoadChecks;
+  if (kept.Kept && kept.Minute == Clock.GameTime && kept.Counts.Stand() && kept.TimerBands == bands) {
+    RaiseKeptRoadChecks();
+    return;
+  }
+  kept.Counts.Moved();
+  const TRoadSounds raised = CheckRoadsNoting();
+  kept.Kept = kept.Counts.Stand();
+  kept.Minute = Clock.GameTime;
+  kept.TimerBands = bands;
+  kept.Levels = RoadLevels;
+  kept.Notify = raised.Notify;
+  kept.Normal = raised.Normal;
+  kept.Urgent = raised.Urgent;
 }
 
 }  // namespace
@@ -531,34 +681,7 @@ void ScanAlerts(bool counting) {
   }
   ReturningLightEngineCheck();
 
-  // Empty roads, the most of them, are passed over sixteen at a time, and
-  // a siding's stock kept quiet with them. A check writes no road (only
-  // alerts, sounds, the speed-up and a departure's readiness), so what of a
-  // block is held stands while the block is checked.
-  for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
-    const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
-    const uint32_t occupied = OccupiedRoads(first, count);
-    const uint32_t alone = SidingStockAloneRoads(first, occupied);
-    const uint32_t quiet = QuietRoads(first, alone);
-    const uint32_t settled = SettledStock.Waiting(first, alone & ~quiet);
-    for (uint32_t held = occupied & ~quiet; held != 0; held &= held - 1) {
-      const int32_t i = std::countr_zero(held);
-      const int32_t r = first + i;
-      const TRoadState s = Roads.RoadState[r];
-      const TRoadState s2 = Roads.RoadState2[r];
-      const bool stockAlone = ((alone >> i) & 1u) != 0;
-      if (((settled >> i) & 1u) != 0) {
-        CheckSettledLoading(r);
-      } else if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) {
-        RoadCheck(r, Roads.RoadOccupant[r], s);
-        if (stockAlone) KeepSettledLoading(r);
-      } else if (stockAlone) {
-        KeepQuietStock(r, Roads.RoadOccupant[r]);
-      }
-      if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, Roads.RoadOccupant2[r], s2);
-      assert(OccupiedRoads(first, count) == occupied);
-    }
-  }
+  CheckRoadsOrRaiseKept();
 
   CollieryCheck(kFallinFirstLoadingRoad, kFallinColliery);
   CollieryCheck(kMillhallFirstLoadingRoad, kMillhallColliery);

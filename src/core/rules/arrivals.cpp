@@ -150,8 +150,8 @@ void NoteLocoOnEntryRoad(int32_t loco, int32_t road, int32_t delay) {
 // The arrival waiting on an entry road that is about to be cleared goes back
 // to being still to come: its locos are off the layout with it again.
 void ReturnLocosOfWaitingArrival(int32_t road) {
-  const int32_t b = Roads.RoadOccupant[road];
-  if (Roads.RoadState[road] != rsArrival || !IsArrival(b)) return;
+  const int32_t b = ReadRoads.RoadOccupant[road];
+  if (ReadRoads.RoadState[road] != rsArrival || !IsArrival(b)) return;
   const int32_t L = Arrivals.ArrLoco[b];
   const int32_t P = Arrivals.ArrPilot[b];
   if (IsRosterLoco(L) && LocationOf(L) == road) Locos.LocoLocation[L] = LocoOfArrivalLocation(b);
@@ -162,7 +162,7 @@ void ReturnLocosOfWaitingArrival(int32_t road) {
 // no queue and no longer on the returning list.
 bool HoldsReturningLightEngine(int32_t road) {
   const int32_t a = ReturningLocos.ReturningLocoArrival;
-  return a != 0 && Roads.RoadState[road] == rsArrival && Roads.RoadOccupant[road] == a;
+  return a != 0 && ReadRoads.RoadState[road] == rsArrival && ReadRoads.RoadOccupant[road] == a;
 }
 
 }  // namespace

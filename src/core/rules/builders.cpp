@@ -211,7 +211,7 @@ void AddTraffic(int32_t place, const std::string& code, const std::string& booke
 
 bool DepartureStillToRun(const std::string& code) {
   const int32_t d = FindDepartureByCode(Cut(code, kTrainCodeLength));
-  return d != 0 && Departures.DepState[d] != dsGone;
+  return d != 0 && ReadDepartures.DepState[d] != dsGone;
 }
 
 // --------------------------------------------------------------- portions

@@ -68,8 +68,8 @@ bool LocoOnRoad(int32_t road) {
 
 // The traffic of an empties road that can still be loaded from; else 0.
 int32_t UsableEmpties(int32_t road) {
-  if (Roads.RoadState[road] != rsTrafficWork) return 0;
-  const int32_t t = std::abs(Roads.RoadOccupant[road]);
+  if (ReadRoads.RoadState[road] != rsTrafficWork) return 0;
+  const int32_t t = std::abs(ReadRoads.RoadOccupant[road]);
   if (t < 1 || t > TrafficGroups.TrafficCount) return 0;
   if (TrafficGroups.TrafficType[t] != kCoalEmpties || TrafficGroups.TrafficWorkTimer[t] <= kEmptiesUsableSteps)
     return 0;
@@ -80,7 +80,7 @@ void StartLoading(int32_t firstScreen, int32_t screenCount, int32_t firstEmpties
                   int32_t element) {
   int32_t s = 0;
   for (int32_t r = firstScreen; r < firstScreen + screenCount; ++r) {
-    if (Roads.RoadState[r] == rsCollieryLoading && Roads.RoadTimer[r] > kLoadingEarliestSteps &&
+    if (ReadRoads.RoadState[r] == rsCollieryLoading && Roads.RoadTimer[r] > kLoadingEarliestSteps &&
         Roads.RoadTimer[r] < kLoadingLatestSteps) {
       s = r;
     }
@@ -108,7 +108,7 @@ void StartLoading(int32_t firstScreen, int32_t screenCount, int32_t firstEmpties
 
   // The loaded wagons are recorded on the screen road's approach entry.
   const int32_t approach = ApproachEntryOf(s);
-  Roads.RoadOccupant[approach] = Roads.RoadOccupant[s];
+  Roads.RoadOccupant[approach] = ReadRoads.RoadOccupant[s];
   Roads.RoadState[approach] = rsStock;
   Roads.RoadState[s] = rsCollieryLoading;
   Roads.RoadTimer[s] = (20 + Random(20)) * 3;

@@ -34,7 +34,7 @@ bool FormingConditionsHold(int32_t d) {
 void ClearSecondOccupant(int32_t road) {
   Roads.RoadOccupant2[road] = 0;
   // No "stock with no occupant" is left behind as the second content.
-  if (Roads.RoadState2[road] == rsStock) Roads.RoadState2[road] = rsEmpty;
+  if (ReadRoads.RoadState2[road] == rsStock) Roads.RoadState2[road] = rsEmpty;
 }
 
 // The rest of the chain from rest becomes the road's second content.
@@ -50,7 +50,7 @@ void MakeSecondOccupant(int32_t road, int32_t rest) {
 // Cuts the road's chain before its rear coupled group, which becomes the
 // second occupant; answers its head, or 0 when the chain is one coupled group.
 int32_t CutOffRearGroup(int32_t road) {
-  const int32_t head = Roads.RoadOccupant[road];
+  const int32_t head = ReadRoads.RoadOccupant[road];
   const int32_t rear = RearCoupledGroupHead(head);
   if (rear == head) {
     ClearSecondOccupant(road);
@@ -63,7 +63,7 @@ int32_t CutOffRearGroup(int32_t road) {
 // Cuts the road's chain after its front coupled group; what follows becomes
 // the second occupant.
 void CutOffBehindFrontGroup(int32_t road) {
-  int32_t last = Roads.RoadOccupant[road];
+  int32_t last = ReadRoads.RoadOccupant[road];
   for (int32_t walked = 1; walked < kPortionCapacity; ++walked) {
     if (!Portions.PortionCoupled[last] || Portions.PortionNextInChain[last] == 0) break;
     last = Portions.PortionNextInChain[last];
@@ -192,7 +192,7 @@ void FormDepartureAsSecondOccupant(int32_t road, int32_t d) {
 void SplitRearAndFormDeparture(int32_t road) {
   const int32_t rear = CutOffRearGroup(road);
   if (rear == 0) {
-    const int32_t d = DepartureCompletedByChain(Roads.RoadOccupant[road]);
+    const int32_t d = DepartureCompletedByChain(ReadRoads.RoadOccupant[road]);
     if (FormingConditionsHold(d)) FormDepartureAsOccupant(road, d);
     return;
   }
@@ -202,7 +202,7 @@ void SplitRearAndFormDeparture(int32_t road) {
 
 void SplitFrontAndFormDeparture(int32_t road) {
   CutOffBehindFrontGroup(road);
-  const int32_t d = DepartureCompletedByChain(Roads.RoadOccupant[road]);
+  const int32_t d = DepartureCompletedByChain(ReadRoads.RoadOccupant[road]);
   if (FormingConditionsHold(d)) FormDepartureAsOccupant(road, d);
 }
 
@@ -265,7 +265,7 @@ void AssignTrafficAtRoad(int32_t head) {
   const int32_t r = Portions.PortionRoad[head];
   // The chain must be the stock its road holds: anything else would write
   // the state of a road the wagons are not on.
-  if (head == 0 || r < 1 || r > kLastRoad || Roads.RoadOccupant[r] != head || Roads.RoadState[r] != rsStock) {
+  if (head == 0 || r < 1 || r > kLastRoad || ReadRoads.RoadOccupant[r] != head || ReadRoads.RoadState[r] != rsStock) {
     WarnNotPossible();
     return;
   }
@@ -293,7 +293,7 @@ void AssignTrafficAtRoad(int32_t head) {
 
   // Judged on the road's chain as it is now: after a trip the head may have
   // gone with the trip. Something always stays: the portion booked to dep.
-  const int32_t current = Roads.RoadOccupant[r];
+  const int32_t current = ReadRoads.RoadOccupant[r];
   if (PortionChainCount(current) == Departures.DepPortionCount[dep] && Departures.DepTime[dep] - 60 <= Clock.GameTime &&
       Roads.RoadPlace[r] == Departures.DepFromPlace[dep]) {
     FormDepartureAsOccupant(r, dep);

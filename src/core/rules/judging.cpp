@@ -146,7 +146,7 @@ void RebookLaterDepartures(int32_t d, int32_t used, int32_t booked) {
     }
   };
   for (int32_t i = d + 1; i <= Departures.DepartureCount; ++i) {
-    if (Departures.DepState[i] >= dsLeaving) continue;
+    if (ReadDepartures.DepState[i] >= dsLeaving) continue;
     rebook(Departures.DepLoco[i]);
     rebook(Departures.DepPilot[i]);
   }

@@ -39,7 +39,7 @@ constexpr uint8_t kWateredCond = 99;
 bool IsRoadEntry(int32_t where) { return where >= 1 && where <= kRoadEntryCount; }
 
 bool HoldsLocoCoal(int32_t road) {
-  const int32_t t = std::abs(Roads.RoadOccupant[road]);
+  const int32_t t = std::abs(ReadRoads.RoadOccupant[road]);
   return t >= 1 && t <= TrafficGroups.TrafficCount && TrafficGroups.TrafficType[t] == kLocoCoal;
 }
 
@@ -68,11 +68,11 @@ void FinishWatering(int32_t loco) {
   const int32_t where = LocationOf(loco);
   if (!IsRoadEntry(where)) return;
   const TRoadKind kind = Roads.RoadKind[where];
-  if ((kind == rkPlatform || kind == rkLoop) && Roads.RoadState[where] == rsDeparture) {
-    CheckDepartureReady(Roads.RoadOccupant[where], where);
+  if ((kind == rkPlatform || kind == rkLoop) && ReadRoads.RoadState[where] == rsDeparture) {
+    CheckDepartureReady(ReadRoads.RoadOccupant[where], where);
   }
-  if (Roads.RoadState[where] == rsArrival) {
-    int32_t& cond = Arrivals.ArrLocoCond[Roads.RoadOccupant[where]];
+  if (ReadRoads.RoadState[where] == rsArrival) {
+    int32_t& cond = Arrivals.ArrLocoCond[ReadRoads.RoadOccupant[where]];
     if (cond == kNeedsWaterCond) cond = kWateredCond;
   }
 }
@@ -84,7 +84,7 @@ std::string EngineAt(int32_t loco) {
 
 }  // namespace
 
-bool LocoCoalBeingWorked(int32_t road) { return Roads.RoadState[road] == rsTrafficWork && HoldsLocoCoal(road); }
+bool LocoCoalBeingWorked(int32_t road) { return ReadRoads.RoadState[road] == rsTrafficWork && HoldsLocoCoal(road); }
 
 void ServiceLoco(int32_t loco) {
   if (!IsRosterLoco(loco)) return;
@@ -129,8 +129,9 @@ void WarnLocoCoalRequired() {
   for (const TCoalingPoint& point : kCoalingPoints) {
     const int32_t c = point.CoalRoad;
     // Locos coming onto the road park its work on the approach entry meanwhile.
-    const bool working = Roads.RoadState[c] == rsTrafficWork ||
-                         (Roads.RoadState[c] == rsLocoArriving && Roads.RoadState[ApproachEntryOf(c)] == rsTrafficWork);
+    const bool working =
+        ReadRoads.RoadState[c] == rsTrafficWork ||
+        (ReadRoads.RoadState[c] == rsLocoArriving && ReadRoads.RoadState[ApproachEntryOf(c)] == rsTrafficWork);
     if (!working || !HoldsLocoCoal(c)) ReportWarning("Loco coal required in " + std::string(point.CoalRoadCode));
   }
 }

@@ -167,7 +167,7 @@ void RefreshRoadLocoLocations(const TSettledRoads& settled) {
 }
 
 bool RoadLocoLocationsStale(int32_t road) {
-  if (road < 1 || road > kLastRoad || Roads.RoadState[road] == rsThroughMove) return false;
+  if (road < 1 || road > kLastRoad || ReadRoads.RoadState[road] == rsThroughMove) return false;
   for (int32_t slot = 1; slot <= SlotCountOf(road); ++slot) {
     const int32_t loco = RoadSlotLoco(road, slot);
     if (loco != 0 && LocationOf(loco) != road) return true;
@@ -219,8 +219,8 @@ void RemoveLocoAtRoadBack(int32_t road) {
 
 int32_t RoadLocoEnd(int32_t road) {
   if (MoveCommand.LocoCoupled) {
-    const bool end1 = Roads.RoadEndCoupled[road][1];
-    const bool end2 = Roads.RoadEndCoupled[road][2];
+    const bool end1 = ReadRoads.RoadEndCoupled[road][1];
+    const bool end2 = ReadRoads.RoadEndCoupled[road][2];
     if (end1 && end2) return 3;
     return end1 ? 1 : 2;
   }

@@ -96,7 +96,7 @@ int32_t CoupledCoachLength(int32_t p) {
 
 int32_t RoadCoachLength(int32_t road) {
   int32_t length = 0;
-  ForEachPortionInChain(Roads.RoadOccupant[road], [&](int32_t q) {
+  ForEachPortionInChain(ReadRoads.RoadOccupant[road], [&](int32_t q) {
     if (Departures.DepType[ReadPortions.PortionDeparture[q]] <= 8) length += ReadPortions.PortionLength[q];
     return true;
   });
@@ -130,12 +130,12 @@ int32_t DepartureCompletedFromTail(int32_t p) {
 }
 
 int32_t TrafficArrivedAtPlace(int32_t p, int32_t road) {
-  if (p == 0 || Roads.RoadState[road] != rsStock || Roads.RoadState2[road] != rsEmpty) return 0;
-  if (Roads.RoadOccupant[road] != p || PortionChainCount(p) != 1) return 0;
+  if (p == 0 || ReadRoads.RoadState[road] != rsStock || ReadRoads.RoadState2[road] != rsEmpty) return 0;
+  if (ReadRoads.RoadOccupant[road] != p || PortionChainCount(p) != 1) return 0;
   const int32_t t = ReadPortions.PortionTraffic[p];
   if (t == 0 || TrafficGroups.TrafficPlace[t] != Roads.RoadPlace[road]) return 0;
   if (ReadPortions.PortionState[p] > psAwaitingWork) return 0;
-  if (Roads.RoadEndCoupled[road][1] || Roads.RoadEndCoupled[road][2]) return 0;
+  if (ReadRoads.RoadEndCoupled[road][1] || ReadRoads.RoadEndCoupled[road][2]) return 0;
   return t;
 }
 
@@ -195,7 +195,7 @@ void SetPortionChainRoad(int32_t p, int32_t road) {
 }
 
 void MarkRoadPortionsArrived(int32_t road) {
-  ForEachPortionInChain(Roads.RoadOccupant[road], [&](int32_t q) {
+  ForEachPortionInChain(ReadRoads.RoadOccupant[road], [&](int32_t q) {
     Portions.PortionRoad[q] = road;
     if (Portions.PortionState[q] == psNotArrived) {
       Portions.PortionState[q] = Portions.PortionTraffic[q] != 0 ? psAwaitingWork : psReady;
@@ -218,7 +218,7 @@ int32_t ReversePortionChain(int32_t p) {
 
 void AppendPortionToRoadChain(int32_t road, int32_t p, bool coupled) {
   // Only stock has a portion for its occupant.
-  const int32_t tail = Roads.RoadState[road] == rsStock ? PortionChainTail(Roads.RoadOccupant[road]) : 0;
+  const int32_t tail = ReadRoads.RoadState[road] == rsStock ? PortionChainTail(ReadRoads.RoadOccupant[road]) : 0;
   Roads.RoadState[road] = rsStock;
   Portions.PortionRoad[p] = road;
   if (tail == 0) {

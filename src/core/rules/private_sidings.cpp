@@ -31,15 +31,15 @@ bool SlotsEmpty(int32_t road) {
 // have its state overwritten and its chain joined to something that is not
 // a portion.
 bool CanTakeReturnedTraffic(int32_t road) {
-  if (Roads.RoadTimer[road] != 0 || Roads.RoadState2[road] != rsEmpty) return false;
-  if (Roads.RoadState[road] == rsEmpty) return Roads.RoadOccupant[road] == 0;
-  return Roads.RoadState[road] == rsStock;
+  if (Roads.RoadTimer[road] != 0 || ReadRoads.RoadState2[road] != rsEmpty) return false;
+  if (ReadRoads.RoadState[road] == rsEmpty) return ReadRoads.RoadOccupant[road] == 0;
+  return ReadRoads.RoadState[road] == rsStock;
 }
 
 void TakeInPlacedTraffic(int32_t R, int32_t P) {
   const int32_t exchange = R - 1;
   bool anyWrong = false;
-  ForEachPortionInChain(Roads.RoadOccupant[R], [&](int32_t q) {
+  ForEachPortionInChain(ReadRoads.RoadOccupant[R], [&](int32_t q) {
     anyWrong = !CarriesTrafficFor(q, P);
     return !anyWrong;
   });
@@ -47,7 +47,7 @@ void TakeInPlacedTraffic(int32_t R, int32_t P) {
     ReportWarning(NameOf(P) + " returned traffic is waiting to be placed in " + Roads.RoadCode[exchange]);
     return;
   }
-  ForEachPortionInChain(Roads.RoadOccupant[R], [&](int32_t q) {
+  ForEachPortionInChain(ReadRoads.RoadOccupant[R], [&](int32_t q) {
     // Every portion leaves the siding's chain, so no link is left from a
     // portion taken in to one sent back.
     Portions.PortionNextInChain[q] = 0;
@@ -86,6 +86,6 @@ void PlaceOutwardTraffic(int32_t R, int32_t P) {
 }  // namespace
 
 void ServicePrivateSiding(int32_t R, int32_t P) {
-  if (Roads.RoadOccupant[R] != 0 && Roads.RoadState[R] == rsStock && SlotsEmpty(R)) TakeInPlacedTraffic(R, P);
+  if (ReadRoads.RoadOccupant[R] != 0 && ReadRoads.RoadState[R] == rsStock && SlotsEmpty(R)) TakeInPlacedTraffic(R, P);
   PlaceOutwardTraffic(R, P);
 }

@@ -60,21 +60,21 @@ void EmptyLeavingSlots(int32_t r, int32_t a) {
 // The couplings that went with the leaving locos are released on r.
 void ReleaseLeavingCouplings(int32_t r, int32_t a) {
   for (int32_t j = 1; j <= 2; ++j) {
-    if (Roads.RoadEndCoupled[a][j]) Roads.RoadEndCoupled[r][j] = false;
+    if (ReadRoads.RoadEndCoupled[a][j]) Roads.RoadEndCoupled[r][j] = false;
     if (Roads.RoadEndOuterCoupled[a][j]) Roads.RoadEndOuterCoupled[r][j] = false;
   }
 }
 
 void TakeStateFromApproach(int32_t r, int32_t a) {
-  Roads.RoadState[r] = Roads.RoadState[a];
-  if (Roads.RoadState[r] == rsArrival) Roads.RoadTimer[r] = Roads.RoadTimer[a];
+  Roads.RoadState[r] = ReadRoads.RoadState[a];
+  if (ReadRoads.RoadState[r] == rsArrival) Roads.RoadTimer[r] = Roads.RoadTimer[a];
 }
 
 // Stock that has reached its place on a road where it can be worked becomes
 // traffic under work.
 bool TurnStockIntoTrafficWork(int32_t r) {
-  if (Roads.RoadState[r] != rsStock) return false;
-  const int32_t t = TrafficArrivedAtPlace(Roads.RoadOccupant[r], r);
+  if (ReadRoads.RoadState[r] != rsStock) return false;
+  const int32_t t = TrafficArrivedAtPlace(ReadRoads.RoadOccupant[r], r);
   if (t == 0 || !TrafficWorkableAtRoad(t, r)) return false;
   Roads.RoadOccupant[r] = t;
   Roads.RoadState[r] = rsTrafficWork;
@@ -89,7 +89,7 @@ void StandDeparture(int32_t d, int32_t r) {
 // ----------------------------------------------------------- entry and exit
 
 void CompleteEntryRoad(int32_t r) {
-  const int32_t A = Roads.RoadOccupant[r];
+  const int32_t A = ReadRoads.RoadOccupant[r];
   ClearRoad(r);
   const int32_t P = Arrivals.ArrFromPlace[A];
   if (Arrivals.ArrType[A] <= kLastPassengerType) {
@@ -101,14 +101,14 @@ void CompleteEntryRoad(int32_t r) {
   }
   AdmitNextArrival(P);
   Places.PlaceHoldCount[P] = 0;
-  if (Roads.RoadOccupant[r] == A) ReportWarning("Duplicate arrival");
+  if (ReadRoads.RoadOccupant[r] == A) ReportWarning("Duplicate arrival");
   for (const int32_t loco : {Arrivals.ArrLoco[A], Arrivals.ArrPilot[A]}) {
     if (IsRosterLoco(loco)) Locos.LocoArrivalDelay[loco] = Arrivals.ArrDelay[A];
   }
 }
 
 void CompleteExitRoad(int32_t r, int32_t a) {
-  const int32_t d = Roads.RoadOccupant[a];
+  const int32_t d = ReadRoads.RoadOccupant[a];
   int32_t M = 0;
   int32_t M2 = 0;
   if (d != 0) {
@@ -116,7 +116,7 @@ void CompleteExitRoad(int32_t r, int32_t a) {
     M = RoadSlotLoco(a, s);
     const int32_t R = RoadSlotLoco(a, 5 - s);
     M2 = RoadSlotLoco(a, s == 2 ? 1 : 4);
-    if (Departures.DepState[d] == dsLeaving) JudgeDepartureMotivePower(d, M, M2);
+    if (ReadDepartures.DepState[d] == dsLeaving) JudgeDepartureMotivePower(d, M, M2);
     if (Departures.DepToPlace[d] >= 1 && Departures.DepToPlace[d] <= 7 && R != 0) {
       AddReturningLoco(R, Clock.GameTime + 60);
     }
@@ -137,7 +137,7 @@ void CompleteExitRoad(int32_t r, int32_t a) {
 // --------------------------------------------------- shed, spot, turntable
 
 void CompleteShedRoad(int32_t r, int32_t a) {
-  switch (Roads.RoadState[r]) {
+  switch (ReadRoads.RoadState[r]) {
     case rsThroughMove:
       ClearRoad(a);
       ClearRoad(r);
@@ -164,7 +164,7 @@ void CompleteShedRoad(int32_t r, int32_t a) {
 }
 
 void CompleteLocoSpot(int32_t r, int32_t a, int32_t M) {
-  switch (Roads.RoadState[r]) {
+  switch (ReadRoads.RoadState[r]) {
     case rsApproaching:
     case rsLocoArriving:
       Roads.RoadState[r] = rsEmpty;
@@ -199,20 +199,20 @@ void LocosHaveLeft(int32_t r, int32_t a) {
   // Mended: an arrival still settling takes its timer back and is whole on
   // the road again; left on the approach, its parked state read as a timed
   // arrival with none.
-  if (Roads.RoadState[r] == rsArrival) ClearRoad(a);
+  if (ReadRoads.RoadState[r] == rsArrival) ClearRoad(a);
   if (TurnStockIntoTrafficWork(r)) StartTrafficWork(r);
 }
 
 void CollieryLoadComplete(int32_t r) {
   Roads.RoadState[r] = rsStock;
-  Portions.PortionState[Roads.RoadOccupant[r]] = psReady;
+  Portions.PortionState[ReadRoads.RoadOccupant[r]] = psReady;
   ReportWarning("Coal traffic now ready in " + Roads.RoadCode[r]);
 }
 
 // Answers false when the arrival has left a road outside its place: no
 // close-up follows then.
 bool ArrivalTimerDone(int32_t r, int32_t a) {
-  const int32_t A = Roads.RoadOccupant[r];
+  const int32_t A = ReadRoads.RoadOccupant[r];
   if (Arrivals.ArrAtPlace[A] != Roads.RoadPlace[r]) {
     Roads.RoadState[r] = rsEmpty;
     Roads.RoadOccupant[r] = 0;
@@ -246,23 +246,23 @@ bool IsDepartureState(TRoadState s) { return s == rsDeparture || s == rsJoinedDe
 
 void TrainHasLeft(int32_t r, int32_t a, TRoadState S, const TLeavingLocos& leaving) {
   if (S == rsDeparture) {
-    const bool secondWasDeparture = Roads.RoadState2[r] == rsDeparture;
-    for (const int32_t d : {Roads.RoadOccupant[r], secondWasDeparture ? Roads.RoadOccupant2[r] : 0}) {
-      if (d != 0 && Departures.DepState[d] == dsLeaving && LocalPlaces.Contains(Departures.DepToPlace[d])) {
+    const bool secondWasDeparture = ReadRoads.RoadState2[r] == rsDeparture;
+    for (const int32_t d : {ReadRoads.RoadOccupant[r], secondWasDeparture ? ReadRoads.RoadOccupant2[r] : 0}) {
+      if (d != 0 && ReadDepartures.DepState[d] == dsLeaving && LocalPlaces.Contains(Departures.DepToPlace[d])) {
         JudgeDepartureMotivePower(d, leaving.M, leaving.M2);
         SetDepartureRoad(d, 0);
       }
     }
   }
-  Roads.RoadOccupant[r] = Roads.RoadOccupant[a];
-  Roads.RoadOccupant2[r] = Roads.RoadOccupant2[a];
-  Roads.RoadState[r] = Roads.RoadState[a];
-  Roads.RoadState2[r] = Roads.RoadState2[a];
+  Roads.RoadOccupant[r] = ReadRoads.RoadOccupant[a];
+  Roads.RoadOccupant2[r] = ReadRoads.RoadOccupant2[a];
+  Roads.RoadState[r] = ReadRoads.RoadState[a];
+  Roads.RoadState2[r] = ReadRoads.RoadState2[a];
   EmptyLeavingSlots(r, a);
   ReleaseLeavingCouplings(r, a);
   ClearRoad(a);
 
-  if (Roads.RoadState[r] == rsJoinedDeparture && (leaving.e == 1 || leaving.e == 2)) {
+  if (ReadRoads.RoadState[r] == rsJoinedDeparture && (leaving.e == 1 || leaving.e == 2)) {
     // The joining engine has gone: the train's own loco takes its place.
     const int32_t far = 5 - leaving.i;
     Slot(r, leaving.i) = Slot(r, far);
@@ -273,8 +273,8 @@ void TrainHasLeft(int32_t r, int32_t a, TRoadState S, const TLeavingLocos& leavi
   }
   TurnStockIntoTrafficWork(r);
 
-  const int32_t occ = Roads.RoadOccupant[r];
-  switch (Roads.RoadState[r]) {
+  const int32_t occ = ReadRoads.RoadOccupant[r];
+  switch (ReadRoads.RoadState[r]) {
     case rsDeparture:
     case rsJoinedDeparture:
       StandDeparture(occ, r);
@@ -284,7 +284,7 @@ void TrainHasLeft(int32_t r, int32_t a, TRoadState S, const TLeavingLocos& leavi
       break;
     case rsStock:
       SetPortionChainRoad(occ, r);
-      if (Roads.RoadState2[r] == rsEmpty) {
+      if (ReadRoads.RoadState2[r] == rsEmpty) {
         const int32_t d = DepartureCompletedByChain(occ);
         const int32_t count = PortionChainCount(occ);
         if (d != 0 && count == ReadDepartures.DepPortionCount[d] && Departures.DepTime[d] < Clock.GameTime + 6 &&
@@ -309,19 +309,19 @@ void TrainHasLeft(int32_t r, int32_t a, TRoadState S, const TLeavingLocos& leavi
     default:
       break;
   }
-  if (IsDepartureState(Roads.RoadState2[r])) {
-    StandDeparture(Roads.RoadOccupant2[r], r);
-  } else if (Roads.RoadState2[r] == rsStock) {
-    SetPortionChainRoad(Roads.RoadOccupant2[r], r);
+  if (IsDepartureState(ReadRoads.RoadState2[r])) {
+    StandDeparture(ReadRoads.RoadOccupant2[r], r);
+  } else if (ReadRoads.RoadState2[r] == rsStock) {
+    SetPortionChainRoad(ReadRoads.RoadOccupant2[r], r);
   }
 }
 
 void Landing(int32_t r, int32_t a) {
-  Roads.RoadState[r] = Roads.RoadState[a];
-  Roads.RoadState2[r] = Roads.RoadState2[a];
+  Roads.RoadState[r] = ReadRoads.RoadState[a];
+  Roads.RoadState2[r] = ReadRoads.RoadState2[a];
   CancelSpeedUp();
-  int32_t occ = Roads.RoadOccupant[a];
-  const int32_t occ2 = Roads.RoadOccupant2[a];
+  int32_t occ = ReadRoads.RoadOccupant[a];
+  const int32_t occ2 = ReadRoads.RoadOccupant2[a];
   for (int32_t k = 1; k <= 4; ++k) {
     const int32_t loco = Slot(a, k);
     if (loco == 0) continue;
@@ -329,7 +329,7 @@ void Landing(int32_t r, int32_t a) {
     SetLocoLocation(loco, r);
   }
   for (int32_t j = 1; j <= 2; ++j) {
-    if (Roads.RoadEndCoupled[a][j]) Roads.RoadEndCoupled[r][j] = true;
+    if (ReadRoads.RoadEndCoupled[a][j]) Roads.RoadEndCoupled[r][j] = true;
     if (Roads.RoadEndOuterCoupled[a][j]) Roads.RoadEndOuterCoupled[r][j] = true;
   }
   ClearRoad(a);
@@ -339,7 +339,7 @@ void Landing(int32_t r, int32_t a) {
   Roads.RoadOccupant[r] = occ;
   Roads.RoadOccupant2[r] = occ2;
 
-  switch (Roads.RoadState[r]) {
+  switch (ReadRoads.RoadState[r]) {
     case rsArrival: {
       const int32_t A = occ;
       const int32_t d = DepartureFormedByArrival(A);
@@ -362,9 +362,9 @@ void Landing(int32_t r, int32_t a) {
       if (occ > 0) StandDeparture(occ, r);
       // Decided: the second occupant is a departure only in state 3 or 12; in
       // state 4 it is a portion number and must not be used as a departure.
-      if (occ2 > 0 && IsDepartureState(Roads.RoadState2[r])) {
+      if (occ2 > 0 && IsDepartureState(ReadRoads.RoadState2[r])) {
         StandDeparture(occ2, r);
-      } else if (occ2 > 0 && Roads.RoadState2[r] == rsStock) {
+      } else if (occ2 > 0 && ReadRoads.RoadState2[r] == rsStock) {
         SetPortionChainRoad(occ2, r);
       }
       break;
@@ -398,7 +398,7 @@ void Landing(int32_t r, int32_t a) {
 
 void LocosHaveArrived(int32_t r, int32_t a) {
   TakeStateFromApproach(r, a);
-  const bool emptyRoad = Roads.RoadOccupant[r] == 0;
+  const bool emptyRoad = ReadRoads.RoadOccupant[r] == 0;
   for (int32_t k = 1; k <= 4; ++k) {
     const int32_t L = Slot(a, k);
     if (L == 0) continue;

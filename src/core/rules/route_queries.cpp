@@ -7,7 +7,7 @@
 namespace {
 
 bool SomethingOnItsWayIn(int32_t road) {
-  return Roads.RoadState[road] == rsApproaching || Roads.RoadState[road] == rsLocoArriving;
+  return ReadRoads.RoadState[road] == rsApproaching || ReadRoads.RoadState[road] == rsLocoArriving;
 }
 
 bool SlotEmpty(int32_t road, int32_t slot) { return SlotsOfRoad(road)[slot] == 0; }
@@ -29,11 +29,11 @@ bool RoadIsClear(int32_t road) {
   for (int32_t slot = 1; slot <= 4; ++slot) {
     if (!SlotEmpty(road, slot)) return false;
   }
-  return !SomethingOnItsWayIn(road) && Roads.RoadOccupant[road] == 0;
+  return !SomethingOnItsWayIn(road) && ReadRoads.RoadOccupant[road] == 0;
 }
 
 bool RoadClearForPlacement(int32_t road) {
-  return RoadIsClear(road) && Roads.RoadState[road] == rsEmpty && Roads.RoadTimer[road] == 0;
+  return RoadIsClear(road) && ReadRoads.RoadState[road] == rsEmpty && Roads.RoadTimer[road] == 0;
 }
 
 bool RoadHasRoomAtBack(int32_t road, bool single) {

@@ -40,17 +40,18 @@ constexpr uint8_t kCoalEmpties = 13;
 void RecheckCoupling(int32_t r, int32_t j) {
   auto& timer = Roads.RoadEndCoupleTimer[r][j];
   if (timer > 0 && --timer == 0) {
-    const int32_t item = j == 2 && Roads.RoadOccupant2[r] != 0 ? Roads.RoadOccupant2[r] : Roads.RoadOccupant[r];
-    if (Roads.RoadState[r] == rsDeparture && (j == 1 || Roads.RoadState2[r] == rsEmpty)) {
+    const int32_t item =
+        j == 2 && ReadRoads.RoadOccupant2[r] != 0 ? ReadRoads.RoadOccupant2[r] : ReadRoads.RoadOccupant[r];
+    if (ReadRoads.RoadState[r] == rsDeparture && (j == 1 || ReadRoads.RoadState2[r] == rsEmpty)) {
       CheckDepartureReady(item, r);
     }
-    if (j == 2 && Roads.RoadState2[r] == rsDeparture) CheckDepartureReady(Roads.RoadOccupant2[r], r);
+    if (j == 2 && ReadRoads.RoadState2[r] == rsDeparture) CheckDepartureReady(ReadRoads.RoadOccupant2[r], r);
     const int32_t t = TrafficArrivedAtPlace(item, r);
     if (t != 0 && TrafficWorkableAtRoad(t, r)) {
       Roads.RoadOccupant[r] = t;
       Roads.RoadState[r] = rsTrafficWork;
     }
-    if (Roads.RoadState[r] == rsTrafficWork && Roads.RoadOccupant2[r] == 0) StartTrafficWork(r);
+    if (ReadRoads.RoadState[r] == rsTrafficWork && ReadRoads.RoadOccupant2[r] == 0) StartTrafficWork(r);
   }
   auto& outer = Roads.RoadEndOuterCoupleTimer[r][j];
   if (outer > 0) --outer;
@@ -58,7 +59,7 @@ void RecheckCoupling(int32_t r, int32_t j) {
 
 // Answers whether the work was completed, which changes more than the road.
 bool WorkTraffic(int32_t r) {
-  const int32_t t = std::abs(Roads.RoadOccupant[r]);
+  const int32_t t = std::abs(ReadRoads.RoadOccupant[r]);
   // Workable now only where workable at all: the one question asks both.
   if (t < 2 || !TrafficWorkableNow(t, r)) return false;
   if (--TrafficGroups.TrafficWorkTimer[t] != 0) return false;
@@ -115,7 +116,7 @@ struct TFormable {
 // Stock standing still that now is the whole of a departure due within five
 // minutes is formed into it; two departures when the chain is both.
 TFormable StockFormableNow(int32_t r) {
-  const int32_t occ = Roads.RoadOccupant[r];
+  const int32_t occ = ReadRoads.RoadOccupant[r];
   if (!StockDepartureSoon(occ)) return {};
   const int32_t d = DepartureCompletedByChain(occ);
   if (d == 0) return {};
@@ -146,7 +147,7 @@ TStockWaits<PortionChanges> StockWaits;
 void KeepStockWait(int32_t r) {
   const int32_t soon = Clock.GameTime + 5;
   int32_t until = std::numeric_limits<int32_t>::max();
-  for (const int32_t d : FormableDepartures(Roads.RoadOccupant[r])) {
+  for (const int32_t d : FormableDepartures(ReadRoads.RoadOccupant[r])) {
     if (d != 0 && Departures.DepTime[d] > soon) until = std::min(until, Departures.DepTime[d] - 5);
   }
   StockWaits.Keep(r, until);
@@ -219,7 +220,7 @@ bool BlockCouplingTimed(int32_t first) {
 // to the roads of the block whose timer is 0.
 uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling, uint32_t& settled) {
   const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
-  const uint8_t* states = bytes(Roads.RoadState);
+  const uint8_t* states = bytes(ReadRoads.RoadState);
   const uint32_t stock = EqualMask16(states, rsStock);
   const uint32_t timed = NonZeroMask16(&Roads.RoadTimer[first]);
   const uint32_t exits = EqualMask16(bytes(Roads.RoadKind), rkExit);
@@ -232,10 +233,12 @@ uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling, uint32_t& sett
   busy = (busy | couplingTimed) & FirstEntries(count);
   settled = ~timed & FirstEntries(count);
   // The mask and the road-by-road test are one rule.
-  for (int32_t i = 0; i < count; ++i) assert(((busy >> i) & 1u) == !RoadIdle(first + i, Roads.RoadState[first + i]));
+  for (int32_t i = 0; i < count; ++i) {
+    assert(((busy >> i) & 1u) == !RoadIdle(first + i, ReadRoads.RoadState[first + i]));
+  }
 
   uint32_t waiting = busy & stock & ~timed & ~exits & ~couplingTimed;
-  if (waiting != 0) waiting = StockWaits.Waiting(first, waiting & EqualMask16(bytes(Roads.RoadState2), rsEmpty));
+  if (waiting != 0) waiting = StockWaits.Waiting(first, waiting & EqualMask16(bytes(ReadRoads.RoadState2), rsEmpty));
   // What was kept is what the rule would find.
   for (uint32_t rest = waiting; rest != 0; rest &= rest - 1) {
     assert(StockFormableNow(first + std::countr_zero(rest)).Head == 0);
@@ -249,16 +252,16 @@ uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling, uint32_t& sett
 // train set going, formed, cleared away or arrived, work ended, a coupling
 // change, or a change to the portions.
 bool StepRoad(int32_t r, bool coupling) {
-  TRoadState S = Roads.RoadState[r];
+  TRoadState S = ReadRoads.RoadState[r];
   assert(!RoadIdle(r, S));
   bool wider = false;
-  const TRoadState S2 = Roads.RoadState2[r];
+  const TRoadState S2 = ReadRoads.RoadState2[r];
   if (coupling && CouplingTimed(r)) {
     RecheckCoupling(r, 1);
     RecheckCoupling(r, 2);
     wider = true;
   }
-  if (Roads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
+  if (ReadRoads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
 
   if (S == rsTrafficWork) wider |= WorkTraffic(r);
 
@@ -268,8 +271,8 @@ bool StepRoad(int32_t r, bool coupling) {
     wider = true;
   }
 
-  const int32_t occ = Roads.RoadOccupant[r];
-  if (S == rsDeparture && S2 == rsEmpty && Roads.RoadTimer[r] == 0 && Departures.DepState[occ] == dsFormed &&
+  const int32_t occ = ReadRoads.RoadOccupant[r];
+  if (S == rsDeparture && S2 == rsEmpty && Roads.RoadTimer[r] == 0 && ReadDepartures.DepState[occ] == dsFormed &&
       Departures.DepTime[occ] <= Clock.GameTime + 5 && Departures.DepType[occ] <= kLastPassengerType) {
     // Telling a formed train its road and testing its readiness write no
     // road's state or timer: only a portion put on its road (a change to
@@ -445,7 +448,8 @@ void ApplyLocoNeedEvents() {
 void RemindLightEngineDepartures() {
   for (int32_t i = 1; i <= LightEngineDeps.LightEngineDepCount; ++i) {
     const int32_t d = LightEngineDeps.LightEngineDep[i];
-    if (Departures.DepState[d] >= dsLeaving || (Departures.DepCode[d].size() > 3 && Departures.DepCode[d][3] == '$')) continue;
+    const bool pilotDuty = Departures.DepCode[d].size() > 3 && Departures.DepCode[d][3] == '$';
+    if (ReadDepartures.DepState[d] >= dsLeaving || pilotDuty) continue;
     const int32_t time = Departures.DepTime[d];
     const int32_t now = Clock.GameTime;
     // Nothing is said of a departure more than fifteen minutes off.

@@ -80,18 +80,18 @@ bool LeaverStillListed(int32_t l, int32_t r) {
 int32_t OccupantNamedBy(int32_t r) {
   if (r > kLastRoad) {
     const int32_t road = r - kLastRoad;
-    const TRoadState own = Roads.RoadState[road];
-    if (own == rsLocoArriving || own == rsVacating) return Roads.RoadOccupant[road];
+    const TRoadState own = ReadRoads.RoadState[road];
+    if (own == rsLocoArriving || own == rsVacating) return ReadRoads.RoadOccupant[road];
   }
-  return Roads.RoadOccupant[r];
+  return ReadRoads.RoadOccupant[r];
 }
 
 // A loco still booked on the arrival that occupies entry r may already
 // stand in r's slots (a train running in at the start of the day keeps its
 // loco booked on the arrival until it lands).
 bool BookedOnOccupyingArrival(int32_t l, int32_t r) {
-  if (Roads.RoadState[r] != rsArrival) return false;
-  const int32_t a = Roads.RoadOccupant[r];
+  if (ReadRoads.RoadState[r] != rsArrival) return false;
+  const int32_t a = ReadRoads.RoadOccupant[r];
   return (LocationOf(l) == LocoOfArrivalLocation(a) && Arrivals.ArrLoco[a] == l) ||
          (LocationOf(l) == SecondLocoOfArrivalLocation(a) && Arrivals.ArrPilot[a] == l);
 }
@@ -148,9 +148,10 @@ std::string CheckLocoSlots() {
       const auto where = [r, k] { return "slot " + std::to_string(k) + " of " + Entry(r); };
       if (k > SlotsOfEntry(r)) return where() + " holds " + std::to_string(v) + " beyond the road's slots";
       if (v == kNoLocoYet) {
-        const int32_t a = Roads.RoadOccupant[r];
-        const bool waitingForLoco = r <= kLastRoad && Roads.RoadKind[r] == rkEntry && Roads.RoadState[r] == rsArrival &&
-                                    (Arrivals.ArrLoco[a] == kNoLocoYet || Arrivals.ArrPilot[a] == kNoLocoYet);
+        const int32_t a = ReadRoads.RoadOccupant[r];
+        const bool waitingForLoco =
+            r <= kLastRoad && Roads.RoadKind[r] == rkEntry && ReadRoads.RoadState[r] == rsArrival &&
+            (Arrivals.ArrLoco[a] == kNoLocoYet || Arrivals.ArrPilot[a] == kNoLocoYet);
         if (!waitingForLoco) return where() + " holds \"no loco yet\" without an arrival waiting for its loco";
         continue;
       }
@@ -253,13 +254,13 @@ std::string CheckOccupants() {
   };
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
     if (StaleRecord(r)) continue;
-    if (!within(Roads.RoadState[r], OccupantNamedBy(r))) {
-      return Entry(r) + " in state " + std::to_string(Roads.RoadState[r]) + " has occupant " +
+    if (!within(ReadRoads.RoadState[r], OccupantNamedBy(r))) {
+      return Entry(r) + " in state " + std::to_string(ReadRoads.RoadState[r]) + " has occupant " +
              std::to_string(OccupantNamedBy(r));
     }
-    if (Roads.RoadState2[r] != rsEmpty && !within(Roads.RoadState2[r], Roads.RoadOccupant2[r])) {
-      return Entry(r) + " in second state " + std::to_string(Roads.RoadState2[r]) + " has second occupant " +
-             std::to_string(Roads.RoadOccupant2[r]);
+    if (ReadRoads.RoadState2[r] != rsEmpty && !within(ReadRoads.RoadState2[r], ReadRoads.RoadOccupant2[r])) {
+      return Entry(r) + " in second state " + std::to_string(ReadRoads.RoadState2[r]) + " has second occupant " +
+             std::to_string(ReadRoads.RoadOccupant2[r]);
     }
   }
   return {};
@@ -301,8 +302,8 @@ std::string CheckTimers() {
 std::string CheckStandingContents() {
   for (int32_t r = 1; r <= kLastRoad; ++r) {
     if (Roads.RoadTimer[r] != 0) continue;
-    const int32_t o = Roads.RoadOccupant[r];
-    switch (Roads.RoadState[r]) {
+    const int32_t o = ReadRoads.RoadOccupant[r];
+    switch (ReadRoads.RoadState[r]) {
       case rsStock:
       case rsCollieryLoading:
         if (Portions.PortionPrevInChain[o] != 0) {

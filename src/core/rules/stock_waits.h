@@ -24,7 +24,7 @@ class TStockWaits {
   // (a minute after now; by default for ever).
   void Keep(int32_t r, int32_t until = std::numeric_limits<int32_t>::max()) {
     DropStale();
-    occupant_[r] = Roads.RoadOccupant[r];
+    occupant_[r] = ReadRoads.RoadOccupant[r];
     until_ = std::min(until_, until);
   }
   // Of the roads of the block from first marked in candidates, bit i is set
@@ -32,7 +32,7 @@ class TStockWaits {
   uint32_t Waiting(int32_t first, uint32_t candidates) {
     if (candidates == 0) return 0;
     DropStale();
-    return candidates & SameEntriesMask16(&occupant_[first], &Roads.RoadOccupant[first]);
+    return candidates & SameEntriesMask16(&occupant_[first], &ReadRoads.RoadOccupant[first]);
   }
 
  private:

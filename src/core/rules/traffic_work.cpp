@@ -176,10 +176,10 @@ bool TrafficWorkableNow(int32_t t, int32_t road) {
 }
 
 void StartTrafficWork(int32_t road) {
-  if (Roads.RoadState[road] != rsTrafficWork) return;
-  if (Roads.RoadEndCoupled[road][1] || Roads.RoadEndCoupled[road][2]) return;
+  if (ReadRoads.RoadState[road] != rsTrafficWork) return;
+  if (ReadRoads.RoadEndCoupled[road][1] || ReadRoads.RoadEndCoupled[road][2]) return;
   // The occupant of a road under work is a traffic number, possibly negated.
-  const int32_t t = std::abs(Roads.RoadOccupant[road]);
+  const int32_t t = std::abs(ReadRoads.RoadOccupant[road]);
   if (!IsTraffic(t) || TrafficGroups.TrafficType[t] == 0) return;
   if (!TrafficWorkableAtRoad(t, road) || TrafficGroups.TrafficWorkTimer[t] > 0) return;
 

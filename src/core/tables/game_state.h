@@ -207,13 +207,17 @@ constexpr int32_t PlaceOfPortionRoad(int32_t where) { return where < 0 && where 
 // locos' locations, PortionChanges every column of the portions, the
 // departures' first portions and sizes (the formation lists) and the
 // arrivals' first portions, ArrivalTimeChanges the arrivals' times and
-// delays.
+// delays, RoadChanges the roads' states, occupants and couplings (not their
+// timers, which run down at every step), DepartureStateChanges the
+// departures' states.
 inline uint64_t LocoSlotChanges = 0;
 inline uint64_t CouplingTimerChanges = 0;
 inline uint64_t ElementTimerChanges = 0;
 inline uint64_t LocoLocationChanges = 0;
 inline uint64_t PortionChanges = 0;
 inline uint64_t ArrivalTimeChanges = 0;
+inline uint64_t RoadChanges = 0;
+inline uint64_t DepartureStateChanges = 0;
 
 template <typename Row, size_t Count, uint64_t& Changes>
 class TCountedRows {
@@ -338,7 +342,7 @@ struct TDepartures {
   std::array<std::string, kDepartureCapacity + 1> DepSpareCode{};
   // TTrainType; for a traffic pseudo-departure 9 = high-, 12 = low-priority traffic.
   std::array<uint8_t, kDepartureCapacity + 1> DepType{};
-  std::array<TDepState, kDepartureCapacity + 1> DepState{};
+  TCountedRows<TDepState, kDepartureCapacity + 1, DepartureStateChanges> DepState{};
   // Head of the formation list; 0 = none.
   TCountedRows<int32_t, kDepartureCapacity + 1, PortionChanges> DepFirstPortion{};
   // Coaches of a passenger-group train; minutes of a pilot duty; 99 = a
@@ -413,7 +417,7 @@ struct TRoads {
   // spot or turntable uses slot 1.
   TCountedRows<std::array<int32_t, kLocoSlotCount + 1>, kRoadEntryCount + 1, LocoSlotChanges> RoadLocoSlots{};
   // Ends 1 and 2: the inner loco is coupled to the train.
-  std::array<std::array<bool, 3>, kRoadEntryCount + 1> RoadEndCoupled{};
+  TCountedRows<std::array<bool, 3>, kRoadEntryCount + 1, RoadChanges> RoadEndCoupled{};
   // Ends 1 and 2: the outer loco is coupled to the inner one and moves with it.
   std::array<std::array<bool, 3>, kRoadEntryCount + 1> RoadEndOuterCoupled{};
   // Ends 1 and 2: steps until the train is rechecked after a coupling change.
@@ -421,12 +425,12 @@ struct TRoads {
   TCountedRows<std::array<int32_t, 3>, kRoadEntryCount + 1, CouplingTimerChanges> RoadEndOuterCoupleTimer{};
   // What the occupants are is given by the states: an arrival (2), a
   // departure (3, 12), the head portion of a chain (1, 4), a traffic record (5).
-  std::array<int32_t, kRoadEntryCount + 1> RoadOccupant{};
-  std::array<int32_t, kRoadEntryCount + 1> RoadOccupant2{};
+  TCountedRows<int32_t, kRoadEntryCount + 1, RoadChanges> RoadOccupant{};
+  TCountedRows<int32_t, kRoadEntryCount + 1, RoadChanges> RoadOccupant2{};
   // Steps until the move or work in progress completes.
   std::array<int32_t, kRoadEntryCount + 1> RoadTimer{};
-  std::array<TRoadState, kRoadEntryCount + 1> RoadState{};
-  std::array<TRoadState, kRoadEntryCount + 1> RoadState2{};
+  TCountedRows<TRoadState, kRoadEntryCount + 1, RoadChanges> RoadState{};
+  TCountedRows<TRoadState, kRoadEntryCount + 1, RoadChanges> RoadState2{};
   // 508 once the road table is built.
   int32_t RoadCount = 0;
 };
@@ -646,6 +650,7 @@ inline const TPortions& ReadPortions = Portions;
 inline const TArrivals& ReadArrivals = Arrivals;
 inline const TDepartures& ReadDepartures = Departures;
 inline TRoads Roads;
+inline const TRoads& ReadRoads = Roads;
 
 inline TRouteElements RouteElements;
 inline TLocos Locos;

@@ -252,13 +252,13 @@ class TCommandPass {
     const int32_t road = MoveCommand.CurrentRoad;
     const int32_t approach = ApproachEntryOf(road);
     const TRoadKind kind = Roads.RoadKind[road];
-    const bool bare = Roads.RoadOccupant[road] == 0 && !Origin.LocosAtEnd1() && !Origin.LocosAtEnd2();
-    const TRoadState state = Roads.RoadState[road];
+    const bool bare = ReadRoads.RoadOccupant[road] == 0 && !Origin.LocosAtEnd1() && !Origin.LocosAtEnd2();
+    const TRoadState state = ReadRoads.RoadState[road];
     if (state == rsLocoArriving && bare && kind != rkShedRoad) MoveCommand.MoveFromApproach = true;
     bool holdsTrain = false;
     if (state == rsApproaching && bare) {
-      const int32_t item = Roads.RoadOccupant[approach];
-      switch (Roads.RoadState[approach]) {
+      const int32_t item = ReadRoads.RoadOccupant[approach];
+      switch (ReadRoads.RoadState[approach]) {
         case rsArrival:
           holdsTrain = true;
           ApproachingArrival(item, kind);
@@ -282,13 +282,13 @@ class TCommandPass {
     }
     if (!MoveCommand.MoveFromApproach) return;
     for (int32_t end = 1; end <= 2; ++end) {
-      Origin.Coupled[end] = Roads.RoadEndCoupled[approach][end];
+      Origin.Coupled[end] = ReadRoads.RoadEndCoupled[approach][end];
       Origin.OuterCoupled[end] = Roads.RoadEndOuterCoupled[approach][end];
     }
-    Origin.Item = Roads.RoadOccupant[approach];
-    Origin.Item2 = Roads.RoadOccupant2[approach];
-    Origin.State = Roads.RoadState[approach];
-    Origin.State2 = Roads.RoadState2[approach];
+    Origin.Item = ReadRoads.RoadOccupant[approach];
+    Origin.Item2 = ReadRoads.RoadOccupant2[approach];
+    Origin.State = ReadRoads.RoadState[approach];
+    Origin.State2 = ReadRoads.RoadState2[approach];
     if (Origin.State == rsArrival && IsPlatformOrLoop(kind) &&
         Arrivals.ArrAtPlace[Origin.Item] == Roads.RoadPlace[road]) {
       // An arrival at its own place moves on as the departure it wholly
@@ -316,7 +316,7 @@ class TCommandPass {
     const auto& dep = Departures;
     const int32_t a = ArrivalFormingDeparture(d);
     MoveCommand.IsThroughTrain = IsThroughPlace(dep.DepFromPlace[d]) && a > 0 && ReadArrivals.ArrTime[a] == dep.DepTime[d];
-    if (Roads.RoadOccupant2[approach] != 0) {
+    if (ReadRoads.RoadOccupant2[approach] != 0) {
       MoveCommand.MoveFromApproach = false;
       return;
     }
@@ -451,8 +451,8 @@ class TCommandPass {
         OpenInfoPage(ipLocationContents);
         return false;
       case pcAssign:
-        if (Roads.RoadState[from] == rsStock) {
-          AssignTrafficAtRoad(Roads.RoadOccupant[from]);
+        if (ReadRoads.RoadState[from] == rsStock) {
+          AssignTrafficAtRoad(ReadRoads.RoadOccupant[from]);
         } else {
           WarnNotPossible();
         }
@@ -483,9 +483,9 @@ class TCommandPass {
     ShowRightHandText();
     const int32_t road = MoveCommand.CurrentRoad;
     const int32_t approach = ApproachEntryOf(road);
-    const TRoadState state = Roads.RoadState[road];
-    const int32_t d = Roads.RoadOccupant[approach];
-    if (state == rsApproaching && Roads.RoadState[approach] == rsDeparture && Departures.DepType[d] < 6 &&
+    const TRoadState state = ReadRoads.RoadState[road];
+    const int32_t d = ReadRoads.RoadOccupant[approach];
+    if (state == rsApproaching && ReadRoads.RoadState[approach] == rsDeparture && Departures.DepType[d] < 6 &&
         Departures.DepFromPlace[d] == Roads.RoadPlace[road]) {
       ReportWarning("This train calls at " + std::string(PlaceNames[Departures.DepFromPlace[d]]));
     } else if (state == rsApproaching || state == rsLocoArriving || state == rsThroughMove) {
@@ -540,7 +540,7 @@ class TCommandPass {
     const int32_t timer = Roads.RoadTimer[road];
     if (timer == 0) return true;
     const TRoadKind kind = Roads.RoadKind[road];
-    const TRoadState state = Roads.RoadState[road];
+    const TRoadState state = ReadRoads.RoadState[road];
     const std::string oneAtATime = "Only one action at a time per section, please";
     if (kind == rkShedRoad) return Refuse(oneAtATime);
     if (kind == rkTurntable && state == rsTurning) {
@@ -549,7 +549,7 @@ class TCommandPass {
     }
     switch (state) {
       case rsArrival:
-        if (Arrivals.ArrAtPlace[Roads.RoadOccupant[road]] != Roads.RoadPlace[road]) return Refuse(oneAtATime);
+        if (Arrivals.ArrAtPlace[ReadRoads.RoadOccupant[road]] != Roads.RoadPlace[road]) return Refuse(oneAtATime);
         return MoveCommand.LocoCoupled ? Refuse("Please wait for the arrival to be ready") : true;
       case rsTrafficWork:
         return true;
@@ -578,7 +578,7 @@ class TCommandPass {
 
   bool DestinationFree() {
     const int32_t to = MoveCommand.TargetRoad;
-    const TRoadState state = Roads.RoadState[to];
+    const TRoadState state = ReadRoads.RoadState[to];
     if (Roads.RoadTimer[to] == 0 || state == rsArrival || state == rsTurning) return true;
     const TRoadKind kind = Roads.RoadKind[to];
     if (kind == rkExit || kind == rkRunningLine) {
@@ -610,7 +610,7 @@ class TCommandPass {
     if (end != 1 && end != 2) return true;
     const int32_t slot = Origin.SelectedSlot;
     if (CoupleTimersOf(road)[end] != 0 && (slot == 2 || slot == 3)) {
-      ReportWarning(Roads.RoadEndCoupled[road][end] ? "It is being coupled" : "It is being uncoupled");
+      ReportWarning(ReadRoads.RoadEndCoupled[road][end] ? "It is being coupled" : "It is being uncoupled");
       return false;
     }
     if (OuterCoupleTimersOf(road)[end] != 0) {

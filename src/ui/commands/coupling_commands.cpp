@@ -44,8 +44,8 @@ void SetOuter(int32_t end, bool coupled) {
 bool CouplingAllowed(bool uncoupling) {
   const int32_t road = Road();
   const TRoadKind kind = Roads.RoadKind[road];
-  const TRoadState st = Roads.RoadState[road];
-  const int32_t item = Roads.RoadOccupant[road];
+  const TRoadState st = ReadRoads.RoadState[road];
+  const int32_t item = ReadRoads.RoadOccupant[road];
   if (kind != rkPlatform && kind != rkLoop && kind != rkSiding) {
     ReportWarning("Coupling/uncoupling not allowed there");
     return false;
@@ -85,7 +85,7 @@ bool CoupledUp(int32_t end, bool chainCoupled) {
 // passenger departure it completes (or the two), when due within 10 minutes.
 void FormCoupledStock() {
   const int32_t road = Road();
-  const int32_t head = Roads.RoadOccupant[road];
+  const int32_t head = ReadRoads.RoadOccupant[road];
   const int32_t length = PortionChainCount(head);
   const auto soonPassenger = [](int32_t d) {
     return Departures.DepTime[d] < Clock.GameTime + 10 && Departures.DepType[d] <= kLastPassengerType;
@@ -116,8 +116,8 @@ void FormCoupledStock() {
 
 void CoupleAtEnd(int32_t end) {
   const int32_t road = Road();
-  const bool train = Roads.RoadState[road] != rsEmpty;
-  if (!Roads.RoadEndCoupled[road][end] && InnerIdle(end) && LocoAtEnd(end) && train) {
+  const bool train = ReadRoads.RoadState[road] != rsEmpty;
+  if (!ReadRoads.RoadEndCoupled[road][end] && InnerIdle(end) && LocoAtEnd(end) && train) {
     if (BothSlotsAtEnd(end) && !Roads.RoadEndOuterCoupled[road][end] && OuterIdle(end)) {
       // Which of the two to couple is the player's choice.
       OpenCouplingPage(road);
@@ -129,9 +129,9 @@ void CoupleAtEnd(int32_t end) {
       slots[InnerSlot(end)] = slots[OuterSlot(end)];
       slots[OuterSlot(end)] = 0;
     }
-    if (Roads.RoadState[road] == rsStock && Roads.RoadState2[road] == rsEmpty) FormCoupledStock();
-    if (Roads.RoadState2[road] == rsDeparture && end == 2) CheckDepartureReady(Roads.RoadOccupant2[road], road);
-    if (Roads.RoadState[road] == rsDeparture && end == 1) CheckDepartureReady(Roads.RoadOccupant[road], road);
+    if (ReadRoads.RoadState[road] == rsStock && ReadRoads.RoadState2[road] == rsEmpty) FormCoupledStock();
+    if (ReadRoads.RoadState2[road] == rsDeparture && end == 2) CheckDepartureReady(ReadRoads.RoadOccupant2[road], road);
+    if (ReadRoads.RoadState[road] == rsDeparture && end == 1) CheckDepartureReady(ReadRoads.RoadOccupant[road], road);
     return;
   }
   if (BothSlotsAtEnd(end) && !Roads.RoadEndOuterCoupled[road][end] && OuterIdle(end)) {
@@ -147,14 +147,14 @@ bool SomethingToUncoupleAt(int32_t end) {
 
 void UncoupleAtEnd(int32_t end) {
   const int32_t road = Road();
-  if (Roads.RoadEndCoupled[road][end] && InnerIdle(end)) {
+  if (ReadRoads.RoadEndCoupled[road][end] && InnerIdle(end)) {
     if (Roads.RoadEndOuterCoupled[road][end] && OuterIdle(end)) {
       OpenCouplingPage(road);
       return;
     }
     SetInner(end, false);
-    if (Roads.RoadState[road] == rsDeparture) CheckDepartureReady(Roads.RoadOccupant[road], road);
-    if (Roads.RoadState2[road] == rsDeparture) CheckDepartureReady(Roads.RoadOccupant2[road], road);
+    if (ReadRoads.RoadState[road] == rsDeparture) CheckDepartureReady(ReadRoads.RoadOccupant[road], road);
+    if (ReadRoads.RoadState2[road] == rsDeparture) CheckDepartureReady(ReadRoads.RoadOccupant2[road], road);
     return;
   }
   // Mended: a link still being coupled is busy at end 2 as at end 1.
@@ -170,12 +170,12 @@ void UncoupleAtEnd(int32_t end) {
 void Couple() {
   if (!CouplingAllowed(false)) return;
   const int32_t road = Road();
-  const TRoadState st = Roads.RoadState[road];
+  const TRoadState st = ReadRoads.RoadState[road];
   if (!SomethingToCouple(st != rsEmpty)) {
     ReportWarning("Nothing to couple");
     return;
   }
-  const bool chainCoupled = st != rsStock || PortionChainAllCoupled(Roads.RoadOccupant[road]);
+  const bool chainCoupled = st != rsStock || PortionChainAllCoupled(ReadRoads.RoadOccupant[road]);
   if (CoupledUp(1, chainCoupled)) {
     CoupleAtEnd(2);
   } else if (CoupledUp(2, chainCoupled)) {
@@ -198,9 +198,9 @@ void Uncouple() {
     UncoupleAtEnd(2);
   } else if (!SomethingToUncoupleAt(2)) {
     UncoupleAtEnd(1);
-  } else if (Roads.RoadState[road] == rsJoinedDeparture) {
+  } else if (ReadRoads.RoadState[road] == rsJoinedDeparture) {
     UncoupleAtEnd(2);
-  } else if (Roads.RoadState2[road] == rsJoinedDeparture) {
+  } else if (ReadRoads.RoadState2[road] == rsJoinedDeparture) {
     UncoupleAtEnd(1);
   } else {
     OpenCouplingPage(road);
@@ -229,7 +229,7 @@ void TurnOnTurntable() {
 
 void RunRound() {
   const int32_t road = Road();
-  if (Roads.RoadOccupant[road] != 0 || Roads.RoadState[road] != rsEmpty) {
+  if (ReadRoads.RoadOccupant[road] != 0 || ReadRoads.RoadState[road] != rsEmpty) {
     WarnNotPossible();
     return;
   }

@@ -254,14 +254,14 @@ void ComposeDepartureHint(int32_t a, int32_t d, int32_t loco, int32_t pilot) {
       Origin.Hint = " Water loco";
     }
   }
-  if (BankerRequired(d, kItemIsDeparture) && !Roads.RoadEndCoupled[MoveCommand.CurrentRoad][2]) {
+  if (BankerRequired(d, kItemIsDeparture) && !ReadRoads.RoadEndCoupled[MoveCommand.CurrentRoad][2]) {
     Origin.Hint = " Banker required";
   }
 }
 
 void Water() {
   const int32_t road = MoveCommand.CurrentRoad;
-  if (Roads.RoadTimer[road] != 0 && Roads.RoadState[road] != rsArrival && Roads.RoadState[road] != rsTurning) {
+  if (Roads.RoadTimer[road] != 0 && ReadRoads.RoadState[road] != rsArrival && ReadRoads.RoadState[road] != rsTurning) {
     WarnNotPossible();
     return;
   }
@@ -285,7 +285,7 @@ bool CanWaterLocoAtSlot(int32_t slot) {
   const int32_t road = MoveCommand.CurrentRoad;
   if (slot < 1 || slot > kLocoSlotCount) return false;
   const int32_t loco = LocoIndex(Roads.RoadLocoSlots[road][slot]);
-  const TRoadState state = Roads.RoadState[road];
+  const TRoadState state = ReadRoads.RoadState[road];
   return loco != 0 && Locos.LocoCondition[loco] == lcNeedsWater && !Locos.LocoWatering[loco] &&
          state != rsApproaching && state != rsLocoArriving;
 }

@@ -36,11 +36,11 @@ TShownContents ShownContents() {
   const int32_t approach = ApproachEntryOf(Road());
   if (shown.State == rsApproaching || shown.State == rsLocoArriving || shown.State == rsVacating) {
     const bool approaching = shown.State == rsApproaching;
-    shown.State = Roads.RoadState[approach];
-    shown.State2 = Roads.RoadState2[approach];
+    shown.State = ReadRoads.RoadState[approach];
+    shown.State2 = ReadRoads.RoadState2[approach];
     if (approaching) {
-      shown.Item = Roads.RoadOccupant[approach];
-      shown.Item2 = Roads.RoadOccupant2[approach];
+      shown.Item = ReadRoads.RoadOccupant[approach];
+      shown.Item2 = ReadRoads.RoadOccupant2[approach];
     }
   }
   if (shown.State == rsTurning) shown.State = rsDeparture;
@@ -97,7 +97,7 @@ void DescribeArrival(int32_t a) {
     UseNormalColours();
   }
   const int32_t t = Roads.RoadTimer[road];
-  if (t > 0 && arr.ArrAtPlace[a] == Roads.RoadPlace[road] && Roads.RoadState[road] == rsArrival) {
+  if (t > 0 && arr.ArrAtPlace[a] == Roads.RoadPlace[road] && ReadRoads.RoadState[road] == rsArrival) {
     Origin.RightText = "Will be ready in " + MinutesText(t);
   }
   if (arr.ArrType[a] == 8 && d == 0) {
@@ -204,7 +204,7 @@ void WriteHint() {
 void SetArrivingRightText() {
   const int32_t road = Road();
   const int32_t t = Roads.RoadTimer[road];
-  const TRoadState state = Roads.RoadState[road];
+  const TRoadState state = ReadRoads.RoadState[road];
   if (IsTrainBerth(Roads.RoadKind[road]) && t > 0 &&
       (state == rsApproaching || state == rsLocoArriving || state == rsThroughMove)) {
     Origin.RightText = "Will reach " + Roads.RoadCode[road] + " in " + MinutesText(t);

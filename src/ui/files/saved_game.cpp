@@ -692,7 +692,7 @@ bool AutoSaveFailureReported = false;
 void MoveTrainOffOldSiding() {
   const int32_t from = kOldSidingRoad;
   const int32_t to = kSidingRoad;
-  if (Roads.RoadState[from] == rsEmpty) return;
+  if (ReadRoads.RoadState[from] == rsEmpty) return;
   // Mended: the train's portions and its departure kept naming road 91, so
   // the stock stood on one road and said it stood on another.
   for (int32_t p = 1; p <= Portions.PortionCount; ++p) {
@@ -701,10 +701,10 @@ void MoveTrainOffOldSiding() {
   for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
     if (Departures.DepRoad[d] == from) Departures.DepRoad[d] = to;
   }
-  Roads.RoadState[to] = Roads.RoadState[from];
-  Roads.RoadOccupant[to] = Roads.RoadOccupant[from];
+  Roads.RoadState[to] = ReadRoads.RoadState[from];
+  Roads.RoadOccupant[to] = ReadRoads.RoadOccupant[from];
   Roads.RoadLocoSlots[to] = Roads.RoadLocoSlots[from];
-  for (int32_t end = 1; end <= 2; ++end) Roads.RoadEndCoupled[to][end] = Roads.RoadEndCoupled[from][end];
+  for (int32_t end = 1; end <= 2; ++end) Roads.RoadEndCoupled[to][end] = ReadRoads.RoadEndCoupled[from][end];
   Roads.RoadState[from] = rsEmpty;
   Roads.RoadOccupant[from] = 0;
   for (int32_t k = 1; k <= 4; ++k) Roads.RoadLocoSlots[from][k] = 0;

@@ -180,7 +180,7 @@ bool WriteWttDeparturesFrom(TextFile& file, int32_t place) {
   bool listed = false;
   for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
     // Traffic pseudo-departures have no time (2880) and so stay out too.
-    if (Departures.DepState[d] == dsGone || Departures.DepTime[d] >= Clock.SessionEndTime + 30 ||
+    if (ReadDepartures.DepState[d] == dsGone || Departures.DepTime[d] >= Clock.SessionEndTime + 30 ||
         Departures.DepFromPlace[d] != place || IsPilotDuty(d)) {
       continue;
     }

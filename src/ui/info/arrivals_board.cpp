@@ -135,7 +135,7 @@ void WritePanelNext(int32_t a, int32_t d) {
 void WritePanelApproach(int32_t a, int32_t from, int32_t approach) {
   const bool validPlace = from >= 1 && from <= kLastPlace;
   const int32_t expected = ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a];
-  if (!validPlace || Roads.RoadOccupant[Places.PlaceEntryRoad[from]] != a ||
+  if (!validPlace || ReadRoads.RoadOccupant[Places.PlaceEntryRoad[from]] != a ||
       expected >= Clock.GameTime + approach + 2) {
     WriteBlanks(kPanelWidth);
     return;
@@ -374,10 +374,10 @@ void DrawArrivalsSummary() {
 
   // The panel at row 25 blanks down to the status line, which is written
   // again below.
-  DrawArrivalSummaryPanel(1, 5, Roads.RoadOccupant[5], "AL");
-  DrawArrivalSummaryPanel(1, 15, Roads.RoadOccupant[1], "DU");
-  DrawArrivalSummaryPanel(1, 25, Roads.RoadOccupant[3], "PM");
-  DrawArrivalSummaryPanel(51, 5, Roads.RoadOccupant[251], "LA");
+  DrawArrivalSummaryPanel(1, 5, ReadRoads.RoadOccupant[5], "AL");
+  DrawArrivalSummaryPanel(1, 15, ReadRoads.RoadOccupant[1], "DU");
+  DrawArrivalSummaryPanel(1, 25, ReadRoads.RoadOccupant[3], "PM");
+  DrawArrivalSummaryPanel(51, 5, ReadRoads.RoadOccupant[251], "LA");
 
   UseNoticeColours();
   GotoCell(1, 3);

@@ -52,8 +52,8 @@ void WriteLocoLine(int32_t loco) {
 void WriteStateDigit(int32_t s) { W("Train type " + std::string(1, static_cast<char>('0' + s))); }
 
 void WriteFirstOccupant(int32_t road, int32_t& line) {
-  const TRoadState s = Roads.RoadState[road];
-  const int32_t o = Roads.RoadOccupant[road];
+  const TRoadState s = ReadRoads.RoadState[road];
+  const int32_t o = ReadRoads.RoadOccupant[road];
   InfoNormalColours();
   InfoGotoColRow(7, line);
   InfoHalfLineDown();
@@ -91,9 +91,9 @@ void WriteFirstOccupant(int32_t road, int32_t& line) {
 }
 
 void WriteSecondOccupant(int32_t road, int32_t& line) {
-  const TRoadState s2 = Roads.RoadState2[road];
+  const TRoadState s2 = ReadRoads.RoadState2[road];
   if (s2 == rsEmpty) return;
-  const int32_t o2 = Roads.RoadOccupant2[road];
+  const int32_t o2 = ReadRoads.RoadOccupant2[road];
   InfoGotoColRow(2, line);
   W(" :  ");
   InfoHalfLineDown();
@@ -147,8 +147,8 @@ bool DueSoonPassengerTrain(int32_t d) {
 // departure its coupled run completes, or the two departures it holds when
 // it is split between them.
 void FormDeparturesFromStock(int32_t road) {
-  if (Roads.RoadState[road] != rsStock || Roads.RoadState2[road] != rsEmpty) return;
-  const int32_t h = Roads.RoadOccupant[road];
+  if (ReadRoads.RoadState[road] != rsStock || ReadRoads.RoadState2[road] != rsEmpty) return;
+  const int32_t h = ReadRoads.RoadOccupant[road];
   const int32_t d1 = DepartureCompletedByChain(h);
   if (d1 == 0) return;
   const int32_t portions = PortionChainCount(h);
@@ -177,8 +177,8 @@ void BindCouplingPage() {
 
 void OpenCouplingPage(int32_t road) {
   CouplingPage.CoupleRoad = road;
-  CouplingPage.CouplePendingInner1 = Roads.RoadEndCoupled[road][1];
-  CouplingPage.CouplePendingInner2 = Roads.RoadEndCoupled[road][2];
+  CouplingPage.CouplePendingInner1 = ReadRoads.RoadEndCoupled[road][1];
+  CouplingPage.CouplePendingInner2 = ReadRoads.RoadEndCoupled[road][2];
   CouplingPage.CouplePendingOuter1 = Roads.RoadEndOuterCoupled[road][1];
   CouplingPage.CouplePendingOuter2 = Roads.RoadEndOuterCoupled[road][2];
   OpenInfoPage(ipCouplingPage);

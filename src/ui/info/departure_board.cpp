@@ -76,7 +76,7 @@ bool IsPilotDutyCode(int32_t d) {
 }
 
 // Neither gone nor a pilot duty: a departure the board shows.
-bool ListedOnBoard(int32_t d) { return Departures.DepState[d] != dsGone && !IsPilotDutyCode(d); }
+bool ListedOnBoard(int32_t d) { return ReadDepartures.DepState[d] != dsGone && !IsPilotDutyCode(d); }
 
 bool InLocalRange(int32_t d, int32_t low, int32_t high) {
   const int32_t place = Departures.DepFromPlace[d];
@@ -111,7 +111,7 @@ void UseUrgencyColours(int32_t d) {
   UseHighlightColours();
   const int32_t t = Departures.DepTime[d];
   const int32_t now = Clock.GameTime;
-  if (Departures.DepState[d] == dsLeaving) {
+  if (ReadDepartures.DepState[d] == dsLeaving) {
     SetTextColour(kCyan);
   } else if (t >= now + 2) {
     SetTextColour(kWhite);
@@ -207,7 +207,7 @@ void WriteWhereTheTrainIs(int32_t d) {
   int32_t r = Departures.DepRoad[d];
   if (r == 0 && p != 0 && ReadPortions.PortionRoad[p] != 0) r = ReadPortions.PortionRoad[p];
   // Still gathering its portions.
-  const bool part = ReadDepartures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed;
+  const bool part = ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed;
 
   if (r != 0 && r < kRoadEntryCount) {
     int32_t road = r;
@@ -219,7 +219,7 @@ void WriteWhereTheTrainIs(int32_t d) {
       W("leaving via ");
     } else if (part) {
       W("part in ");
-    } else if (Departures.DepState[d] == dsReady) {
+    } else if (ReadDepartures.DepState[d] == dsReady) {
       W("ready in ");
     } else {
       W("on hand in ");
@@ -240,7 +240,7 @@ void WriteWhereTheTrainIs(int32_t d) {
     }
   } else {
     if (part) W("part ");
-    const TDepState s = Departures.DepState[d];
+    const TDepState s = ReadDepartures.DepState[d];
     W(s == dsFormed || s == dsReady ? "arr " : "due ");
     WriteTimetableTime(ReadArrivals.ArrTime[a]);
     W(" from " + Arrivals.ArrFromName[a]);
@@ -380,7 +380,7 @@ void BuildDepartureList(int32_t low, int32_t high) {
   // table, and each departure is listed at most once: the list cannot overflow.
   const int32_t last = std::min(Departures.DepartureCount, kDepartureCapacity);
   int32_t d = 1;
-  while (d <= last && Departures.DepState[d] == dsGone) ++d;
+  while (d <= last && ReadDepartures.DepState[d] == dsGone) ++d;
   int32_t count = 0;
   for (; d <= last && Departures.DepTime[d] < kBoardLastTime; ++d) {
     if (InLocalRange(d, low, high) && ListedOnBoard(d)) Board.DepBoardList[static_cast<size_t>(++count)] = d;

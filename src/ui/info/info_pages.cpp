@@ -100,7 +100,7 @@ void BeginPage(const std::string& caption) {
 
 // While the road's state is 6 or 7 its locos are still on its approach entry.
 bool LocosOnApproach(int32_t road) {
-  const TRoadState s = Roads.RoadState[road];
+  const TRoadState s = ReadRoads.RoadState[road];
   return s == rsApproaching || s == rsLocoArriving;
 }
 
@@ -146,8 +146,10 @@ std::string DepartureWhereabouts(int32_t d, int32_t r) {
     return "approaching " + RoadDescription(road);
   }
   if (Roads.RoadKind[r] == rkExit) return "leaving via " + RoadDescription(r);
-  if (ReadDepartures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) return "part in " + RoadDescription(r);
-  if (Departures.DepState[d] == dsReady) return "ready in " + RoadDescription(r);
+  if (ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed) {
+    return "part in " + RoadDescription(r);
+  }
+  if (ReadDepartures.DepState[d] == dsReady) return "ready in " + RoadDescription(r);
   return "on hand in " + RoadDescription(r);
 }
 
@@ -400,18 +402,18 @@ void DrawRoadContentsPage(int32_t road) {
   if (!IsRoad(road)) return;
 
   const int32_t approach = ApproachEntryOf(road);
-  int32_t s = Roads.RoadState[road];
-  int32_t s2 = Roads.RoadState2[road];
-  int32_t o = Roads.RoadOccupant[road];
-  int32_t o2 = Roads.RoadOccupant2[road];
+  int32_t s = ReadRoads.RoadState[road];
+  int32_t s2 = ReadRoads.RoadState2[road];
+  int32_t o = ReadRoads.RoadOccupant[road];
+  int32_t o2 = ReadRoads.RoadOccupant2[road];
   if (s == rsApproaching) {
-    s = Roads.RoadState[approach];
-    s2 = Roads.RoadState2[approach];
-    o = Roads.RoadOccupant[approach];
-    o2 = Roads.RoadOccupant2[approach];
+    s = ReadRoads.RoadState[approach];
+    s2 = ReadRoads.RoadState2[approach];
+    o = ReadRoads.RoadOccupant[approach];
+    o2 = ReadRoads.RoadOccupant2[approach];
   } else if (s == rsLocoArriving || s == rsVacating) {
-    s = Roads.RoadState[approach];
-    s2 = Roads.RoadState2[approach];
+    s = ReadRoads.RoadState[approach];
+    s2 = ReadRoads.RoadState2[approach];
   }
   if (s == rsTurning) s = kind == rkTurntable ? rsEmpty : rsDeparture;
   // A departure's place holding a negative occupant is traffic work of the

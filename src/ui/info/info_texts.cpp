@@ -136,7 +136,7 @@ int32_t NextTrainDutyOfLoco(int32_t start, int32_t loco) {
   // No loco (0) is not anyone's duty.
   if (loco == 0) return 0;
   for (int32_t d = start + 1; d <= Departures.DepartureCount; ++d) {
-    if (Departures.DepLoco[d] != loco || Departures.DepState[d] >= dsLeaving) continue;
+    if (Departures.DepLoco[d] != loco || ReadDepartures.DepState[d] >= dsLeaving) continue;
     if (IsPilotDutyCode(d)) {
       const int32_t minutes = Departures.DepLoad[d];
       const int32_t end = minutes != 0 ? Departures.DepTime[d] + minutes : 1440;
@@ -150,7 +150,7 @@ int32_t NextTrainDutyOfLoco(int32_t start, int32_t loco) {
 int32_t NextPilotDutyOfLoco(int32_t start, int32_t loco) {
   if (loco == 0) return 0;
   for (int32_t d = start + 1; d <= Departures.DepartureCount; ++d) {
-    if (Departures.DepPilot[d] == loco && Departures.DepState[d] < dsLeaving) return d;
+    if (Departures.DepPilot[d] == loco && ReadDepartures.DepState[d] < dsLeaving) return d;
   }
   return 0;
 }
@@ -303,7 +303,7 @@ void InfoWriteDepartureLine(int32_t d) {
   if (IsPseudoDeparture(d)) {
     WritePriorityTraffic(d);
   } else {
-    if (ReadDepartures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed && !InfoTexts.InfoHidePartOf) {
+    if (ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed && !InfoTexts.InfoHidePartOf) {
       W("part of ");
     }
     InfoWriteTime(Departures.DepTime[d]);
@@ -568,7 +568,7 @@ void InfoWritePortionLine(int32_t p) {
       const std::string shown = std::to_string(length);
       W("(" + shown + ") ");
     }
-    if (ReadDepartures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) W("part of ");
+    if (ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed) W("part of ");
     InfoWriteTime(Departures.DepTime[d]);
     if (type >= 9 && type <= 12) {
       W(" from ");

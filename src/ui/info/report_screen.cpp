@@ -196,7 +196,7 @@ int32_t TypeLateAllowance(int32_t type) {
 // Departures beyond the layout still not away at the end.
 void PenaliseLateDepartures() {
   for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
-    if (Departures.DepState[d] >= dsLeaving || Clock.GameTime <= Departures.DepTime[d] ||
+    if (ReadDepartures.DepState[d] >= dsLeaving || Clock.GameTime <= Departures.DepTime[d] ||
         !OutsidePlaces.Contains(Departures.DepToPlace[d])) {
       continue;
     }
@@ -210,7 +210,7 @@ void PenaliseLateDepartures() {
         a > Places.PlaceNextPassArrival[Arrivals.ArrFromPlace[a]]) {
       pen = 0;
     }
-    if (Departures.DepState[d] == dsScheduled) pen = 0;
+    if (ReadDepartures.DepState[d] == dsScheduled) pen = 0;
     pen -= TypeLateAllowance(Departures.DepType[d]);
     pen -= Departures.DepLateAllowance[d] + 1;
     if (pen > 0 && pen < 500) {

@@ -91,12 +91,12 @@ bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
 // departure of the passenger types, or a passenger arrival.
 bool PassengerTrainApproaching(int32_t road) {
   const int32_t entry = ApproachEntryOf(road);
-  const int32_t o = Roads.RoadOccupant[entry];
+  const int32_t o = ReadRoads.RoadOccupant[entry];
   // A negative occupant is traffic work, not a departure: never used as an index.
-  if (Roads.RoadState[entry] == rsDeparture && IsDeparture(o)) {
-    return Departures.DepType[o] < 5 && Departures.DepState[o] >= dsReady;
+  if (ReadRoads.RoadState[entry] == rsDeparture && IsDeparture(o)) {
+    return Departures.DepType[o] < 5 && ReadDepartures.DepState[o] >= dsReady;
   }
-  if (Roads.RoadState[entry] == rsArrival && IsArrival(o)) return Arrivals.ArrType[o] < 5;
+  if (ReadRoads.RoadState[entry] == rsArrival && IsArrival(o)) return Arrivals.ArrType[o] < 5;
   return false;
 }
 
@@ -293,7 +293,7 @@ void WriteRouteElementText(int32_t e, const std::string& text) {
 void WriteArrivalLabel(int32_t road, int32_t col, int32_t row, const std::string& text) {
   GotoCell(col, row);
   UseNormalColours();
-  const int32_t a = Roads.RoadOccupant[road];
+  const int32_t a = ReadRoads.RoadOccupant[road];
   if (IsArrival(a) && Roads.RoadTimer[road] == 0) {
     const int32_t r = ApproachRunningTime(Arrivals.ArrAtPlace[a], Arrivals.ArrFromPlace[a], Arrivals.ArrType[a]);
     const int32_t due = ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a];
@@ -354,7 +354,7 @@ void WriteRoadMarker(int32_t road, int32_t col, int32_t row, int32_t e1, int32_t
     case rkLoop:
     case rkSiding:
     case rkRunningLine:
-      switch (Roads.RoadState[road]) {
+      switch (ReadRoads.RoadState[road]) {
         case rsArrival:
         case rsDeparture:
           c = kRed;
@@ -374,7 +374,7 @@ void WriteRoadMarker(int32_t road, int32_t col, int32_t row, int32_t e1, int32_t
     const auto& timer = ElementTimers();
     if (locos == SlotCountOf(road) || Roads.RoadTimer[road] != 0 || (timer[e1] != 0 && timer[e2] != 0)) {
       c = kRed;
-    } else if (Roads.RoadOccupant[road] != 0 || locos > 0) {
+    } else if (ReadRoads.RoadOccupant[road] != 0 || locos > 0) {
       c = Screen().HighlightedTextColour();
     }
     // A loco being watered shows even on a road its loco fills (a turntable).
@@ -390,9 +390,9 @@ void WriteRoadEndLoco(int32_t road, int32_t col, int32_t row) {
   GotoCell(col, row);
   UseHighlightColours();
   WriteText(" ");
-  if (Roads.RoadState[road] == rsLocoArriving) {
+  if (ReadRoads.RoadState[road] == rsLocoArriving) {
     WriteText("Coming ");
-  } else if (Roads.RoadState[road] == rsThroughMove) {
+  } else if (ReadRoads.RoadState[road] == rsThroughMove) {
     WriteText("Through");
   } else {
     WriteLocoTag(RoadSlotLoco(road, 1));
@@ -443,7 +443,7 @@ void WriteLocoDirectionMark(int32_t road, int32_t col, int32_t row) {
     WriteText("   ");
   } else if (IsTankLoco(loco)) {
     WriteText("---");
-  } else if (Roads.RoadState[road] == rsTurning) {
+  } else if (ReadRoads.RoadState[road] == rsTurning) {
     SetTextColour(kMagenta);
     WriteText("<->");
   } else {

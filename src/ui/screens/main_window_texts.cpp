@@ -94,7 +94,7 @@ void WritePortionLine(int32_t p) {
   if (pseudo) {
     WritePriorityTraffic(d);
   } else {
-    if (ReadDepartures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) WriteText("part of ");
+    if (ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed) WriteText("part of ");
     WriteTimetableTime(Departures.DepTime[d]);
     WriteText(" ");
     WriteName(PlaceNames[Departures.DepFromPlace[d]]);
@@ -148,7 +148,7 @@ void WriteDepartureLine(int32_t d) {
   if (IsPseudoDeparture(d)) {
     WritePriorityTraffic(d);
   } else {
-    if (ReadDepartures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) WriteText("Part of ");
+    if (ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed) WriteText("Part of ");
     WriteTimetableTime(Departures.DepTime[d]);
     WriteText(" from ");
     WriteName(PlaceNames[Departures.DepFromPlace[d]]);

@@ -117,18 +117,18 @@ void ShowNegativeDepartureAsTrafficWork(int32_t& state, int32_t& item) {
 
 TShownItem ShownItem(int32_t road, bool statusCell) {
   const int32_t approach = ApproachEntryOf(road);
-  TShownItem shown{Roads.RoadState[road], Roads.RoadState[road], Roads.RoadOccupant[road]};
+  TShownItem shown{ReadRoads.RoadState[road], ReadRoads.RoadState[road], ReadRoads.RoadOccupant[road]};
   switch (shown.st) {
     case rsVacating:
-      shown.s = Roads.RoadState[approach];
+      shown.s = ReadRoads.RoadState[approach];
       break;
     case rsApproaching:
     case rsThroughMove:
-      shown.s = Roads.RoadState[approach];
-      shown.o = Roads.RoadOccupant[approach];
+      shown.s = ReadRoads.RoadState[approach];
+      shown.o = ReadRoads.RoadOccupant[approach];
       break;
     case rsLocoArriving:
-      if (statusCell) shown.s = Roads.RoadState[approach];
+      if (statusCell) shown.s = ReadRoads.RoadState[approach];
       break;
     default:
       break;
@@ -293,7 +293,7 @@ void WritePartCouplingSign(int32_t road, int32_t end) {
   UseNormalColours();
   if (CoupleTimersOf(road)[end] != 0) {
     WriteInColour("+", kMagenta);
-  } else if (Roads.RoadEndCoupled[road][end]) {
+  } else if (ReadRoads.RoadEndCoupled[road][end]) {
     WriteText("+");
   } else {
     WriteText(" ");
@@ -467,7 +467,7 @@ void WriteCompactOnTheMove(int32_t road, const TShownItem& shown, int32_t direct
   Colour colour = kSilver;  // the normal text colour
   if ((kind == rkPlatform || kind == rkLoop || kind == rkRunningLine) && Roads.RoadTimer[road] < 3) {
     if (shown.s == rsDeparture) {
-      const bool passengerReady = Departures.DepType[o] < 5 && Departures.DepState[o] >= dsReady;
+      const bool passengerReady = Departures.DepType[o] < 5 && ReadDepartures.DepState[o] >= dsReady;
       colour = passengerReady ? kMagenta : Screen().HighlightedTextColour();
     } else if (shown.s == rsArrival && Arrivals.ArrAtPlace[o] != Roads.RoadPlace[road]) {
       colour = Arrivals.ArrType[o] < 5 ? kMagenta : Screen().HighlightedTextColour();
@@ -493,7 +493,7 @@ void WriteCompactOnTheMove(int32_t road, const TShownItem& shown, int32_t direct
 void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_t direction) {
   UseNormalColours();
   int32_t st = shown.st;
-  int32_t o = Roads.RoadOccupant[road];
+  int32_t o = ReadRoads.RoadOccupant[road];
   ShowNegativeDepartureAsTrafficWork(st, o);
   switch (st) {
     case rsDeparture:
@@ -566,11 +566,11 @@ void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_
 // ------------------------------------------------------------ colour rules
 
 void SetDepartureTimeColour(int32_t road, int32_t d) {
-  const int32_t o = Roads.RoadOccupant[road];
-  const TDepState state = Departures.DepState[d];
+  const int32_t o = ReadRoads.RoadOccupant[road];
+  const TDepState state = ReadDepartures.DepState[d];
   // Stock becomes the road's own departure once it completes it; a train
   // once it has been made up at all.
-  const bool roadsOwn = Roads.RoadState[road] == rsStock
+  const bool roadsOwn = ReadRoads.RoadState[road] == rsStock
                             ? d == DepartureCompletedByChain(o) || d == DepartureCompletedFromTail(o)
                             : state != dsGathering;
   const int32_t now = Clock.GameTime;
@@ -635,7 +635,7 @@ void ComputeRoadEndMarkers(int32_t road, int32_t item, int32_t state, bool north
   int32_t f = 0;
   int32_t g = 0;
   int32_t h = 0;
-  const auto& coupled = Roads.RoadEndCoupled[road];
+  const auto& coupled = ReadRoads.RoadEndCoupled[road];
   const auto& outerCoupled = Roads.RoadEndOuterCoupled[road];
   switch (state) {
     case rsDeparture:
@@ -643,7 +643,7 @@ void ComputeRoadEndMarkers(int32_t road, int32_t item, int32_t state, bool north
       const int32_t d = item;
       if (coupled[e]) {
         f = e + 1;
-        colours[f] = Departures.DepState[d] >= dsReady && DueForReadyEngine(d) ? kGreen : kRed;
+        colours[f] = ReadDepartures.DepState[d] >= dsReady && DueForReadyEngine(d) ? kGreen : kRed;
       } else if (coupled[3 - e]) {
         f = 4 - e;
       }
@@ -666,7 +666,7 @@ void ComputeRoadEndMarkers(int32_t road, int32_t item, int32_t state, bool north
       if (d == 0) break;
       north = Departures.DepToPlace[d] < Departures.DepFromPlace[d];
       // The head's departure leaves by end 1, the tail's by end 2.
-      if ((Roads.RoadOccupant[road] == item) != north) break;
+      if ((ReadRoads.RoadOccupant[road] == item) != north) break;
       e = north ? 1 : 2;
       if (coupled[e]) {
         f = e + 1;
@@ -727,7 +727,7 @@ void DrawRoadCodeThenCell(int32_t road, int32_t col, int32_t row, int32_t e) {
 void DrawRoadStatusCell(int32_t road, int32_t col, int32_t row, int32_t e) {
   GotoCell(col, row);
   UseNormalColours();
-  const int32_t st = Roads.RoadState[road];
+  const int32_t st = ReadRoads.RoadState[road];
 
   if (st == rsEmpty && SlotsEmpty(road, 1, 4)) {
     if (IsCollieryScreenRoad(road)) {
@@ -755,7 +755,7 @@ void DrawRoadStatusCell(int32_t road, int32_t col, int32_t row, int32_t e) {
                         ShownHeadsNorth(shown.s, shown.o));
   const bool endsShown = st != rsApproaching && st != rsLocoArriving && st != rsThroughMove;
   const bool lightEngine = ShownIsLightEngine(shown.s, shown.o);
-  const auto& coupled = Roads.RoadEndCoupled[road];
+  const auto& coupled = ReadRoads.RoadEndCoupled[road];
   const auto& outerCoupled = Roads.RoadEndOuterCoupled[road];
   const auto& timer = CoupleTimersOf(road);
   const auto& outerTimer = OuterCoupleTimersOf(road);
@@ -786,11 +786,11 @@ void DrawRoadStatusCell(int32_t road, int32_t col, int32_t row, int32_t e) {
 }
 
 void DrawRoadCellTwoParts(int32_t road, int32_t col, int32_t row, int32_t e) {
-  int32_t st = Roads.RoadState[road];
-  if (st == rsLocoArriving || st == rsVacating) st = Roads.RoadState[ApproachEntryOf(road)];
-  int32_t o = Roads.RoadOccupant[road];
-  int32_t o2 = Roads.RoadOccupant2[road];
-  int32_t st2 = Roads.RoadState2[road];
+  int32_t st = ReadRoads.RoadState[road];
+  if (st == rsLocoArriving || st == rsVacating) st = ReadRoads.RoadState[ApproachEntryOf(road)];
+  int32_t o = ReadRoads.RoadOccupant[road];
+  int32_t o2 = ReadRoads.RoadOccupant2[road];
+  int32_t st2 = ReadRoads.RoadState2[road];
   ShowNegativeDepartureAsTrafficWork(st, o);
   ShowNegativeDepartureAsTrafficWork(st2, o2);
 

@@ -424,6 +424,87 @@ TEST_F(AlertsTest, SidingStockPastItsTimeRaisesTheSameUntilItChanges) {
   ExpectFound(Scan(arNorth), {alActionNeeded, false, true, false});
 }
 
+// Two scans in one minute: the second raises what it finds, whatever of
+// what the roads' checks ask changed between them, and what did not change
+// raises the same again.
+TEST_F(AlertsTest, ScansInOneMinuteRaiseWhatChangedBetweenThem) {
+  struct Case {
+    const char* what;
+    int32_t screen;
+    void (*setUp)();
+    void (*change)();
+    int32_t before;
+    int32_t after;
+  };
+  // A passenger train standing on platform 70, due minutesToGo from now.
+  static const auto standingOn70 = [](int32_t minutesToGo) {
+    Standing(70, Departure(4, Clock.GameTime + minutesToGo, Roads.RoadPlace[70], 4));
+  };
+  // A passenger arrival coming onto road 12, in timer steps.
+  static const auto approachingOn12 = [](int32_t timer) {
+    Roads.RoadState[12] = rsApproaching;
+    Roads.RoadTimer[12] = timer;
+    Roads.RoadState[ApproachEntryOf(12)] = rsArrival;
+    Roads.RoadOccupant[ApproachEntryOf(12)] = Arrival(28, 590, 14, 4);
+  };
+  const Case cases[] = {
+      {"a timer run down within its band", arNorth, [] { approachingOn12(2); }, [] { Roads.RoadTimer[12] = 1; },
+       alActionNeeded, alActionNeeded},
+      {"a timer run down below 3", arNorth, [] { approachingOn12(3); }, [] { Roads.RoadTimer[12] = 2; }, alNone,
+       alActionNeeded},
+      {"a departure's state", arNorth, [] { standingOn70(0); },
+       [] { Departures.DepState[ReadRoads.RoadOccupant[70]] = dsLeaving; }, alActionNeeded, alOverdue},
+      {"a loco coupled", arNorth, [] { standingOn70(20); }, [] { Roads.RoadEndCoupled[70][2] = true; }, alNone,
+       alActionNeeded},
+      {"the minute", arNorth, [] { standingOn70(2); }, [] { Clock.GameTime += 1; }, alNone, alActionNeeded},
+      {"a coupling change timed", arNorth,
+       [] {
+         Roads.RoadState[70] = rsArrival;
+         Roads.RoadOccupant[70] = Arrival(28, 590, 14, 9);
+       },
+       [] { Roads.RoadEndCoupleTimer[70][1] = 5; }, alDueSoon, alNone},
+      {"a siding's occupant", arNorth,
+       [] {
+         Stock(74, {Portion(0, 0, Departure(4, Clock.GameTime, 14, 9), psReady)});
+         Portion(0, 0, Departure(4, Clock.GameTime + 40, 14, 9), psReady);
+       },
+       // The other stock, made last: no portion is written.
+       [] { Roads.RoadOccupant[74] = ReadPortions.PortionDeparture[ReadRoads.RoadOccupant[74]] + 1; }, alDueSoon,
+       alNone},
+      {"the portions", arNorth, [] { Stock(74, {Portion(0, 0, Departure(4, Clock.GameTime + 40, 14, 9), psReady)}); },
+       [] { AppendPortionToRoadChain(74, Portion(0, 0, Departure(4, Clock.GameTime, 14, 9), psReady), false); },
+       alNone, alDueSoon},
+      {"an arrival's delay", arNorth,
+       [] {
+         const int32_t a = Arrival(28, 590, 14, 4);
+         Arrivals.ArrDelay[a] = 10;
+         Stock(76, {Portion(a, 0, Departure(4, Clock.GameTime + 5, 14, 4), psReady)});
+       },
+       [] { Arrivals.ArrDelay[Arrivals.ArrivalCount] = 9; }, alNone, alActionNeeded},
+      {"a loco at the end of a road under work", Roads.RoadArea[71],
+       [] {
+         AddTraffic(Roads.RoadPlace[71], "Tr1", "    ", 1, 0);
+         Roads.RoadState[71] = rsTrafficWork;
+         Roads.RoadOccupant[71] = TrafficGroups.TrafficCount;
+       },
+       [] { Roads.RoadLocoSlots[71][3] = 1; }, alNone, alComingUp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Roads.RoadState.fill(rsEmpty);
+    Roads.RoadTimer.fill(0);
+    Roads.RoadEndCoupled.fill({});
+    Roads.RoadEndCoupleTimer.fill({});
+    Roads.RoadLocoSlots.fill({});
+    Clock.GameTime = 600;
+    c.setUp();
+    EXPECT_EQ(Scan(c.screen).level, c.before);
+    EXPECT_EQ(Scan(c.screen).level, c.before);
+    c.change();
+    EXPECT_EQ(Scan(c.screen).level, c.after);
+  }
+}
+
 TEST_F(AlertsTest, PassengerTrainMadeUpOnASiding) {
   struct Case {
     const char* what;
