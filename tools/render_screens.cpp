@@ -371,7 +371,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
     if (picture != nullptr) day.At(day.In(2000), [&day, picture] { day.PictureAsDrawn(picture); });
     day.ClickRoad(day.In(2500), to);
     day.PlayInput();
-    if (Roads.RoadTimer[from] == 0 && ReadRoads.RoadState[from] == before) {
+    if (ReadRoads.RoadTimer[from] == 0 && ReadRoads.RoadState[from] == before) {
       throw std::runtime_error("the move from " + Roads.RoadCode[from] + " to " + Roads.RoadCode[to] +
                                " was refused");
     }
@@ -405,7 +405,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   const int32_t inverness = ReadRoads.RoadOccupant[kPL2];
   move(kPL2, kDU, "hour1_select");
   day.PlayUntil(
-      [inverness] { return ReadDepartures.DepState[inverness] == dsLeaving && Roads.RoadTimer[kPL2] < 9; }, 10,
+      [inverness] { return ReadDepartures.DepState[inverness] == dsLeaving && ReadRoads.RoadTimer[kPL2] < 9; }, 10,
       "the 00.07 on its way out");
   day.PictureNow("hour1_leaving", 14, 22);
   // Step 4: the 00.12 to Oban from PL4.
@@ -416,7 +416,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   move(kDU, kPL9, "hour1_goods");
   popup(kDU, LocoInfo1Click, "info_locos");
   screen(hsMiddleKey);
-  day.PlayUntil([] { return ReadRoads.RoadState[kPL9] == rsStock && Roads.RoadTimer[kPL9] == 0; }, 60,
+  day.PlayUntil([] { return ReadRoads.RoadState[kPL9] == rsStock && ReadRoads.RoadTimer[kPL9] == 0; }, 60,
                 "the goods standing in PL9");
   day.PictureNow("hour1_pl9", 8, 14, 60);
   popup(kPL9, TrainInfo1Click, "info_contents");
@@ -430,15 +430,15 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   move(kPL9, kUM2);
   const int32_t coatbridge = ReadRoads.RoadOccupant[ApproachEntryOf(kUM2)];
   screen(hsSouthKey);
-  day.PlayUntil([] { return ReadRoads.RoadState[kUM2] == rsDeparture && Roads.RoadTimer[kUM2] == 0; }, 60,
+  day.PlayUntil([] { return ReadRoads.RoadState[kUM2] == rsDeparture && ReadRoads.RoadTimer[kUM2] == 0; }, 60,
                 "the 00.25 standing on UM2");
   day.PictureNow("hour1_um2", 8, 14, 60);
   move(kUM2, kUM3);
   screen(hsJunctionKey);
-  day.PlayUntil([] { return ReadRoads.RoadState[kUM3] == rsDeparture && Roads.RoadTimer[kUM3] == 0; }, 60,
+  day.PlayUntil([] { return ReadRoads.RoadState[kUM3] == rsDeparture && ReadRoads.RoadTimer[kUM3] == 0; }, 60,
                 "the 00.25 standing on UM3");
   move(kUM3, kPU1, "hour1_junction");
-  day.PlayUntil([] { return ReadRoads.RoadState[kPU1] == rsDeparture && Roads.RoadTimer[kPU1] == 0; }, 60,
+  day.PlayUntil([] { return ReadRoads.RoadState[kPU1] == rsDeparture && ReadRoads.RoadTimer[kPU1] == 0; }, 60,
                 "the 00.25 standing on PU1");
   move(kPU1, kLA);
   day.PlayUntil([coatbridge] { return ReadDepartures.DepState[coatbridge] == dsGone; }, 60, "the 00.25 gone");

@@ -176,8 +176,8 @@ class TLeg {
     TakeOverApproach();
     FindEndsAndSlots();
     RecordLeavingLocos();
-    oldFromTimer_ = Roads.RoadTimer[from_];
-    oldToTimer_ = Roads.RoadTimer[to_];
+    oldFromTimer_ = ReadRoads.RoadTimer[from_];
+    oldToTimer_ = ReadRoads.RoadTimer[to_];
     OrderTwoLightEngines();
     terminatingLightEngine_ = st_ == rsArrival && type_ == kLightEngineType &&
                               Arrivals.ArrAtPlace[occ_] == Roads.RoadPlace[to_] && Arrivals.ArrFirstPortion[occ_] == 0;
@@ -364,7 +364,7 @@ class TLeg {
     if (Roads.RoadKind[from_] == rkEntry) {
       delay = MoveFlags.ArrivalStartDelay;
     } else if (Roads.RoadKind[to_] == rkTurntable) {
-      delay = Roads.RoadTimer[from_];
+      delay = ReadRoads.RoadTimer[from_];
     } else if (IsBookedPassengerDepartureLeaving()) {
       // It starts at its booked minute.
       const int32_t due = Departures.DepTime[occ_];
@@ -374,7 +374,7 @@ class TLeg {
       delay = 0;
     } else {
       // Queued behind the work in progress on the road.
-      delay = Roads.RoadTimer[from_];
+      delay = ReadRoads.RoadTimer[from_];
     }
     if (MoveCommand.IsThroughTrain && OneOf(type_, {0, 2, 3, 9})) delay = std::max(delay, 4);
     return delay;

@@ -77,7 +77,7 @@ void ReturningLightEngineCheck() {
   if (a == 0 || ReadRoads.RoadOccupant[1] != a) return;
   const int32_t runningTime = ApproachRunningTime(kStation, kBankerReturnPlace, kLightEngineType);
   if (ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] >= Clock.GameTime + runningTime + 2) return;
-  if (Roads.RoadTimer[12] != 0) return;
+  if (ReadRoads.RoadTimer[12] != 0) return;
   Alerts.AlertNormal = true;
   Places.PlaceHoldCount[kBankerReturnPlace] = 0;
   RaiseScreenAlert(arNorth, alDueSoon);
@@ -100,7 +100,7 @@ void RaiseRoadAlert(int32_t screen, int32_t level) {
 // road. Stock that completes a departure is checked as that departure.
 void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
   if (Departures.DepFromPlace[d] != Roads.RoadPlace[r]) return;
-  if (ReadDepartures.DepState[d] >= dsLeaving || Roads.RoadTimer[r] != 0) return;
+  if (ReadDepartures.DepState[d] >= dsLeaving || ReadRoads.RoadTimer[r] != 0) return;
   const int32_t depTime = Departures.DepTime[d];
   const uint8_t type = Departures.DepType[d];
   if (type <= kLastPassengerType) {
@@ -167,7 +167,7 @@ void LoadingCheck(int32_t r, int32_t d) {
         level = alComingUp;
         sound = &Alerts.AlertNotify;
       }
-    } else if (Roads.RoadTimer[r] == 0) {
+    } else if (ReadRoads.RoadTimer[r] == 0) {
       if (now >= depTime) {
         level = alDueSoon;
       } else if (now > depTime - 5 || !PlacesCompatible(Departures.DepFromPlace[d], Roads.RoadPlace[r])) {
@@ -214,7 +214,7 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
     DepartureCheck(r, o, level);
     return;
   }
-  const bool idle = Roads.RoadTimer[r] == 0;
+  const bool idle = ReadRoads.RoadTimer[r] == 0;
   switch (s) {
     case rsArrival:
       if (!idle) break;
@@ -258,7 +258,7 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
         attention = ReadDepartures.DepState[o] >= dsReady && Departures.DepFromPlace[o] != Roads.RoadPlace[r];
       }
       if (!attention) break;
-      if (t < 5 && Roads.RoadTimer[r] < 3) {
+      if (t < 5 && ReadRoads.RoadTimer[r] < 3) {
         Raise(level, alActionNeeded);
         Alerts.AlertNormal = true;
       } else {
@@ -275,7 +275,7 @@ void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level
   const bool arrival = k == rsArrival;
   const bool departure = IsDepartureKind(k);
   const bool leaving = departure && ReadDepartures.DepState[o] >= dsLeaving;
-  if (Roads.RoadTimer[r] == 0) {
+  if (ReadRoads.RoadTimer[r] == 0) {
     if ((arrival && Arrivals.ArrType[o] < 5) || (leaving && Departures.DepType[o] < 5)) {
       Raise(level, alOverdue);
       Alerts.AlertUrgent = true;
@@ -292,7 +292,7 @@ void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level
     } else {
       Raise(level, alComingUp);
     }
-  } else if (s == rsApproaching && Roads.RoadTimer[r] < 3) {
+  } else if (s == rsApproaching && ReadRoads.RoadTimer[r] < 3) {
     if ((arrival && Arrivals.ArrType[o] <= 4) || (leaving && Departures.DepType[o] <= 4)) {
       Raise(level, alActionNeeded);
       Alerts.AlertNormal = true;
@@ -422,7 +422,7 @@ void RaiseSettledLoading(int32_t r) {
 void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
   switch (k) {
     case rsCollieryLoading: {
-      const int32_t timer = Roads.RoadTimer[r];
+      const int32_t timer = ReadRoads.RoadTimer[r];
       const bool fallinEmptiesGone =
           r >= 207 && r <= 209 && (ReadRoads.RoadState[214] == rsEmpty || ReadRoads.RoadState[215] == rsEmpty);
       const bool millhallEmptiesGone = r >= 226 && r <= 228 && ReadRoads.RoadState[220] == rsEmpty;
@@ -526,6 +526,27 @@ void CollieryCheck(int32_t f, int32_t c) {
   Alerts.AlertNotify = true;
 }
 
+// The checks of the roads ask a road's timer (of the road checked, and of
+// no other) only whether it is 0, below 3, above 300 and at most 4800: a
+// timer answers alike until it runs down past one of those. The steps
+// until the timer runs down past the next of them (none for a timer at 0,
+// which stays at 0, or below 0, which no step counts down).
+int32_t StepsTillTimerAnswersChange(int32_t timer) {
+  if (timer <= 0) return std::numeric_limits<int32_t>::max();
+  if (timer > 4800) return timer - 4800;
+  if (timer > 300) return timer - 300;
+  if (timer > 2) return timer - 2;
+  return timer;
+}
+
+// The fewest steps till the timer of a road checked in this scan answers
+// otherwise.
+int32_t TimerSlack = 0;
+
+void NoteTimerRead(int32_t r) {
+  TimerSlack = std::min(TimerSlack, StepsTillTimerAnswersChange(ReadRoads.RoadTimer[r]));
+}
+
 // Every road's check: its own state's and, where it holds two, the second
 // occupant's. Empty roads, the most of them, are passed over sixteen at a
 // time, and a siding's stock kept quiet with them. A check writes no road
@@ -541,6 +562,7 @@ void CheckRoads() {
     for (uint32_t held = occupied & ~quiet; held != 0; held &= held - 1) {
       const int32_t i = std::countr_zero(held);
       const int32_t r = first + i;
+      NoteTimerRead(r);
       const TRoadState s = ReadRoads.RoadState[r];
       const TRoadState s2 = ReadRoads.RoadState2[r];
       const bool stockAlone = ((alone >> i) & 1u) != 0;
@@ -558,24 +580,14 @@ void CheckRoads() {
   }
 }
 
-// The checks of the roads ask a road's timer only whether it is 0, below
-// 3, above 300 and at most 4800: timers in the same band answer alike.
-// Bands of roads 1..kLastRoad, found sixteen at a time; the entries after
-// the last road are 0.
-using TTimerBands = std::array<uint8_t, 1 + kMaskBlock * ((kLastRoad + kMaskBlock - 1) / kMaskBlock)>;
-
-void FindTimerBands(TTimerBands& bands) {
-  for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
-    BandsOf16(&Roads.RoadTimer[first], 2, 300, 4800, &bands[first]);
-  }
-  std::fill(bands.begin() + kLastRoad + 1, bands.end(), 0);
-}
-
 // What the checks of the roads raised and sounded at a scan, kept with
-// what it was worked out from: the roads' states, occupants and couplings,
-// the departures' states, the portions, the arrivals' times, the coupling
-// timers and the loco slots (all counted), the band of each road's timer
-// and the minute. The rest of what the checks read stands all day (the
+// what it was worked out from: the roads' states, occupants, couplings and
+// timers, the departures' states, the portions, the arrivals' times, the
+// coupling timers and the loco slots (all counted) and the minute. The
+// timers are counted save the step's countdowns, which run each above 0
+// down by one at a step: the checks answer alike while the steps since the
+// scan are fewer than the fewest its timers need to run down past what
+// the checks ask of them. The rest of what the checks read stands all day (the
 // road table, the departures' and arrivals' times, types and places, the
 // traffic's types and places). A scan that finds all of it as it was
 // raises the same, and the checks' own writes (a departure found ready)
@@ -583,12 +595,15 @@ void FindTimerBands(TTimerBands& bands) {
 // Within a minute an unattended day's roads mostly stand, and so two scans
 // of every three raise what was kept.
 struct TKeptRoadChecks {
-  TCountsSeen<RoadChanges, DepartureStateChanges, PortionChanges, ArrivalTimeChanges, CouplingTimerChanges,
-              LocoSlotChanges>
+  TCountsSeen<RoadChanges, RoadTimerChanges, DepartureStateChanges, PortionChanges, ArrivalTimeChanges,
+              CouplingTimerChanges, LocoSlotChanges>
       Counts;
   bool Kept = false;
   int32_t Minute = 0;
-  TTimerBands TimerBands{};
+  // The clock's steps left in the minute at the scan, and the steps its
+  // timers' answers stand for.
+  int32_t StepsLeftInMinute = 0;
+  int32_t TimerSlack = 0;
   std::array<TAlertLevel, kAreaCount> Levels{};
   bool Notify = false;
   bool Normal = false;
@@ -608,6 +623,7 @@ TRoadSounds CheckRoadsNoting() {
   const TRoadSounds before{Alerts.AlertNotify, Alerts.AlertNormal, Alerts.AlertUrgent};
   Alerts.AlertNotify = Alerts.AlertNormal = Alerts.AlertUrgent = false;
   RoadLevels.fill(alNone);
+  TimerSlack = std::numeric_limits<int32_t>::max();
   CheckRoads();
   const TRoadSounds raised{Alerts.AlertNotify, Alerts.AlertNormal, Alerts.AlertUrgent};
   Alerts.AlertNotify = before.Notify || raised.Notify;
@@ -646,10 +662,10 @@ void RaiseKeptRoadChecks() {
 }
 
 void CheckRoadsOrRaiseKept() {
-  TTimerBands bands;
-  FindTimerBands(bands);
   TKeptRoadChecks& kept = KeptRoadChecks;
-  if (kept.Kept && kept.Minute == Clock.GameTime && kept.Counts.Stand() && kept.TimerBands == bands) {
+  // Within the minute, the steps taken since the scan that kept them.
+  const auto stepsSince = [&kept] { return kept.StepsLeftInMinute - Clock.StepsLeftInMinute; };
+  if (kept.Kept && kept.Minute == Clock.GameTime && kept.Counts.Stand() && stepsSince() < kept.TimerSlack) {
     RaiseKeptRoadChecks();
     return;
   }
@@ -657,7 +673,8 @@ void CheckRoadsOrRaiseKept() {
   const TRoadSounds raised = CheckRoadsNoting();
   kept.Kept = kept.Counts.Stand();
   kept.Minute = Clock.GameTime;
-  kept.TimerBands = bands;
+  kept.StepsLeftInMinute = Clock.StepsLeftInMinute;
+  kept.TimerSlack = TimerSlack;
   kept.Levels = RoadLevels;
   kept.Notify = raised.Notify;
   kept.Normal = raised.Normal;

@@ -316,7 +316,7 @@ void AdmitNextArrival(int32_t p) {
 
   // 2. Nothing changes on an entry road that is busy.
   const int32_t entry = Places.PlaceEntryRoad[p];
-  if (entry < 1 || entry > kLastRoad || Roads.RoadTimer[entry] != 0) return;
+  if (entry < 1 || entry > kLastRoad || ReadRoads.RoadTimer[entry] != 0) return;
   // Mended: a waiting returning light engine is in no queue, so clearing its road would lose its loco.
   if (HoldsReturningLightEngine(entry)) return;
 

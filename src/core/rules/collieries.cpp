@@ -80,8 +80,8 @@ void StartLoading(int32_t firstScreen, int32_t screenCount, int32_t firstEmpties
                   int32_t element) {
   int32_t s = 0;
   for (int32_t r = firstScreen; r < firstScreen + screenCount; ++r) {
-    if (ReadRoads.RoadState[r] == rsCollieryLoading && Roads.RoadTimer[r] > kLoadingEarliestSteps &&
-        Roads.RoadTimer[r] < kLoadingLatestSteps) {
+    if (ReadRoads.RoadState[r] == rsCollieryLoading && ReadRoads.RoadTimer[r] > kLoadingEarliestSteps &&
+        ReadRoads.RoadTimer[r] < kLoadingLatestSteps) {
       s = r;
     }
   }

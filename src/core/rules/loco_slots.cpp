@@ -105,7 +105,7 @@ bool SameRows(const Table& table, const Kept& kept) {
 
 // The settled roads of the block from road first.
 uint32_t SettledRoads(int32_t first) {
-  return ~NonZeroMask16(&Roads.RoadTimer[first]) & FirstEntries(std::min(kMaskBlock, kLastRoad - first + 1));
+  return ~NonZeroMask16(&ReadRoads.RoadTimer[first]) & FirstEntries(std::min(kMaskBlock, kLastRoad - first + 1));
 }
 
 // The settled roads now, sixteen at a time.
@@ -160,7 +160,7 @@ void RefreshRoadLocoLocations(const TSettledRoads& settled) {
     // A road with empty slots sets nothing, whatever its timer.
     if (last == first + kRoadGroup - 1 && RoadGroupSlotsEmpty(first)) continue;
     for (int32_t road = first; road <= last; ++road) {
-      if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
+      if (ReadRoads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
     }
   }
   KeepRefresh(settled);

@@ -31,7 +31,7 @@ bool SlotsEmpty(int32_t road) {
 // have its state overwritten and its chain joined to something that is not
 // a portion.
 bool CanTakeReturnedTraffic(int32_t road) {
-  if (Roads.RoadTimer[road] != 0 || ReadRoads.RoadState2[road] != rsEmpty) return false;
+  if (ReadRoads.RoadTimer[road] != 0 || ReadRoads.RoadState2[road] != rsEmpty) return false;
   if (ReadRoads.RoadState[road] == rsEmpty) return ReadRoads.RoadOccupant[road] == 0;
   return ReadRoads.RoadState[road] == rsStock;
 }

@@ -67,7 +67,7 @@ void ReleaseLeavingCouplings(int32_t r, int32_t a) {
 
 void TakeStateFromApproach(int32_t r, int32_t a) {
   Roads.RoadState[r] = ReadRoads.RoadState[a];
-  if (ReadRoads.RoadState[r] == rsArrival) Roads.RoadTimer[r] = Roads.RoadTimer[a];
+  if (ReadRoads.RoadState[r] == rsArrival) Roads.RoadTimer[r] = ReadRoads.RoadTimer[a];
 }
 
 // Stock that has reached its place on a road where it can be worked becomes

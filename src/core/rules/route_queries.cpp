@@ -33,7 +33,7 @@ bool RoadIsClear(int32_t road) {
 }
 
 bool RoadClearForPlacement(int32_t road) {
-  return RoadIsClear(road) && ReadRoads.RoadState[road] == rsEmpty && Roads.RoadTimer[road] == 0;
+  return RoadIsClear(road) && ReadRoads.RoadState[road] == rsEmpty && ReadRoads.RoadTimer[road] == 0;
 }
 
 bool RoadHasRoomAtBack(int32_t road, bool single) {

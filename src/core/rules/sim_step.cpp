@@ -178,7 +178,7 @@ bool CouplingTimed(int32_t r) {
 // stands still (traffic being worked, a departure or stock that may be
 // formed or be ready, an exit's train to be cleared away).
 [[maybe_unused]] bool RoadIdle(int32_t r, TRoadState S) {
-  if (Roads.RoadTimer[r] != 0 || CouplingTimed(r)) return false;
+  if (ReadRoads.RoadTimer[r] != 0 || CouplingTimed(r)) return false;
   // The most of the roads stand empty: that is tested first.
   if (S == rsEmpty) return true;
   if (S == rsTrafficWork || S == rsDeparture || S == rsStock) return false;
@@ -222,7 +222,7 @@ uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling, uint32_t& sett
   const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
   const uint8_t* states = bytes(ReadRoads.RoadState);
   const uint32_t stock = EqualMask16(states, rsStock);
-  const uint32_t timed = NonZeroMask16(&Roads.RoadTimer[first]);
+  const uint32_t timed = NonZeroMask16(&ReadRoads.RoadTimer[first]);
   const uint32_t exits = EqualMask16(bytes(Roads.RoadKind), rkExit);
   const uint32_t works = EqualMask16(states, rsTrafficWork) | EqualMask16(states, rsDeparture) | stock;
   uint32_t busy = timed | works | (~EqualMask16(states, rsEmpty) & exits);
@@ -265,14 +265,14 @@ bool StepRoad(int32_t r, bool coupling) {
 
   if (S == rsTrafficWork) wider |= WorkTraffic(r);
 
-  if (Roads.RoadKind[r] == rkExit && S != rsEmpty && Roads.RoadTimer[r] == 0) {
+  if (Roads.RoadKind[r] == rkExit && S != rsEmpty && ReadRoads.RoadTimer[r] == 0) {
     ClearRoad(r);
     ClearRoad(ApproachEntryOf(r));
     wider = true;
   }
 
   const int32_t occ = ReadRoads.RoadOccupant[r];
-  if (S == rsDeparture && S2 == rsEmpty && Roads.RoadTimer[r] == 0 && ReadDepartures.DepState[occ] == dsFormed &&
+  if (S == rsDeparture && S2 == rsEmpty && ReadRoads.RoadTimer[r] == 0 && ReadDepartures.DepState[occ] == dsFormed &&
       Departures.DepTime[occ] <= Clock.GameTime + 5 && Departures.DepType[occ] <= kLastPassengerType) {
     // Telling a formed train its road and testing its readiness write no
     // road's state or timer: only a portion put on its road (a change to
@@ -283,15 +283,42 @@ bool StepRoad(int32_t r, bool coupling) {
     wider |= PortionChanges != portions;
   }
 
-  if (S == rsStock && S2 == rsEmpty && Roads.RoadTimer[r] == 0) wider |= FormFromStandingStock(r);
+  if (S == rsStock && S2 == rsEmpty && ReadRoads.RoadTimer[r] == 0) wider |= FormFromStandingStock(r);
 
   MoveCommand.CurrentRoad = r;
-  if (Roads.RoadTimer[r] > 0 && --Roads.RoadTimer[r] == 0) {
+  // The countdown is not counted as a change: what keeps an answer from
+  // the timers knows that each runs down by one here at every step.
+  if (Roads.RoadTimer.CountDown(static_cast<size_t>(r))) {
     CompleteRoadTimer(r, S);
     wider = true;
   }
   return wider;
 }
+
+// The roads with a step to do, as a step found them block by block (the
+// masks of RoadsToStep), kept for the next step. They are worked out from
+// the roads' states, kinds and timers, the coupling timers and the
+// standing stock's waits alone. A road's step that did more than count
+// down (it answered so: a timer run out, work ended, a train formed or set
+// going, a coupling change) may change them; one that did not changes
+// none of them, save by keeping a road's stock waiting. Between steps
+// only counted writes change them, and the countdown of a timer that does
+// not run out leaves it timed. So they stand while no count has moved and
+// the waits stand as they were kept; the test build asserts at every
+// block they are what the masks find.
+struct TKeptRoadsToStep {
+  TCountsSeen<RoadChanges, RoadTimerChanges, CouplingTimerChanges> Counts;
+  bool Kept = false;
+  // The changes of the waits they were found with.
+  uint64_t Waits = 0;
+  TSettledRoads Busy{};
+  TSettledRoads Settled{};
+
+  [[nodiscard]] bool Stand() const {
+    return Kept && Counts.Stand() && StockWaits.Stand() && StockWaits.KeptOrDropped() == Waits;
+  }
+};
+TKeptRoadsToStep KeptRoadsToStep;
 
 // Every road in turn, as though each were stepped: an idle road's step
 // only names it the current road, so the roads between two that are not
@@ -303,13 +330,31 @@ bool StepRoad(int32_t r, bool coupling) {
 // (no other step sets a timer or lets one run out).
 bool StepRoads(TSettledRoads& settled) {
   const bool couplingAnywhere = CouplingTimedAnywhere();
+  const bool keptStands = KeptRoadsToStep.Stand();
+  KeptRoadsToStep.Counts.Moved();
+  const uint64_t waits = StockWaits.KeptOrDropped();
+  TSettledRoads found{};
   int32_t lastStepped = 0;
   bool anyWider = false;
   for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
     const bool coupling = couplingAnywhere && BlockCouplingTimed(first);
-    uint32_t& blockSettled = settled[static_cast<size_t>((first - 1) / kMaskBlock)];
-    uint32_t busy = RoadsToStep(first, count, coupling, blockSettled);
+    const auto block = static_cast<size_t>((first - 1) / kMaskBlock);
+    uint32_t& blockSettled = settled[block];
+    uint32_t busy = 0;
+    // Once a road's step has changed what they were found from, the blocks
+    // after it are found afresh.
+    if (keptStands && !anyWider && KeptRoadsToStep.Counts.Stand() && StockWaits.KeptOrDropped() == waits) {
+      busy = KeptRoadsToStep.Busy[block];
+      blockSettled = KeptRoadsToStep.Settled[block];
+#ifndef NDEBUG
+      uint32_t settledNow = 0;
+      assert(busy == RoadsToStep(first, count, coupling, settledNow) && blockSettled == settledNow);
+#endif
+    } else {
+      busy = RoadsToStep(first, count, coupling, blockSettled);
+    }
+    found[block] = busy;
     while (busy != 0) {
       const int32_t i = std::countr_zero(busy);
       const int32_t r = first + i;
@@ -326,6 +371,12 @@ bool StepRoads(TSettledRoads& settled) {
     }
   }
   if (lastStepped < kLastRoad) MoveCommand.CurrentRoad = kLastRoad;
+  // Kept for the next step only if no road's step changed what they were
+  // found from: nothing wider, no count moved, no wait kept.
+  KeptRoadsToStep.Kept = !anyWider && KeptRoadsToStep.Counts.Stand() && StockWaits.KeptOrDropped() == waits;
+  KeptRoadsToStep.Waits = waits;
+  KeptRoadsToStep.Busy = found;
+  KeptRoadsToStep.Settled = settled;
   return !anyWider;
 }
 
@@ -382,7 +433,7 @@ bool InLocoSlots(int32_t loco, int32_t road) {
 // do not hold it.
 bool SeemsOutOfPlace(int32_t loco) {
   const int32_t loc = LocationOf(loco);
-  return loc >= 0 && loc <= kLastRoad && Roads.RoadTimer[loc] == 0 && !InLocoSlots(loco, loc);
+  return loc >= 0 && loc <= kLastRoad && ReadRoads.RoadTimer[loc] == 0 && !InLocoSlots(loco, loc);
 }
 
 // A loco with no service time left has nothing to be serviced.

@@ -29,7 +29,7 @@ int32_t RoadOfEntry(int32_t r) { return r > kLastRoad ? r - kLastRoad : r; }
 
 // With no move or work timed on the road, its slots and its approach's
 // slots are settled: every loco there is where its LocoLocation says.
-bool Settled(int32_t r) { return Roads.RoadTimer[RoadOfEntry(r)] == 0; }
+bool Settled(int32_t r) { return ReadRoads.RoadTimer[RoadOfEntry(r)] == 0; }
 
 // What the move rules leave behind them, each a rule of its own.
 //
@@ -273,7 +273,7 @@ std::string CheckTimers() {
     if (elements[e] < 0) return "ElementTimer of element " + std::to_string(e) + " is " + std::to_string(elements[e]);
   }
   if (RouteElements.StaffTimer[1] < 0) return "StaffTimer is " + std::to_string(RouteElements.StaffTimer[1]);
-  const int32_t* roads = Roads.RoadTimer.data();
+  const int32_t* roads = ReadRoads.RoadTimer.data();
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
     if (roads[r] < 0) return "RoadTimer of " + Entry(r) + " is " + std::to_string(roads[r]);
     const int32_t* inner = CoupleTimersOf(r).data();
@@ -301,7 +301,7 @@ std::string CheckTimers() {
 // it on the road; a departure's train and traffic under work name the road.
 std::string CheckStandingContents() {
   for (int32_t r = 1; r <= kLastRoad; ++r) {
-    if (Roads.RoadTimer[r] != 0) continue;
+    if (ReadRoads.RoadTimer[r] != 0) continue;
     const int32_t o = ReadRoads.RoadOccupant[r];
     switch (ReadRoads.RoadState[r]) {
       case rsStock:

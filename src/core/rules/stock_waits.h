@@ -26,6 +26,7 @@ class TStockWaits {
     DropStale();
     occupant_[r] = ReadRoads.RoadOccupant[r];
     until_ = std::min(until_, until);
+    ++keptOrDropped_;
   }
   // Of the roads of the block from first marked in candidates, bit i is set
   // for road first + i whose stock is kept waiting with the occupant it has.
@@ -34,13 +35,20 @@ class TStockWaits {
     DropStale();
     return candidates & SameEntriesMask16(&occupant_[first], &ReadRoads.RoadOccupant[first]);
   }
+  // What was kept stands: no count has moved and the earliest minute has
+  // not come, so Waiting answers from what was kept.
+  [[nodiscard]] bool Stand() const { return counts_.Stand() && Clock.GameTime < until_; }
+  // How often a wait was kept or every wait dropped: while this and Stand()
+  // hold, Waiting answers as before for roads whose occupants stand.
+  [[nodiscard]] uint64_t KeptOrDropped() const { return keptOrDropped_; }
 
  private:
   void DropStale() {
-    if (counts_.Stand() && Clock.GameTime < until_) return;
+    if (Stand()) return;
     occupant_.fill(kNoneKept);
     counts_.Moved();
     until_ = std::numeric_limits<int32_t>::max();
+    ++keptOrDropped_;
   }
 
   // No occupant is this number: a road that keeps nothing.
@@ -48,6 +56,7 @@ class TStockWaits {
   TCountsSeen<Changes...> counts_;
   // 0 at first, so that the first use drops the empty row.
   int32_t until_ = 0;
+  uint64_t keptOrDropped_ = 0;
   // As long as the road tables, so that the last block is read whole.
   std::array<int32_t, kRoadEntryCount + 1> occupant_{};
 };

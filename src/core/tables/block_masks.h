@@ -63,25 +63,6 @@ inline uint32_t SameEntriesMask16(const int32_t* a, const int32_t* b) {
   return Pack(same(0), same(4), same(8), same(12));
 }
 
-// Into bands[0..16), for each of sixteen values, 0 where it is 0, else 1
-// and one more for each of the ascending bounds b1 < b2 < b3 (all above 0)
-// it is above: two values in the same band answer every test of "is 0",
-// "is below b1 + 1" and "is above b2 / b3" alike. The values are narrowed
-// to sixteen bits with saturation, which keeps their bands.
-inline void BandsOf16(const int32_t* values, int16_t b1, int16_t b2, int16_t b3, uint8_t* bands) {
-  const auto load = [values](int32_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + k)); };
-  const __m128i low = _mm_packs_epi32(load(0), load(4));
-  const __m128i high = _mm_packs_epi32(load(8), load(12));
-  // A compare answers -1 where it holds: 1 + (== 0) - (> b1) - (> b2) - (> b3).
-  const auto band = [b1, b2, b3](__m128i v) {
-    __m128i n = _mm_add_epi16(_mm_set1_epi16(1), _mm_cmpeq_epi16(v, _mm_setzero_si128()));
-    n = _mm_sub_epi16(n, _mm_cmpgt_epi16(v, _mm_set1_epi16(b1)));
-    n = _mm_sub_epi16(n, _mm_cmpgt_epi16(v, _mm_set1_epi16(b2)));
-    return _mm_sub_epi16(n, _mm_cmpgt_epi16(v, _mm_set1_epi16(b3)));
-  };
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(bands), _mm_packs_epi16(band(low), band(high)));
-}
-
 #else
 
 inline uint32_t EqualMask16(const uint8_t* bytes, uint8_t value) {
@@ -106,13 +87,6 @@ inline uint32_t SameEntriesMask16(const int32_t* a, const int32_t* b) {
   uint32_t mask = 0;
   for (int32_t i = 0; i < kMaskBlock; ++i) mask |= static_cast<uint32_t>(a[i] == b[i]) << i;
   return mask;
-}
-
-inline void BandsOf16(const int32_t* values, int16_t b1, int16_t b2, int16_t b3, uint8_t* bands) {
-  for (int32_t i = 0; i < kMaskBlock; ++i) {
-    const int32_t v = values[i];
-    bands[i] = static_cast<uint8_t>(v == 0 ? 0 : 1 + (v > b1) + (v > b2) + (v > b3));
-  }
 }
 
 #endif

@@ -207,9 +207,12 @@ constexpr int32_t PlaceOfPortionRoad(int32_t where) { return where < 0 && where 
 // locos' locations, PortionChanges every column of the portions, the
 // departures' first portions and sizes (the formation lists) and the
 // arrivals' first portions, ArrivalTimeChanges the arrivals' times and
-// delays, RoadChanges the roads' states, occupants and couplings (not their
-// timers, which run down at every step), DepartureStateChanges the
-// departures' states.
+// delays, RoadChanges the roads' states, occupants and couplings,
+// DepartureStateChanges the departures' states, RoadTimerChanges the roads'
+// timers, save their countdown at each step (CountDown): a reader that
+// keeps what it read of the timers knows how they move between its looks,
+// each timer above 0 down by one at each step until it reaches 0, and a
+// step that brings one to 0 completes its road's work.
 inline uint64_t LocoSlotChanges = 0;
 inline uint64_t CouplingTimerChanges = 0;
 inline uint64_t ElementTimerChanges = 0;
@@ -218,6 +221,7 @@ inline uint64_t PortionChanges = 0;
 inline uint64_t ArrivalTimeChanges = 0;
 inline uint64_t RoadChanges = 0;
 inline uint64_t DepartureStateChanges = 0;
+inline uint64_t RoadTimerChanges = 0;
 
 template <typename Row, size_t Count, uint64_t& Changes>
 class TCountedRows {
@@ -257,6 +261,10 @@ class TCountedRows {
     ++Changes;
     rows_.fill(value);
   }
+  // Entry i, when above 0, goes down by one: the one write that is not
+  // counted, for the tables whose readers know how it moves. Answers
+  // whether it reached 0.
+  bool CountDown(size_t i) { return rows_[i] > 0 && --rows_[i] == 0; }
   static constexpr size_t size() { return Count; }
   friend bool operator==(const TCountedRows& a, const TCountedRows& b) { return a.rows_ == b.rows_; }
 
@@ -428,7 +436,7 @@ struct TRoads {
   TCountedRows<int32_t, kRoadEntryCount + 1, RoadChanges> RoadOccupant{};
   TCountedRows<int32_t, kRoadEntryCount + 1, RoadChanges> RoadOccupant2{};
   // Steps until the move or work in progress completes.
-  std::array<int32_t, kRoadEntryCount + 1> RoadTimer{};
+  TCountedRows<int32_t, kRoadEntryCount + 1, RoadTimerChanges> RoadTimer{};
   TCountedRows<TRoadState, kRoadEntryCount + 1, RoadChanges> RoadState{};
   TCountedRows<TRoadState, kRoadEntryCount + 1, RoadChanges> RoadState2{};
   // 508 once the road table is built.

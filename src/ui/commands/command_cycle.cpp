@@ -537,7 +537,7 @@ class TCommandPass {
 
   bool OriginFree() {
     const int32_t road = MoveCommand.CurrentRoad;
-    const int32_t timer = Roads.RoadTimer[road];
+    const int32_t timer = ReadRoads.RoadTimer[road];
     if (timer == 0) return true;
     const TRoadKind kind = Roads.RoadKind[road];
     const TRoadState state = ReadRoads.RoadState[road];
@@ -579,7 +579,7 @@ class TCommandPass {
   bool DestinationFree() {
     const int32_t to = MoveCommand.TargetRoad;
     const TRoadState state = ReadRoads.RoadState[to];
-    if (Roads.RoadTimer[to] == 0 || state == rsArrival || state == rsTurning) return true;
+    if (ReadRoads.RoadTimer[to] == 0 || state == rsArrival || state == rsTurning) return true;
     const TRoadKind kind = Roads.RoadKind[to];
     if (kind == rkExit || kind == rkRunningLine) {
       PenaliseRouteNotClear();

@@ -50,7 +50,7 @@ bool CouplingAllowed(bool uncoupling) {
     ReportWarning("Coupling/uncoupling not allowed there");
     return false;
   }
-  if (Roads.RoadTimer[road] != 0 && st != rsArrival && st != rsTrafficWork && st != rsTurning) {
+  if (ReadRoads.RoadTimer[road] != 0 && st != rsArrival && st != rsTrafficWork && st != rsTurning) {
     ReportWarning("Only one action at a time per section, please");
     return false;
   }
@@ -218,7 +218,7 @@ void TurnOnTurntable() {
     ReportWarning("The Shore Road turntable is too short to turn a " + std::string(LocoClassNames[locoClass]));
     return;
   }
-  if (Roads.RoadTimer[road] != 0) {
+  if (ReadRoads.RoadTimer[road] != 0) {
     WarnNotPossible();
     return;
   }

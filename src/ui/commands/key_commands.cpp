@@ -261,7 +261,8 @@ void ComposeDepartureHint(int32_t a, int32_t d, int32_t loco, int32_t pilot) {
 
 void Water() {
   const int32_t road = MoveCommand.CurrentRoad;
-  if (Roads.RoadTimer[road] != 0 && ReadRoads.RoadState[road] != rsArrival && ReadRoads.RoadState[road] != rsTurning) {
+  const TRoadState state = ReadRoads.RoadState[road];
+  if (ReadRoads.RoadTimer[road] != 0 && state != rsArrival && state != rsTurning) {
     WarnNotPossible();
     return;
   }

@@ -57,7 +57,7 @@ void ClearDescriptionRow() {
 }
 
 void DescribeColliery() {
-  const int32_t t = Roads.RoadTimer[Road()];
+  const int32_t t = ReadRoads.RoadTimer[Road()];
   if (t == 0) {
     WriteText("Waiting for empties");
   } else if (t < 200) {
@@ -96,7 +96,7 @@ void DescribeArrival(int32_t a) {
     WriteText("P ");
     UseNormalColours();
   }
-  const int32_t t = Roads.RoadTimer[road];
+  const int32_t t = ReadRoads.RoadTimer[road];
   if (t > 0 && arr.ArrAtPlace[a] == Roads.RoadPlace[road] && ReadRoads.RoadState[road] == rsArrival) {
     Origin.RightText = "Will be ready in " + MinutesText(t);
   }
@@ -123,7 +123,7 @@ void DescribeArrival(int32_t a) {
   WriteTrainName(arr.ArrTrainName[a]);
   if (d != 0 && arr.ArrPilot[a] != 0 && Departures.DepPilot[d] == 0) {
     const TRoadKind kind = Roads.RoadKind[road];
-    if (kind == rkEntry || kind == rkRunningLine || Roads.RoadTimer[road] != 0 ||
+    if (kind == rkEntry || kind == rkRunningLine || ReadRoads.RoadTimer[road] != 0 ||
         Roads.RoadLocoSlots[road][4] != 0) {
       Origin.Hint = " Remove pilot";
     }
@@ -203,7 +203,7 @@ void WriteHint() {
 
 void SetArrivingRightText() {
   const int32_t road = Road();
-  const int32_t t = Roads.RoadTimer[road];
+  const int32_t t = ReadRoads.RoadTimer[road];
   const TRoadState state = ReadRoads.RoadState[road];
   if (IsTrainBerth(Roads.RoadKind[road]) && t > 0 &&
       (state == rsApproaching || state == rsLocoArriving || state == rsThroughMove)) {

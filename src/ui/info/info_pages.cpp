@@ -185,7 +185,7 @@ void WriteStandingArrival(int32_t road, int32_t o, int32_t& line, int32_t& total
   InfoNewLine();
   line = InfoWindow.InfoCursorLine;
   InfoNormalColours();
-  const int32_t t = Roads.RoadTimer[road];
+  const int32_t t = ReadRoads.RoadTimer[road];
   if (t > 0 && Arrivals.ArrAtPlace[o] == Roads.RoadPlace[road]) {
     InfoGotoColRow(10, line);
     W("Will be ready in " + std::to_string((t + 2) / 3) + (t <= 3 ? " minute" : " minutes"));
@@ -433,7 +433,7 @@ void DrawRoadContentsPage(int32_t road) {
       W("No train present");
       break;
     case rsCollieryLoading: {
-      const int32_t t = Roads.RoadTimer[road];
+      const int32_t t = ReadRoads.RoadTimer[road];
       W(t == 0 ? "Waiting for empties" : t < 200 ? "Coal loading " : "Preparing to load");
       break;
     }

@@ -33,7 +33,7 @@ using platform::FormLayoutError;
 // there before they are admitted).
 bool ListedOnRoad(int32_t c, int32_t r) {
   if (c == 0 || c > Locos.LocoCount) return false;
-  return LocationOf(c) == r || (Roads.RoadKind[r] == rkEntry && Roads.RoadTimer[r] == 0);
+  return LocationOf(c) == r || (Roads.RoadKind[r] == rkEntry && ReadRoads.RoadTimer[r] == 0);
 }
 
 // Fills ReportGrid row by row; answers the number of engines found, those

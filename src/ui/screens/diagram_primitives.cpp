@@ -71,7 +71,8 @@ char LocoConditionLetter(int32_t loco) {
 
 bool LocoOnTurningTurntable(int32_t loco) {
   const int32_t where = LocationOf(loco);
-  return where >= 0 && where < kRoadEntryCount && Roads.RoadKind[where] == rkTurntable && Roads.RoadTimer[where] > 0;
+  return where >= 0 && where < kRoadEntryCount && Roads.RoadKind[where] == rkTurntable &&
+         ReadRoads.RoadTimer[where] > 0;
 }
 
 // A blank, the facing glyph in the highlight text colour and the condition
@@ -294,7 +295,7 @@ void WriteArrivalLabel(int32_t road, int32_t col, int32_t row, const std::string
   GotoCell(col, row);
   UseNormalColours();
   const int32_t a = ReadRoads.RoadOccupant[road];
-  if (IsArrival(a) && Roads.RoadTimer[road] == 0) {
+  if (IsArrival(a) && ReadRoads.RoadTimer[road] == 0) {
     const int32_t r = ApproachRunningTime(Arrivals.ArrAtPlace[a], Arrivals.ArrFromPlace[a], Arrivals.ArrType[a]);
     const int32_t due = ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a];
     const int32_t now = Clock.GameTime;
@@ -360,7 +361,7 @@ void WriteRoadMarker(int32_t road, int32_t col, int32_t row, int32_t e1, int32_t
           c = kRed;
           break;
         case rsApproaching:
-          c = Roads.RoadTimer[road] < 3 && PassengerTrainApproaching(road) ? kMagenta : kYellow;
+          c = ReadRoads.RoadTimer[road] < 3 && PassengerTrainApproaching(road) ? kMagenta : kYellow;
           break;
         default:
           break;
@@ -372,7 +373,7 @@ void WriteRoadMarker(int32_t road, int32_t col, int32_t row, int32_t e1, int32_t
   if (c == kGreen) {
     const int32_t locos = RoadLocoCount(road);
     const auto& timer = ElementTimers();
-    if (locos == SlotCountOf(road) || Roads.RoadTimer[road] != 0 || (timer[e1] != 0 && timer[e2] != 0)) {
+    if (locos == SlotCountOf(road) || ReadRoads.RoadTimer[road] != 0 || (timer[e1] != 0 && timer[e2] != 0)) {
       c = kRed;
     } else if (ReadRoads.RoadOccupant[road] != 0 || locos > 0) {
       c = Screen().HighlightedTextColour();

@@ -44,7 +44,7 @@ bool IsPseudoDeparture(int32_t d) { return Departures.DepTime[d] == kPseudoDepar
 
 // Red while a route is set through the road or a move on it runs.
 Colour RoadLabelColour(int32_t road, int32_t e) {
-  return ElementTimers()[e] != 0 || Roads.RoadTimer[road] != 0 ? kRed : kYellow;
+  return ElementTimers()[e] != 0 || ReadRoads.RoadTimer[road] != 0 ? kRed : kYellow;
 }
 
 // n blank cells at the cursor with a track line through them; the cursor
@@ -185,7 +185,7 @@ void WriteStatusArrival(int32_t road, int32_t st, int32_t a) {
   const bool atItsPlace = Roads.RoadPlace[road] == Arrivals.ArrAtPlace[a];
   const bool throughCall = atItsPlace && d != 0 && Departures.DepTime[d] == ReadArrivals.ArrTime[a];
   const uint8_t type = Arrivals.ArrType[a];
-  const int32_t timer = Roads.RoadTimer[road];
+  const int32_t timer = ReadRoads.RoadTimer[road];
   const TRoadKind kind = Roads.RoadKind[road];
   if (timer == 0) {
     SetTextColour(type < 7 ? kRed : kYellow);
@@ -465,7 +465,7 @@ void WriteCompactOnTheMove(int32_t road, const TShownItem& shown, int32_t direct
   const TRoadKind kind = Roads.RoadKind[road];
   const int32_t o = shown.o;
   Colour colour = kSilver;  // the normal text colour
-  if ((kind == rkPlatform || kind == rkLoop || kind == rkRunningLine) && Roads.RoadTimer[road] < 3) {
+  if ((kind == rkPlatform || kind == rkLoop || kind == rkRunningLine) && ReadRoads.RoadTimer[road] < 3) {
     if (shown.s == rsDeparture) {
       const bool passengerReady = Departures.DepType[o] < 5 && ReadDepartures.DepState[o] >= dsReady;
       colour = passengerReady ? kMagenta : Screen().HighlightedTextColour();
@@ -514,7 +514,7 @@ void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_
     case rsArrival: {
       const TRoadKind kind = Roads.RoadKind[road];
       const bool outsideItsPlace = Roads.RoadPlace[road] != Arrivals.ArrAtPlace[o];
-      if (Roads.RoadTimer[road] == 0 &&
+      if (ReadRoads.RoadTimer[road] == 0 &&
           (kind == rkRunningLine || ((kind == rkPlatform || kind == rkLoop) && outsideItsPlace))) {
         SetTextColour(Arrivals.ArrType[o] < 5 ? kRed : kYellow);
       }
@@ -578,7 +578,7 @@ void SetDepartureTimeColour(int32_t road, int32_t d) {
   if (roadsOwn && DepartureCanLeaveRoadPure(road, d)) {
     if (state == dsGone) {
       UseNormalColours();
-      if (Roads.RoadTimer[road] == 0) {
+      if (ReadRoads.RoadTimer[road] == 0) {
         const TRoadKind kind = Roads.RoadKind[road];
         if ((kind == rkPlatform || kind == rkLoop || kind == rkRunningLine) && Departures.DepType[d] < 5) {
           SetTextColour(kRed);
@@ -597,7 +597,7 @@ void SetDepartureTimeColour(int32_t road, int32_t d) {
     }
     return;
   }
-  if (Roads.RoadTimer[road] != 0 || time >= now + 20) {
+  if (ReadRoads.RoadTimer[road] != 0 || time >= now + 20) {
     UseNormalColours();
   } else {
     SetTextColour(Departures.DepType[d] < 5 && time < now + 10 ? kMagenta : kYellow);
@@ -739,7 +739,7 @@ void DrawRoadStatusCell(int32_t road, int32_t col, int32_t row, int32_t e) {
   }
 
   if (st == rsCollieryLoading) {
-    const int32_t timer = Roads.RoadTimer[road];
+    const int32_t timer = ReadRoads.RoadTimer[road];
     if (timer <= 0) {
       WriteInColour("     Waiting     ", kRed);
     } else if (timer < 200) {

@@ -108,6 +108,58 @@ TEST_F(SimStepTest, ATimerSetAfterQuietStepsIsCountedDown) {
   EXPECT_EQ(RouteElements.ElementTimer[300], 3);
 }
 
+// Steps whose roads did nothing but count down find the roads to step as
+// the step before them did; a road set going between two steps, by its
+// timer alone, by its state alone or by its stock's portions, is stepped at
+// the next one.
+TEST_F(SimStepTest, ARoadSetGoingAfterQuietStepsIsStepped) {
+  // Departures due within five minutes: one whole on a road of its own, one
+  // whose stock stands waiting for its second portion.
+  struct Made {
+    int32_t whole, halves, secondHalf;
+  };
+  struct Case {
+    const char* what;
+    void (*setGoing)(const Made& made);
+    bool (*stepped)(const Made& made);
+  };
+  const Case cases[] = {
+      {"a timer on a road that stands in its state", [](const Made&) { Roads.RoadTimer[20] = 2; },
+       [](const Made&) { return ReadRoads.RoadTimer[20] == 1; }},
+      {"stock put on a road, due", [](const Made& made) { Stock(72, {ReadDepartures.DepFirstPortion[made.whole]}); },
+       [](const Made& made) {
+         return ReadRoads.RoadState[72] == rsDeparture && ReadRoads.RoadOccupant[72] == made.whole;
+       }},
+      {"a portion joining stock that waits",
+       [](const Made& made) { AppendPortionToRoadChain(73, made.secondHalf, true); },
+       [](const Made& made) {
+         return ReadRoads.RoadState[73] == rsDeparture && ReadRoads.RoadOccupant[73] == made.halves;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Made made{};
+    made.whole = Departure(1, 603, 14, 2);
+    Portion(0, 0, made.whole, psReady);
+    made.halves = Departure(2, 603, 14, 2);
+    const int32_t firstHalf = Portion(0, 0, made.halves, psReady);
+    made.secondHalf = Portion(0, 0, made.halves, psReady);
+    for (const int32_t road : {20, 72, 73}) ClearRoad(road);
+    Roads.RoadState[20] = rsThroughMove;
+    Stock(73, {firstHalf});
+    // A timer far from running out, counted down at every step.
+    Roads.RoadState[200] = rsThroughMove;
+    Roads.RoadTimer[200] = 900;
+    Clock.GameTime = 600;
+    for (int32_t i = 0; i < 2; ++i) SimulationStep();
+    ASSERT_EQ(ReadRoads.RoadState[73], rsStock);
+    c.setGoing(made);
+    SimulationStep();
+    EXPECT_TRUE(c.stepped(made));
+    EXPECT_EQ(ReadRoads.RoadTimer[200], 897);
+  }
+}
+
 TEST_F(SimStepTest, TenMinuteEventsRunOnTheTenMinutesOnly) {
   struct Case {
     int32_t start;
@@ -330,7 +382,8 @@ TEST_F(SimStepTest, WaitingStockIsFormedInTheMinuteItsDepartureComesDue) {
       const int32_t minute = Clock.GameTime;
       firstStepOfMinute = Clock.StepsLeftInMinute == 3;
       SimulationStep();
-      if (Roads.RoadState[72] == rsDeparture) formedAt = minute;
+      // Read as the rules read it: a read counts no change of the roads.
+      if (ReadRoads.RoadState[72] == rsDeparture) formedAt = minute;
     }
     EXPECT_EQ(formedAt, c.formedAt);
     EXPECT_TRUE(firstStepOfMinute);
