@@ -46,6 +46,9 @@ int32_t RoadBeyondEntry(int32_t p) {
   return 249;
 }
 
+// The outside places whose arrivals wait on an entry road, in turn.
+constexpr std::array<int32_t, 15> kEntryPlaces = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 27, 28, 29, 30};
+
 void WaitingArrivalCheck(int32_t p, bool counting) {
   const int32_t a = Places.PlaceApproachingArrival[p];
   if (a == 0) return;
@@ -693,9 +696,7 @@ void ScanAlerts(bool counting) {
   Alerts.AlertNotify = false;
   Alerts.ScreenAlertLevel.fill(alNone);
 
-  for (int32_t p = 1; p <= 30; ++p) {
-    if (p <= 11 || p >= 27) WaitingArrivalCheck(p, counting);
-  }
+  for (const int32_t p : kEntryPlaces) WaitingArrivalCheck(p, counting);
   ReturningLightEngineCheck();
 
   CheckRoadsOrRaiseKept();

@@ -277,20 +277,24 @@ class TCountedRows {
 template <uint64_t&... Changes>
 class TCountsSeen {
  public:
-  // No count has moved since they were last noted.
-  [[nodiscard]] bool Stand() const { return noted_ && counts_ == std::array<uint64_t, sizeof...(Changes)>{Changes...}; }
+  // No count has moved since they were last noted. A count only ever goes
+  // up, so their sum stands exactly while each of them does: one sum is
+  // compared, as this is asked at every step.
+  [[nodiscard]] bool Stand() const { return noted_ && Sum() == sum_; }
   // Answers whether a count moved since they were last noted (so at the
   // first call), and notes them as they are now.
   bool Moved() {
     const bool moved = !Stand();
-    counts_ = {Changes...};
+    sum_ = Sum();
     noted_ = true;
     return moved;
   }
 
  private:
+  static uint64_t Sum() { return (Changes + ...); }
+
   bool noted_ = false;
-  std::array<uint64_t, sizeof...(Changes)> counts_{};
+  uint64_t sum_ = 0;
 };
 
 // Arriving trains, stored grouped by origin place (see PlaceLastArrival).
