@@ -589,8 +589,8 @@ void CheckRoads() {
 // coupling timers and the loco slots (all counted) and the minute. The
 // timers are counted save the step's countdowns, which run each above 0
 // down by one at a step: the checks answer alike while the steps since the
-// scan are fewer than the fewest its timers need to run down past what
-// the checks ask of them. The rest of what the checks read stands all day (the
+// scan are fewer than the fewest its timers need to run down past what the
+// checks ask of them. The rest of what the checks read stands all day (the
 // road table, the departures' and arrivals' times, types and places, the
 // traffic's types and places). A scan that finds all of it as it was
 // raises the same, and the checks' own writes (a departure found ready)

@@ -342,9 +342,10 @@ bool StepRoads(TSettledRoads& settled) {
     const auto block = static_cast<size_t>((first - 1) / kMaskBlock);
     uint32_t& blockSettled = settled[block];
     uint32_t busy = 0;
-    // Once a road's step has changed what they were found from, the blocks
-    // after it are found afresh.
-    if (keptStands && !anyWider && KeptRoadsToStep.Counts.Stand() && StockWaits.KeptOrDropped() == waits) {
+    // Once a road's step has done more than count down, the blocks after it
+    // are found afresh. One that did not wrote none of the counts they
+    // stand on, and a wait it kept was its own road's, before this block.
+    if (keptStands && !anyWider) {
       busy = KeptRoadsToStep.Busy[block];
       blockSettled = KeptRoadsToStep.Settled[block];
 #ifndef NDEBUG
