@@ -7,6 +7,7 @@
 #include "core/rules/portion_chains.h"
 #include "core/rules/roads.h"
 #include "core/rules/rules_fixture.h"
+#include "core/rules/sim_step.h"
 #include "core/rules/speed_up.h"
 #include "core/tables/game_state.h"
 
@@ -452,6 +453,9 @@ TEST_F(AlertsTest, ScansInOneMinuteRaiseWhatChangedBetweenThem) {
        alActionNeeded, alActionNeeded},
       {"a timer run down below 3", arNorth, [] { approachingOn12(3); }, [] { Roads.RoadTimer[12] = 2; }, alNone,
        alActionNeeded},
+      // The step's countdown is not counted as a change.
+      {"a timer counted down below 3 by a step", arNorth, [] { approachingOn12(3); }, [] { SimulationStep(); },
+       alNone, alActionNeeded},
       {"a departure's state", arNorth, [] { standingOn70(0); },
        [] { Departures.DepState[ReadRoads.RoadOccupant[70]] = dsLeaving; }, alActionNeeded, alOverdue},
       {"a loco coupled", arNorth, [] { standingOn70(20); }, [] { Roads.RoadEndCoupled[70][2] = true; }, alNone,
@@ -497,6 +501,7 @@ TEST_F(AlertsTest, ScansInOneMinuteRaiseWhatChangedBetweenThem) {
     Roads.RoadEndCoupleTimer.fill({});
     Roads.RoadLocoSlots.fill({});
     Clock.GameTime = 600;
+    Clock.StepsLeftInMinute = 3;
     c.setUp();
     EXPECT_EQ(Scan(c.screen).level, c.before);
     EXPECT_EQ(Scan(c.screen).level, c.before);
