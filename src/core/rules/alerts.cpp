@@ -99,6 +99,31 @@ void RaiseRoadAlert(int32_t screen, int32_t level) {
   RaiseScreenAlert(screen, level);
 }
 
+// Raises what was kept (raiseKept) in place of the checks it stands for
+// (check). The test build makes the checks too, from the same alerts,
+// clock and noted levels, and asserts that both left the alerts and the
+// fast running the same.
+template <typename Check, typename RaiseKept>
+void RaiseKeptInPlaceOf([[maybe_unused]] Check check, RaiseKept raiseKept) {
+#ifndef NDEBUG
+  const TAlerts before = Alerts;
+  const TClock clockBefore = Clock;
+  const auto levelsBefore = RoadLevels;
+  check();
+  const TAlerts checked = Alerts;
+  const TClock clockChecked = Clock;
+  Alerts = before;
+  Clock = clockBefore;
+  RoadLevels = levelsBefore;
+#endif
+  raiseKept();
+#ifndef NDEBUG
+  assert(Alerts.ScreenAlertLevel == checked.ScreenAlertLevel && Alerts.AlertNotify == checked.AlertNotify &&
+         Alerts.AlertNormal == checked.AlertNormal && Alerts.AlertUrgent == checked.AlertUrgent);
+  assert(Clock.SpeededUp == clockChecked.SpeededUp && Clock.SpeedUpCountdown == clockChecked.SpeedUpCountdown);
+#endif
+}
+
 // The checks of a departure standing at its own place with no move on the
 // road. Stock that completes a departure is checked as that departure.
 void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
@@ -489,26 +514,9 @@ void RoadCheck(int32_t r, int32_t o, int32_t s) {
   RaiseRoadAlert(screen, level);
 }
 
-// The check of road r, whose stock's levels are kept: they are raised. The
-// test build makes the whole check too and asserts it left the same.
+// The check of road r, whose stock's levels are kept: they are raised.
 void CheckSettledLoading(int32_t r) {
-#ifndef NDEBUG
-  const TAlerts before = Alerts;
-  const TClock clockBefore = Clock;
-  const auto levelsBefore = RoadLevels;
-  RoadCheck(r, ReadRoads.RoadOccupant[r], rsStock);
-  const TAlerts checked = Alerts;
-  const TClock clockChecked = Clock;
-  Alerts = before;
-  Clock = clockBefore;
-  RoadLevels = levelsBefore;
-#endif
-  RaiseSettledLoading(r);
-#ifndef NDEBUG
-  assert(Alerts.ScreenAlertLevel == checked.ScreenAlertLevel && Alerts.AlertNotify == checked.AlertNotify &&
-         Alerts.AlertNormal == checked.AlertNormal && Alerts.AlertUrgent == checked.AlertUrgent);
-  assert(Clock.SpeededUp == clockChecked.SpeededUp && Clock.SpeedUpCountdown == clockChecked.SpeedUpCountdown);
-#endif
+  RaiseKeptInPlaceOf([r] { RoadCheck(r, ReadRoads.RoadOccupant[r], rsStock); }, [r] { RaiseSettledLoading(r); });
 }
 
 // Bit i is set for road first + i of a block of count roads that is not
@@ -597,6 +605,14 @@ void CheckRoads() {
 // are none: a scan whose checks wrote a departure's state keeps nothing.
 // Within a minute an unattended day's roads mostly stand, and so two scans
 // of every three raise what was kept.
+// The sounds the checks of the roads set.
+struct TRoadSounds {
+  bool Notify = false;
+  bool Normal = false;
+  bool Urgent = false;
+  friend bool operator==(const TRoadSounds&, const TRoadSounds&) = default;
+};
+
 struct TKeptRoadChecks {
   TCountsSeen<RoadChanges, RoadTimerChanges, DepartureStateChanges, PortionChanges, ArrivalTimeChanges,
               CouplingTimerChanges, LocoSlotChanges>
@@ -608,20 +624,13 @@ struct TKeptRoadChecks {
   int32_t StepsLeftInMinute = 0;
   int32_t TimerSlack = 0;
   std::array<TAlertLevel, kAreaCount> Levels{};
-  bool Notify = false;
-  bool Normal = false;
-  bool Urgent = false;
+  TRoadSounds Sounds;
 };
 TKeptRoadChecks KeptRoadChecks;
 
 // The checks of the roads, made afresh; what they raised and sounded is
 // noted in RoadLevels and answered, the sounds also set as the checks set
 // them.
-struct TRoadSounds {
-  bool Notify = false;
-  bool Normal = false;
-  bool Urgent = false;
-};
 TRoadSounds CheckRoadsNoting() {
   const TRoadSounds before{Alerts.AlertNotify, Alerts.AlertNormal, Alerts.AlertUrgent};
   Alerts.AlertNotify = Alerts.AlertNormal = Alerts.AlertUrgent = false;
@@ -637,31 +646,19 @@ TRoadSounds CheckRoadsNoting() {
 
 // Raises what was kept, as the checks raised it: each screen's level (a
 // raise above 1 ends the fast running, as any of the checks' raises did)
-// and the sounds. The test build makes the checks too and asserts they
-// left the same.
+// and the sounds.
 void RaiseKeptRoadChecks() {
   const TKeptRoadChecks& kept = KeptRoadChecks;
-#ifndef NDEBUG
-  const TAlerts before = Alerts;
-  const TClock clockBefore = Clock;
-  const TRoadSounds checkedSounds = CheckRoadsNoting();
-  assert(KeptRoadChecks.Counts.Stand());
-  assert(RoadLevels == kept.Levels && checkedSounds.Notify == kept.Notify && checkedSounds.Normal == kept.Normal &&
-         checkedSounds.Urgent == kept.Urgent);
-  const TAlerts checked = Alerts;
-  const TClock clockChecked = Clock;
-  Alerts = before;
-  Clock = clockBefore;
-#endif
-  if (kept.Notify) Alerts.AlertNotify = true;
-  if (kept.Normal) Alerts.AlertNormal = true;
-  if (kept.Urgent) Alerts.AlertUrgent = true;
-  for (int32_t screen = 0; screen < kAreaCount; ++screen) RaiseScreenAlert(screen, kept.Levels[screen]);
-#ifndef NDEBUG
-  assert(Alerts.ScreenAlertLevel == checked.ScreenAlertLevel && Alerts.AlertNotify == checked.AlertNotify &&
-         Alerts.AlertNormal == checked.AlertNormal && Alerts.AlertUrgent == checked.AlertUrgent);
-  assert(Clock.SpeededUp == clockChecked.SpeededUp && Clock.SpeedUpCountdown == clockChecked.SpeedUpCountdown);
-#endif
+  const auto check = [&kept] {
+    [[maybe_unused]] const TRoadSounds sounds = CheckRoadsNoting();
+    assert(kept.Counts.Stand() && RoadLevels == kept.Levels && sounds == kept.Sounds);
+  };
+  RaiseKeptInPlaceOf(check, [&kept] {
+    if (kept.Sounds.Notify) Alerts.AlertNotify = true;
+    if (kept.Sounds.Normal) Alerts.AlertNormal = true;
+    if (kept.Sounds.Urgent) Alerts.AlertUrgent = true;
+    for (int32_t screen = 0; screen < kAreaCount; ++screen) RaiseScreenAlert(screen, kept.Levels[screen]);
+  });
 }
 
 void CheckRoadsOrRaiseKept() {
@@ -679,9 +676,7 @@ void CheckRoadsOrRaiseKept() {
   kept.StepsLeftInMinute = Clock.StepsLeftInMinute;
   kept.TimerSlack = TimerSlack;
   kept.Levels = RoadLevels;
-  kept.Notify = raised.Notify;
-  kept.Normal = raised.Normal;
-  kept.Urgent = raised.Urgent;
+  kept.Sounds = raised;
 }
 
 }  // namespace
