@@ -12,7 +12,25 @@
 # pages'.
 add_executable(render_screens ${CMAKE_SOURCE_DIR}/tools/render_screens.cpp)
 target_link_libraries(render_screens PRIVATE glenvarr_ui glenvarr_platform_headless)
-add_dependencies(render_screens glenvarr_resources)
+add_dependencies(render_screens glenvarr_resources render_screens_fonts)
+
+# The dialogs in the pictures are drawn by Qt's widgets, whose text depends on
+# the fonts the machine has: the tool draws them with DejaVu Sans alone (from
+# fonts-dejavu-core, which the set-up installs), through a fontconfig file of
+# its own beside it (picture_fonts/fonts.conf).
+find_file(GLENVARR_DEJAVU_SANS DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
+find_file(GLENVARR_DEJAVU_SANS_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
+if(NOT GLENVARR_DEJAVU_SANS OR NOT GLENVARR_DEJAVU_SANS_BOLD)
+  message(FATAL_ERROR "DejaVu Sans is not installed (Debian's fonts-dejavu-core): run tools/setup.sh")
+endif()
+set(PICTURE_FONTS_DIR ${GLENVARR_PROGRAM_DIR}/picture_fonts)
+configure_file(${CMAKE_SOURCE_DIR}/tools/picture_fonts.conf.in ${PICTURE_FONTS_DIR}/fonts.conf @ONLY)
+add_custom_command(
+  OUTPUT ${PICTURE_FONTS_DIR}/DejaVuSans.ttf ${PICTURE_FONTS_DIR}/DejaVuSans-Bold.ttf
+  COMMAND ${CMAKE_COMMAND} -E copy ${GLENVARR_DEJAVU_SANS} ${GLENVARR_DEJAVU_SANS_BOLD} ${PICTURE_FONTS_DIR}
+  DEPENDS ${GLENVARR_DEJAVU_SANS} ${GLENVARR_DEJAVU_SANS_BOLD}
+  COMMENT "Copying the fonts the pictures' dialogs are drawn with")
+add_custom_target(render_screens_fonts DEPENDS ${PICTURE_FONTS_DIR}/DejaVuSans.ttf ${PICTURE_FONTS_DIR}/DejaVuSans-Bold.ttf)
 
 set(help_pictures
   north middle south junction collieries

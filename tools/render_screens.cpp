@@ -10,17 +10,22 @@
 // writes a picture at each step of the help's first-hour guide (hour1_*.png),
 // of the boards, the report and every page of the info window as they show
 // during that play, and of the new-game and options dialogs.
-// The screen font VORT.TTF is taken from beside the program. Dialogs the
-// game might raise are answered at once by the headless doubles, so the
-// program never waits for anyone.
+// The screen font VORT.TTF is taken from beside the program, and the
+// dialogs' fonts from picture_fonts/ beside it (PinTheLookOfTheDialogs).
+// Dialogs the game might raise are answered at once by the headless doubles,
+// so the program never waits for anyone.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -473,6 +478,25 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   popup(kUY6, Uncouple1Click, "info_coupling");
 }
 
+// What Qt draws a dialog's widgets with comes from the machine: its fonts and
+// fontconfig settings, the desktop's style, scale and font DPI. The pictures
+// are pinned to the offscreen platform, the Fusion style at its own DPI and
+// the fonts beside the tool (picture_fonts/fonts.conf), so that every machine
+// the set-up has run on draws the same pictures.
+void PinTheLookOfTheDialogs() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  for (const char* name : {"QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_FONT_DPI", "QT_SCALE_FACTOR",
+                           "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+                           "QT_USE_PHYSICAL_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY", "FONTCONFIG_PATH",
+                           "FONTCONFIG_SYSROOT"}) {
+    qunsetenv(name);
+  }
+  // Fontconfig reads its file when Qt first asks for a font, which may be
+  // while the application is made, so the tool finds its folder itself.
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  qputenv("FONTCONFIG_FILE", QByteArray::fromStdString((folder / "picture_fonts" / "fonts.conf").string()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -490,8 +514,13 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  PinTheLookOfTheDialogs();
   QApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QLocale::setDefault(QLocale::c());
+  // Only Qt's own icons on the dialogs' buttons, not an installed theme's.
+  QIcon::setThemeSearchPaths({});
+  QIcon::setFallbackSearchPaths({});
   // Dialogs, sound and the rest from the headless doubles; the fonts and the
   // canvas are Qt's, so the pictures are what the player sees.
   platform::headless::HeadlessPlatform doubles;
