@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/platform.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_modality.h"
 
@@ -92,11 +91,7 @@ void FormDialog::done(int result) {
 void FormDialog::keyPressEvent(QKeyEvent* event) {
   // Mended: F1 in a form opens its topic; the main window's F1 cannot reach
   // a modal dialog.
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    if (helpContext_ != 0) HelpViewer().ShowContext(helpContext_);
-    event->accept();
-    return;
-  }
+  if (HelpKeyPressed(*event, helpContext_)) return;
   QDialog::keyPressEvent(event);
 }
 

@@ -55,7 +55,16 @@ void ScreenWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (sink_ != nullptr && event->button() == Qt::LeftButton) sink_->Click();
 }
 
+void ScreenWidget::LeaveKeysToWindow() {
+  keysToWindow_ = true;
+  setFocusPolicy(Qt::NoFocus);
+}
+
 void ScreenWidget::keyPressEvent(QKeyEvent* event) {
+  if (keysToWindow_) {
+    event->ignore();
+    return;
+  }
   if (sink_ == nullptr) return;
   const Qt::KeyboardModifiers mods = event->modifiers();
   ShiftState shift{(mods & Qt::ShiftModifier) != 0, (mods & Qt::ControlModifier) != 0,

@@ -24,6 +24,9 @@ class ScreenWidget : public QWidget {
   explicit ScreenWidget(QWidget* parent = nullptr);
   QtCanvas& Canvas() { return canvas_; }
   void SetInputSink(InputSink* sink) { sink_ = sink; }
+  // For a window that takes the keyboard itself: the drawing area takes
+  // only the mouse, never the focus, and passes every key on to its window.
+  void LeaveKeysToWindow();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -34,6 +37,7 @@ class ScreenWidget : public QWidget {
  private:
   QtCanvas canvas_;
   InputSink* sink_ = nullptr;
+  bool keysToWindow_ = false;
 };
 
 // The status panel: takes every mouse press on it, so none reaches the

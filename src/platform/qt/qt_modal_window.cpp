@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 
-#include "platform/platform.h"
 #include "platform/qt/qt_modality.h"
 
 namespace platform::qt {
@@ -16,6 +16,9 @@ QtModalWindow::QtModalWindow(QWidget* parent)
   setAutoFillBackground(true);
   screen_->move(0, 0);
   screen_->SetInputSink(&input_);
+  // Mended: F1 and Esc reach the window whichever of its parts was clicked last.
+  screen_->LeaveKeysToWindow();
+  button_->setFocusPolicy(Qt::NoFocus);
   button_->hide();
   // The button does not take Return from the drawing area: only a click or
   // its own shortcut presses it.
@@ -57,6 +60,12 @@ bool QtModalWindow::event(QEvent* event) {
   return QDialog::event(event);
 }
 
+void QtModalWindow::keyPressEvent(QKeyEvent* event) {
+  if (HelpKeyPressed(*event, helpContext_)) return;
+  // Esc rejects the dialog, which closes it.
+  QDialog::keyPressEvent(event);
+}
+
 void QtModalWindow::closeEvent(QCloseEvent* event) {
   if (handlers_.closeQuery && !handlers_.closeQuery()) {
     event->ignore();
@@ -70,10 +79,6 @@ void QtModalWindow::closeEvent(QCloseEvent* event) {
 
 void QtModalWindow::Input::MouseDown(MouseButton button, int x, int y) {
   if (window_.handlers_.mouseDown) window_.handlers_.mouseDown(button, x, y);
-}
-
-void QtModalWindow::Input::KeyDown(int key, ShiftState) {
-  if (key == kVkF1 && window_.helpContext_ != 0) HelpViewer().ShowContext(window_.helpContext_);
 }
 
 }  // namespace platform::qt

@@ -12,7 +12,8 @@ namespace platform::qt {
 // A second window shown modally over the main window: a character-cell
 // drawing area of fixed size with one push button on it. Every way of
 // closing it (the button, the close box, Esc) goes through the close query
-// and the close handler.
+// and the close handler. The window takes the keyboard itself (F1 its help,
+// Esc closes it): neither the drawing area nor the button takes the focus.
 class QtModalWindow : public QDialog, public ModalWindow {
   Q_OBJECT
 
@@ -45,17 +46,18 @@ class QtModalWindow : public QDialog, public ModalWindow {
 
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The drawing area's input: mouse presses go to the handler, F1 to help.
+  // The drawing area's input: mouse presses go to the handler.
   class Input : public InputSink {
    public:
     explicit Input(QtModalWindow& window) : window_(window) {}
     void MouseDown(MouseButton button, int x, int y) override;
     void Click() override {}
     void KeyPress(char) override {}
-    void KeyDown(int key, ShiftState shift) override;
+    void KeyDown(int, ShiftState) override {}
 
    private:
     QtModalWindow& window_;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 
+#include "platform/platform.h"
 #include "platform/qt/qt_main_window.h"
 
 namespace platform::qt {
@@ -44,6 +46,13 @@ int ShowModalOverOwner(QDialog& dialog) {
   if (QWidget* owner = dialog.parentWidget()) GiveKeyboardTo(*owner->window());
   if (borrowed) Reparent(dialog, nullptr);
   return result;
+}
+
+bool HelpKeyPressed(QKeyEvent& event, int context) {
+  if (event.key() != Qt::Key_F1 || event.modifiers() != Qt::NoModifier) return false;
+  if (context != 0) HelpViewer().ShowContext(context);
+  event.accept();
+  return true;
 }
 
 void GiveKeyboardTo(QWidget& window) {

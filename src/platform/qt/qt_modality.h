@@ -1,6 +1,7 @@
 #pragma once
 
 class QDialog;
+class QKeyEvent;
 class QWidget;
 
 namespace platform::qt {
@@ -15,6 +16,11 @@ QWidget* DialogOwner();
 // the help window, which has no parent, takes input whatever is open. Once
 // it has closed, the owner is the active window with the keyboard again.
 int ShowModalOverOwner(QDialog& dialog);
+
+// The help key of the game's dialogs: F1 with no modifier opens the help
+// topic context (nothing for 0), takes the key and answers true; any other
+// key is left alone.
+bool HelpKeyPressed(QKeyEvent& event, int context);
 
 // Gives window the keyboard: it becomes the active window and its focus
 // widget (for the main window, its drawing area) takes the focus.

@@ -90,17 +90,19 @@ class HelpWindowTest : public ::testing::Test {
   QtMainWindow main;
 };
 
-TEST_F(HelpWindowTest, HelpOpenedFromTheInfoWindowTakesInputWhileTheWindowIsUp) {
+TEST_F(HelpWindowTest, HelpOpenedFromTheInfoWindowTakesInputWhileTheWindowIsUpAndEscThenClosesTheWindow) {
   QtModalWindow info(&main);
   info.SetClientSize(300, 200);
+  info.SetCloseButton("&Close", 100, 165, 65, 25);
   info.SetHelpContext(171);
   bool used = false;
   WhileShown(info, [&] {
-    QTest::keyClick(&info.Screen(), Qt::Key_F1);
+    QTest::keyClick(info.windowHandle(), Qt::Key_F1);
     UseTheHelp("171.html", info);
     used = true;
     EXPECT_TRUE(info.isVisible());
-    info.Close();
+    QTest::keyClick(info.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(info.isVisible());
   });
   info.ShowModal();
   EXPECT_TRUE(used);

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -118,6 +119,40 @@ TEST(QtModalWindow, MousePressesGoToTheHandlerAndF1OpensTheWindowsHelp) {
   QApplication::sendEvent(&screen, &f1);
   EXPECT_EQ(recorder.seen, (std::vector<std::string>{"left 12,40", "right 3,4"}));
   EXPECT_EQ(services.help.Calls(), std::vector<std::string>{"context 225"});
+}
+
+TEST(QtModalWindow, F1AndEscapeReachTheWindowWhicheverOfItsPartsHadTheFocus) {
+  TestQApplication();
+  const struct {
+    const char* name;
+    QWidget* (*part)(QtModalWindow&);
+  } cases[] = {
+      {"nothing given the focus", [](QtModalWindow&) -> QWidget* { return nullptr; }},
+      {"the drawing area", [](QtModalWindow& w) -> QWidget* { return &w.Screen(); }},
+      {"the Close button", [](QtModalWindow& w) -> QWidget* { return &w.Button(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    headless::HeadlessPlatform services;
+    QtModalWindow window;
+    Recorder recorder;
+    window.SetHandlers(recorder.Handlers());
+    window.SetClientSize(200, 100);
+    window.SetCloseButton("&Close", 60, 65, 65, 25);
+    window.SetHelpContext(191);
+    std::vector<std::string> helpCalls;
+    WhileShown(window, [&] {
+      if (QWidget* part = c.part(window)) part->setFocus();
+      // Through the window system, as the player's keys come.
+      QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+      helpCalls = services.help.Calls();
+      QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    });
+    window.ShowModal();
+    EXPECT_EQ(helpCalls, std::vector<std::string>{"context 191"});
+    EXPECT_FALSE(window.Visible());
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"show", "query", "close"}));
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "support/qt_application.h"
+#include "ui/info/info_window.h"
 #include "ui/shell/main_window.h"
 
 namespace {
@@ -113,6 +114,52 @@ TEST(QtProgram, StartsOnTheStartScreenPlaysAndOpensTheScreensHelp) {
     EXPECT_TRUE(Loop.SessionEnded);
     answerer.stop();
     playing.stop();
+  }
+  if (!hadSettings) fs::remove(settings);
+  ResetWholeState();
+  Input = TInputState{};
+}
+
+// The player at every kind of info window of the program, on the start
+// screen: F1 shows the page's help, Esc closes the help, and Esc then closes
+// the window.
+TEST(QtProgram, F1InEveryInfoWindowOpensItsPageAndEscClosesTheWindowAfterTheHelp) {
+  TestQApplication();
+  const fs::path settings = fs::path(GLENVARR_PROGRAM_DIR) / "VORT.INI";
+  const bool hadSettings = fs::exists(settings);
+  {
+    TQtProgram program;
+    program.Show();
+    QTRY_VERIFY_WITH_TIMEOUT(Loop.StartScreenShown, 5000);
+    platform::qt::QtModalWindow& info = *program.info;
+    for (int32_t n = 0; n < kInfoPageCount; ++n) {
+      const auto page = static_cast<TInfoPage>(n);
+      const std::string topic = std::to_string(InfoPageTable[page].HelpContext) + ".html";
+      SCOPED_TRACE(topic);
+      std::string shown;
+      bool helpClosed = false;
+      bool windowClosed = false;
+      QTimer::singleShot(0, &info, [&] {
+        QTest::keyClick(info.windowHandle(), Qt::Key_F1);
+        QTextBrowser* browser = program.platform.help.Browser();
+        if (browser == nullptr || !browser->isVisible()) return;
+        shown = browser->source().fileName().toStdString();
+        QTest::keyClick(browser->windowHandle(), Qt::Key_Escape);
+        helpClosed = !browser->isVisible();
+        QTest::keyClick(info.windowHandle(), Qt::Key_Escape);
+        windowClosed = !info.isVisible();
+      });
+      // A window the keys cannot close is closed after five seconds, so that
+      // the fault fails instead of hanging.
+      QTimer guard;
+      guard.setSingleShot(true);
+      QObject::connect(&guard, &QTimer::timeout, [&info] { info.close(); });
+      guard.start(5000);
+      OpenInfoPage(page);
+      EXPECT_EQ(shown, topic);
+      EXPECT_TRUE(helpClosed);
+      EXPECT_TRUE(windowClosed);
+    }
   }
   if (!hadSettings) fs::remove(settings);
   ResetWholeState();
