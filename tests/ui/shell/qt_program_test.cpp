@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "core/rules/game_reset.h"
 #include "core/tables/game_state.h"
@@ -46,124 +47,121 @@ void AnswerModalWindows() {
   }
 }
 
-TEST(QtProgram, StartsOnTheStartScreenPlaysAndOpensTheScreensHelp) {
-  TestQApplication();
+// The program's windows, shown and on the start screen. The settings file
+// the program writes beside it is removed afterwards when there was none.
+class QtProgramTest : public ::testing::Test {
+ protected:
+  QtProgramTest() { program->Show(); }
+  ~QtProgramTest() override {
+    program.reset();
+    if (!hadSettings) fs::remove(settings);
+    ResetWholeState();
+    Input = TInputState{};
+  }
+  void SetUp() override { QTRY_VERIFY_WITH_TIMEOUT(Loop.StartScreenShown, 5000); }
+
+  QApplication& app = TestQApplication();
   const fs::path settings = fs::path(GLENVARR_PROGRAM_DIR) / "VORT.INI";
   const bool hadSettings = fs::exists(settings);
-  {
-    TQtProgram program;
-    program.Show();
-    QTRY_VERIFY_WITH_TIMEOUT(Loop.StartScreenShown, 5000);
-    QPushButton& start = program.form.StartButtonWidget(platform::StartButton::New);
-    EXPECT_TRUE(start.isVisible());
-    EXPECT_TRUE(program.form.StartButtonWidget(platform::StartButton::Resume).isVisible());
-    EXPECT_EQ(program.form.windowTitle().toStdString(), "Glenvarr Autumn 1947");
+  std::unique_ptr<TQtProgram> program = std::make_unique<TQtProgram>();
+};
 
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [] { AnswerModalWindows(); });
-    answerer.start(50);
+TEST_F(QtProgramTest, StartsOnTheStartScreenPlaysAndOpensTheScreensHelp) {
+  QPushButton& start = program->form.StartButtonWidget(platform::StartButton::New);
+  EXPECT_TRUE(start.isVisible());
+  EXPECT_TRUE(program->form.StartButtonWidget(platform::StartButton::Resume).isVisible());
+  EXPECT_EQ(program->form.windowTitle().toStdString(), "Glenvarr Autumn 1947");
 
-    int32_t screen = -1;
-    int32_t context = -1;
-    std::string helpPage;
-    bool startHidden = false;
-    // Once the day runs and the window is active: F1 on the screen shown,
-    // then Q (again at each turn until the question comes) to end the day.
-    int stage = 0;
-    int turns = 0;
-    QTimer playing;
-    playing.setInterval(100);
-    QObject::connect(&playing, &QTimer::timeout, [&] {
-      if (!Loop.SessionRunning || !Loop.DisplayReady || !Loop.WaitingForInput) return;
-      if (QApplication::activeModalWidget() != nullptr) return;
-      if (stage == 0) {
-        program.form.activateWindow();
-        stage = 1;
-        return;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [] { AnswerModalWindows(); });
+  answerer.start(50);
+
+  int32_t screen = -1;
+  int32_t context = -1;
+  std::string helpPage;
+  bool startHidden = false;
+  // Once the day runs and the window is active: F1 on the screen shown,
+  // then Q (again at each turn until the question comes) to end the day.
+  int stage = 0;
+  int turns = 0;
+  QTimer playing;
+  playing.setInterval(100);
+  QObject::connect(&playing, &QTimer::timeout, [&] {
+    if (!Loop.SessionRunning || !Loop.DisplayReady || !Loop.WaitingForInput) return;
+    if (QApplication::activeModalWidget() != nullptr) return;
+    if (stage == 0) {
+      program->form.activateWindow();
+      stage = 1;
+      return;
+    }
+    if (stage == 1) {
+      if (!program->form.isActiveWindow() && ++turns < 50) return;
+      screen = Loop.CurrentScreen;
+      context = Loop.WindowHelpContext;
+      startHidden = !start.isVisible();
+      QTest::keyClick(&program->form.Screen(), Qt::Key_F1);
+      if (QTextBrowser* browser = program->platform.help.Browser()) {
+        helpPage = browser->source().fileName().toStdString();
+        browser->hide();
       }
-      if (stage == 1) {
-        if (!program.form.isActiveWindow() && ++turns < 50) return;
-        screen = Loop.CurrentScreen;
-        context = Loop.WindowHelpContext;
-        startHidden = !start.isVisible();
-        QTest::keyClick(&program.form.Screen(), Qt::Key_F1);
-        if (QTextBrowser* browser = program.platform.help.Browser()) {
-          helpPage = browser->source().fileName().toStdString();
-          browser->hide();
-        }
-        stage = 2;
-        return;
-      }
-      QTest::keyClick(&program.form.Screen(), Qt::Key_Q, Qt::NoModifier);
-    });
-    playing.start();
+      stage = 2;
+      return;
+    }
+    QTest::keyClick(&program->form.Screen(), Qt::Key_Q, Qt::NoModifier);
+  });
+  playing.start();
 
-    // The player clicks "Start New Game" inside the application's event
-    // loop; the day runs inside that click, and its end ends the loop.
-    QTimer::singleShot(0, &start, [&start] { QTest::mouseClick(&start, Qt::LeftButton); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    watchdog.start(60000);
-    EXPECT_EQ(QApplication::exec(), 0);
+  // The player clicks "Start New Game" inside the application's event
+  // loop; the day runs inside that click, and its end ends the loop.
+  QTimer::singleShot(0, &start, [&start] { QTest::mouseClick(&start, Qt::LeftButton); });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  watchdog.start(60000);
+  EXPECT_EQ(QApplication::exec(), 0);
 
-    EXPECT_TRUE(startHidden);
-    EXPECT_GE(screen, 0);
-    EXPECT_EQ(context, 121 + screen);
-    EXPECT_EQ(helpPage, std::to_string(121 + screen) + ".html");
-    EXPECT_TRUE(Loop.SessionEnded);
-    answerer.stop();
-    playing.stop();
-  }
-  if (!hadSettings) fs::remove(settings);
-  ResetWholeState();
-  Input = TInputState{};
+  EXPECT_TRUE(startHidden);
+  EXPECT_GE(screen, 0);
+  EXPECT_EQ(context, 121 + screen);
+  EXPECT_EQ(helpPage, std::to_string(121 + screen) + ".html");
+  EXPECT_TRUE(Loop.SessionEnded);
+  answerer.stop();
+  playing.stop();
 }
 
 // The player at every kind of info window of the program, on the start
 // screen: F1 shows the page's help, Esc closes the help, and Esc then closes
 // the window.
-TEST(QtProgram, F1InEveryInfoWindowOpensItsPageAndEscClosesTheWindowAfterTheHelp) {
-  TestQApplication();
-  const fs::path settings = fs::path(GLENVARR_PROGRAM_DIR) / "VORT.INI";
-  const bool hadSettings = fs::exists(settings);
-  {
-    TQtProgram program;
-    program.Show();
-    QTRY_VERIFY_WITH_TIMEOUT(Loop.StartScreenShown, 5000);
-    platform::qt::QtModalWindow& info = *program.info;
-    for (int32_t n = 0; n < kInfoPageCount; ++n) {
-      const auto page = static_cast<TInfoPage>(n);
-      const std::string topic = std::to_string(InfoPageTable[page].HelpContext) + ".html";
-      SCOPED_TRACE(topic);
-      std::string shown;
-      bool helpClosed = false;
-      bool windowClosed = false;
-      QTimer::singleShot(0, &info, [&] {
-        QTest::keyClick(info.windowHandle(), Qt::Key_F1);
-        QTextBrowser* browser = program.platform.help.Browser();
-        if (browser == nullptr || !browser->isVisible()) return;
-        shown = browser->source().fileName().toStdString();
-        QTest::keyClick(browser->windowHandle(), Qt::Key_Escape);
-        helpClosed = !browser->isVisible();
-        QTest::keyClick(info.windowHandle(), Qt::Key_Escape);
-        windowClosed = !info.isVisible();
-      });
-      // A window the keys cannot close is closed after five seconds, so that
-      // the fault fails instead of hanging.
-      QTimer guard;
-      guard.setSingleShot(true);
-      QObject::connect(&guard, &QTimer::timeout, [&info] { info.close(); });
-      guard.start(5000);
-      OpenInfoPage(page);
-      EXPECT_EQ(shown, topic);
-      EXPECT_TRUE(helpClosed);
-      EXPECT_TRUE(windowClosed);
-    }
+TEST_F(QtProgramTest, F1InEveryInfoWindowOpensItsPageAndEscClosesTheWindowAfterTheHelp) {
+  platform::qt::QtModalWindow& info = *program->info;
+  for (int32_t n = 0; n < kInfoPageCount; ++n) {
+    const auto page = static_cast<TInfoPage>(n);
+    const std::string topic = std::to_string(InfoPageTable[page].HelpContext) + ".html";
+    SCOPED_TRACE(topic);
+    std::string shown;
+    bool helpClosed = false;
+    bool windowClosed = false;
+    QTimer::singleShot(0, &info, [&] {
+      QTest::keyClick(info.windowHandle(), Qt::Key_F1);
+      QTextBrowser* browser = program->platform.help.Browser();
+      if (browser == nullptr || !browser->isVisible()) return;
+      shown = browser->source().fileName().toStdString();
+      QTest::keyClick(browser->windowHandle(), Qt::Key_Escape);
+      helpClosed = !browser->isVisible();
+      QTest::keyClick(info.windowHandle(), Qt::Key_Escape);
+      windowClosed = !info.isVisible();
+    });
+    // A window the keys cannot close is closed after five seconds, so that
+    // the fault fails instead of hanging.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&info] { info.close(); });
+    guard.start(5000);
+    OpenInfoPage(page);
+    EXPECT_EQ(shown, topic);
+    EXPECT_TRUE(helpClosed);
+    EXPECT_TRUE(windowClosed);
   }
-  if (!hadSettings) fs::remove(settings);
-  ResetWholeState();
-  Input = TInputState{};
 }
 
 }  // namespace
