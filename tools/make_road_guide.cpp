@@ -5,6 +5,7 @@
 //   make_road_guide <output file>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/road_reach.h"
 #include "core/tables/road_table_rows.h"
+#include "movement/area_plans.h"
 #include "movement/move_validation.h"
 
 namespace {
@@ -59,6 +61,19 @@ bool IsTrainRoadKind(TRoadKind kind) {
 
 bool HasCode(int32_t road) { return RoadTableRows[road].Code != "aaa"; }
 std::string CodeOf(int32_t road) { return Trimmed(RoadTableRows[road].Code); }
+
+bool IsEdgeRoad(int32_t road) { return RoadTableRows[road].Kind == rkEntry || RoadTableRows[road].Kind == rkExit; }
+
+// A road as the player reads it, escaped: its code, or for an entry or exit
+// the label its screen shows ("DU<"); an exit whose label is a bare arrow is
+// named beside its entry.
+std::string NameOf(int32_t road) {
+  if (!IsEdgeRoad(road)) return Escaped(CodeOf(road));
+  const std::string label(RoadScreenLabel(road));
+  const bool named = std::any_of(label.begin(), label.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+  if (named || RoadTableRows[road].Kind != rkExit) return Escaped(label);
+  return Escaped(label) + " (beside " + NameOf(road - 1) + ")";
+}
 std::string ScreenOf(int32_t road) { return std::string(ScreenNames[RoadTableRows[road].Area]); }
 std::string PlaceName(int32_t place) { return Trimmed(PlaceNames[place]); }
 
@@ -124,11 +139,14 @@ std::string Takes(int32_t road) {
   const bool enginesOnly = row.Kind == rkShedRoad || row.Kind == rkLocoSpot || row.Kind == rkTurntable;
   switch (row.Kind) {
     case rkEntry:
-      lines.push_back("Trains from beyond the layout come in here.");
+      lines.push_back("Trains from beyond the layout come in here. Its code to type is " + Escaped(CodeOf(road)) +
+                      "; as the road to move to, it stands for the exit " + NameOf(road + 1) + ".");
       break;
     case rkExit:
       lines.push_back(
           "A departure leaves the layout here. A shunt may not come here (\"shunting beyond limit of shunt\").");
+      lines.push_back("It has no code to type: click it, or give the entry " + NameOf(road - 1) +
+                      " (code " + Escaped(CodeOf(road - 1)) + ") as the road to move to.");
       break;
     case rkShedRoad:
       lines.push_back("Engines only, a queue of up to " + std::to_string(row.SlotCount) + ".");
@@ -213,13 +231,13 @@ std::string Reaches(int32_t road) {
       continue;
     }
     if (RoadTableRows[to].Area == RoadTableRows[road].Area) {
-      own.push_back(CodeOf(to));
+      own.push_back(NameOf(to));
       continue;
     }
     const std::string screen = ScreenOf(to);
     auto group = std::find_if(others.begin(), others.end(), [&](const auto& g) { return g.first == screen; });
     if (group == others.end()) group = others.insert(others.end(), {screen, {}});
-    group->second.push_back(CodeOf(to));
+    group->second.push_back(NameOf(to));
   }
   std::vector<std::string> parts;
   if (!own.empty()) parts.push_back(Joined(own, ", "));
@@ -233,7 +251,7 @@ void WriteRoadTable(std::ostream& out, const std::vector<int32_t>& roads) {
          "move</th></tr>\n";
   for (int32_t road : roads) {
     const TRoadTableRow& row = RoadTableRows[road];
-    out << "<tr><td><b>" << Escaped(CodeOf(road)) << "</b></td><td>" << ScreenOf(road) << "</td><td>"
+    out << "<tr><td><b>" << NameOf(road) << "</b></td><td>" << ScreenOf(road) << "</td><td>"
         << KindName(row.Kind) << "</td><td>" << (row.Length > 0 ? std::to_string(row.Length) : "") << "</td><td>"
         << Takes(road) << "</td><td>" << Reaches(road) << "</td></tr>\n";
   }
@@ -253,10 +271,10 @@ void WriteWaysIn(std::ostream& out, int32_t place, const std::vector<int32_t>& r
     std::vector<std::string> froms;
     for (int32_t from = 1; from <= kLastNamedRoad; ++from) {
       if (HasCode(from) && RoadTableRows[from].Place != place && RoadReach[from].Contains(to)) {
-        froms.push_back(Escaped(CodeOf(from)));
+        froms.push_back(NameOf(from));
       }
     }
-    if (!froms.empty()) ways.push_back("<b>" + Escaped(CodeOf(to)) + "</b> from " + Joined(froms, ", "));
+    if (!froms.empty()) ways.push_back("<b>" + NameOf(to) + "</b> from " + Joined(froms, ", "));
   }
   if (ways.empty()) {
     out << "A train comes in only through roads without a code.</p>\n";
@@ -326,11 +344,13 @@ void WritePage(std::ostream& out) {
          "what it is, its length in vehicles, what it takes and which roads a move from it can reach. A quoted text "
          "is what the game shows when you break the rule; see <a href=\"messages.html\">Every message</a> for the "
          "points it costs.</p>\n";
-  out << "<h2>A move is made leg by leg</h2>\n<p>A move goes from the road a train stands on to one road that road "
-         "reaches in one move. Any other road gives \"That isn't possible\". To go further, move the train again from "
-         "where it stopped. To take a train to another screen, move it to a road of that screen: such roads are shown "
-         "in bold behind their screen's name, and the section <a href=\"#screens\">From one screen to the next</a> lists them "
-         "all.</p>\n";
+  out << "<h2>How far one move goes</h2>\n<p>One move takes a train from the road it stands on to any road that "
+         "road reaches in one move, as listed below. The game runs it there over the roads between, leg by leg; the "
+         "track of every leg must be free when you give the move, or it is refused (\"That route is not clear\"). The "
+         "move may cross onto another screen, and such roads are shown in "
+         "bold behind their screen's name (the section <a href=\"#screens\">From one screen to the next</a> lists them "
+         "all). Any other road gives \"That isn't possible\": move the train first to a road it reaches, then move it "
+         "on from there. An entry or exit is named here by its label on the screen (DU&gt;, DU&lt;).</p>\n";
   // The passenger group the checks bar from the sidings: arrivals of types
   // below 6, departures of types below 5.
   std::vector<std::string> passenger;
@@ -410,10 +430,10 @@ void WritePage(std::ostream& out) {
     for (int32_t to = 1; to <= kLastNamedRoad; ++to) {
       if (!RoadReach[from].Contains(to) || !HasCode(to)) continue;
       const uint8_t area = RoadTableRows[to].Area;
-      if (area != RoadTableRows[from].Area) targets[area].push_back(Escaped(CodeOf(to)));
+      if (area != RoadTableRows[from].Area) targets[area].push_back(NameOf(to));
     }
     for (const auto& [area, codes] : targets) {
-      crossings[{RoadTableRows[from].Area, area}].push_back("<b>" + Escaped(CodeOf(from)) + "</b> &rarr; " +
+      crossings[{RoadTableRows[from].Area, area}].push_back("<b>" + NameOf(from) + "</b> &rarr; " +
                                                              Joined(codes, ", "));
     }
   }

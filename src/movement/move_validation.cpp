@@ -296,7 +296,8 @@ bool CheckDepartureMove(const TMoveInHand& v) {
   if (shunt) return true;
 
   const bool headsNorth = DepartureHeadsNorth(d);
-  if (headsNorth == up && !AskYesNo("Do you want to send the departurein the wrong direction?")) return false;
+  // Mended: the question read "departurein", a slip in the text the player reads.
+  if (headsNorth == up && !AskYesNo("Do you want to send the departure in the wrong direction?")) return false;
   if (type < 5 && (RoadBarsPassengerDeparture(to) || (RoadIsGoodsLoop(to) && KindOf(from) != rkSiding &&
                                                       Departures.DepToPlace[d] != PlaceOf(to)))) {
     return Refuse(1, "diverting passenger departure off running lines");

@@ -498,7 +498,7 @@ TEST_F(DepartureMoveTest, OnlyAWorkTrainIsAskedAboutGoingTheWrongWay) {
   EXPECT_EQ(TakeShown(), Texts{"You lose 1 point for shunting beyond limit of shunt"});
   ClearRoad(69);
 
-  const std::string question = "Do you want to send the departurein the wrong direction?";
+  const std::string question = "Do you want to send the departure in the wrong direction?";
   for (bool yes : {false, true}) {
     SCOPED_TRACE(yes);
     const int32_t work = Perth(11, 600);

@@ -17,6 +17,7 @@
 
 #include "core/tables/constant_tables.h"
 #include "core/tables/road_table_rows.h"
+#include "movement/area_plans.h"
 
 namespace {
 
@@ -73,50 +74,61 @@ TEST(RoadGuideTest, EveryRoadOfTheRoadTableIsOnThePageWithItsScreen) {
     // A road without a code is drawn on its screen but cannot be named.
     if (row.Code == "aaa") continue;
     const std::string code = Trimmed(std::string(row.Code));
-    const std::string cells =
-        "<tr><td><b>" + code + "</b></td><td>" + std::string(ScreenNames[row.Area]) + "</td>";
-    EXPECT_NE(page.find(cells), std::string::npos) << "road " << road << " " << code;
+    // An entry or exit is named as its screen labels it ("DU<", "&gt;LA"):
+    // an exit's own code ("dd") is shown nowhere and cannot be typed.
+    std::string name = code;
+    if (row.Kind == rkEntry || row.Kind == rkExit) {
+      name.clear();
+      for (char c : RoadScreenLabel(road)) name += c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+      EXPECT_EQ(page.find("<b>" + code + "</b>"), std::string::npos) << "road " << road << " named by its code";
+    }
+    // An exit labelled by a bare arrow is named beside its entry.
+    const size_t cell = page.find("<tr><td><b>" + name);
+    ASSERT_NE(cell, std::string::npos) << "road " << road << " " << name;
+    const std::string screen = "</b></td><td>" + std::string(ScreenNames[row.Area]) + "</td>";
+    EXPECT_LT(page.find(screen, cell), page.find("</tr>", cell)) << "road " << road << " " << name;
   }
 }
 
 // ------------------------------------------------------- the messages
 
-// The routines through which a text reaches the player: the status line and
-// its boxes, the points messages, the questions and the fatal-error box, and
-// the few local helpers that pass a text straight on to one of them.
-const std::set<std::string> kShowingRoutines = {
-    "ReportError",   "ReportWarning", "ReportBonus", "ShowRedStatusLine", "ShowYellowStatusLine",
-    "ReportCompletionTime", "LosePoints", "GainPoints", "AskYesNo", "ShowFatalError",
-    "Refuse",        "RefuseWithError", "RefuseWithWarning", "RefuseFile"};
+// The routines through which a text reaches the player, with the arguments
+// that carry it (-1: the last): the status line and its boxes, the points
+// messages, the questions, the message and input boxes, the fatal-error box,
+// and the local helpers that pass a text straight on to one of them.
+const std::map<std::string, std::vector<int>> kShowingRoutines = {
+    {"ReportError", {0}},          {"ReportWarning", {0}},     {"ReportBonus", {0}},
+    {"ShowRedStatusLine", {0}},    {"ShowYellowStatusLine", {0}}, {"ShowColouredStatusLine", {0}},
+    {"ReportCompletionTime", {1}}, {"LosePoints", {1}},        {"GainPoints", {1}},
+    {"AskYesNo", {0}},             {"ShowFatalError", {0}},    {"AddToMessageHistory", {0}},
+    {"MessageBox", {1}},           {"InputBox", {0, 1}},       {"ShowBox", {1}},
+    {"ErrorBox", {0}},             {"ReportLayoutFault", {0}}, {"AskRoadCode", {0}},
+    {"Refuse", {-1}},              {"RefuseWithError", {0}},   {"RefuseWithWarning", {0}},
+    {"RefuseFile", {0}}};
 
-// Variables that carry a text into a showing routine, by the file they are
-// in. A call whose argument holds no quoted text must pass one of these; the
-// texts given in its file to Source (the variable itself, or the table it is
-// read from) count as shown.
+// What writes a text at the cursor; it shows a message when the cursor stands
+// on the status line or the row below it.
+const std::set<std::string> kCursorWriters = {"WriteText", "W"};
+
+// Variables whose texts are read from a table rather than given to them, by
+// the file they are in: the texts given to Source there count as theirs.
 struct TTextVariable {
   std::string file;
   std::string variable;
   std::string source;
 };
-const std::vector<TTextVariable> kTextVariables = {
-    {"src/core/services/messages.cpp", "text", "text"},
-    {"src/core/services/messages.cpp", "message", "message"},
-    {"src/core/rules/scoring.cpp", "reason", "reason"},
-    {"src/core/rules/forming_trains.cpp", "refusal", "refusal"},
-    {"src/core/rules/forming_trains.cpp", "reason", "reason"},
-    {"src/core/rules/judging.cpp", "what", "what"},
-    {"src/core/rules/judging.cpp", "desc", "desc"},
-    {"src/core/rules/sim_step.cpp", "where", "where"},
-    {"src/core/rules/sim_step.cpp", "text", "text"},
-    {"src/movement/move_validation.cpp", "reason", "reason"},
-    {"src/movement/move_validation.cpp", "text", "text"},
-    {"src/movement/move_validation.cpp", "line", "WrongLines"},
-    {"src/movement/move_validation.cpp", "calls", "CallingRoads"},
-    {"src/movement/moved_engine_rules.cpp", "working", "working"},
-    {"src/movement/move_legs.cpp", "word", "word"},
-    {"src/ui/commands/command_cycle.cpp", "text", "text"},
-    {"src/ui/commands/command_cycle.cpp", "oneAtATime", "oneAtATime"},
-    {"src/ui/files/saved_game.cpp", "why", "why"}};
+const std::vector<TTextVariable> kTextVariables = {{"src/movement/move_validation.cpp", "line", "WrongLines"},
+                                                   {"src/movement/move_validation.cpp", "calls", "CallingRoads"}};
+
+// Names in a shown text that carry no text of the game's own (a number, a
+// file or folder name, a code the player typed, the text of a fault), by file.
+const std::map<std::string, std::set<std::string>> kValueNames = {
+    {"src/core/rules/judging.cpp", {"what"}},               // an engine's shed and class
+    {"src/core/rules/placement.cpp", {"code", "arrCode"}},  // codes of the day's trains and traffic
+    {"src/ui/commands/command_cycle.cpp", {"text"}},        // the code the player typed
+    {"src/ui/files/saved_game.cpp", {"SaveFileName"}},      // the file saved
+    {"src/ui/files/working_timetable.cpp", {"name"}},       // the file written
+};
 
 struct TSource {
   std::string name;  // relative to the source folder
@@ -155,7 +167,17 @@ std::vector<TSource> GameSources() {
     if (ext != ".cpp" && ext != ".h") continue;
     sources.push_back({fs::relative(entry.path(), root).generic_string(), WithoutComments(ReadWhole(entry.path()))});
   }
+  std::sort(sources.begin(), sources.end(), [](const TSource& a, const TSource& b) { return a.name < b.name; });
   return sources;
+}
+
+// The end of the string or character literal that starts at i.
+size_t LiteralEnd(const std::string& code, size_t i) {
+  const char quote = code[i];
+  for (++i; i < code.size() && code[i] != quote; ++i) {
+    if (code[i] == '\\') ++i;
+  }
+  return i;
 }
 
 // The string literals of a piece of code, escapes read.
@@ -163,7 +185,7 @@ std::vector<std::string> Literals(const std::string& code) {
   std::vector<std::string> found;
   for (size_t i = 0; i < code.size(); ++i) {
     if (code[i] == '\'') {
-      i = code.find('\'', i + (code[i + 1] == '\\' ? 3 : 2));
+      i = LiteralEnd(code, i);
       continue;
     }
     if (code[i] != '"') continue;
@@ -181,36 +203,66 @@ std::vector<std::string> Literals(const std::string& code) {
   return found;
 }
 
-// The argument text of the call whose opening parenthesis is at open.
-std::string Arguments(const std::string& code, size_t open) {
+// The position of the bracket that closes the one at open, or npos.
+size_t Closing(const std::string& code, size_t open) {
+  const char opening = code[open];
+  const char closing = opening == '(' ? ')' : opening == '[' ? ']' : '}';
   int depth = 0;
   for (size_t i = open; i < code.size(); ++i) {
-    if (code[i] == '"') {
-      for (++i; i < code.size() && code[i] != '"'; ++i) {
-        if (code[i] == '\\') ++i;
-      }
-    } else if (code[i] == '(') {
+    if (code[i] == '"' || code[i] == '\'') {
+      i = LiteralEnd(code, i);
+    } else if (code[i] == opening) {
       ++depth;
-    } else if (code[i] == ')' && --depth == 0) {
-      return code.substr(open + 1, i - open - 1);
+    } else if (code[i] == closing && --depth == 0) {
+      return i;
     }
   }
-  return "";
+  return std::string::npos;
+}
+
+// The argument text of the call whose opening parenthesis is at open.
+std::string Arguments(const std::string& code, size_t open) {
+  const size_t close = Closing(code, open);
+  return close == std::string::npos ? "" : code.substr(open + 1, close - open - 1);
+}
+
+// Text split at each separator that stands outside brackets and literals.
+std::vector<std::string> SplitTopLevel(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  int depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"' || c == '\'') {
+      const size_t end = LiteralEnd(text, i);
+      parts.back() += text.substr(i, end - i + 1);
+      i = end;
+      continue;
+    }
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']' || c == '}') --depth;
+    // "+=" and "++" are not a join of texts.
+    const bool joins = c == separator && depth == 0 &&
+                       (separator != '+' || ((i + 1 >= text.size() || (text[i + 1] != '=' && text[i + 1] != '+')) &&
+                                             (i == 0 || text[i - 1] != '+')));
+    if (joins) {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  return parts;
 }
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
-// The end of the string or character literal that starts at i.
-size_t LiteralEnd(const std::string& code, size_t i) {
-  const char quote = code[i];
-  for (++i; i < code.size() && code[i] != quote; ++i) {
-    if (code[i] == '\\') ++i;
-  }
+size_t SkipBlanks(const std::string& code, size_t i) {
+  while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i])) != 0) ++i;
   return i;
 }
 
 struct TName {
   std::string name;
+  size_t start;
   size_t end;  // just after the name
 };
 
@@ -223,16 +275,11 @@ std::vector<TName> Names(const std::string& code) {
     } else if (IsNameChar(code[i]) && (i == 0 || !IsNameChar(code[i - 1]))) {
       size_t end = i;
       while (end < code.size() && IsNameChar(code[end])) ++end;
-      names.push_back({code.substr(i, end - i), end});
+      if (std::isdigit(static_cast<unsigned char>(code[i])) == 0) names.push_back({code.substr(i, end - i), i, end});
       i = end - 1;
     }
   }
   return names;
-}
-
-size_t SkipBlanks(const std::string& code, size_t i) {
-  while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i])) != 0) ++i;
-  return i;
 }
 
 // The code from at to the next ';' outside literals.
@@ -260,12 +307,16 @@ std::optional<std::string> Given(const std::string& code, size_t end) {
   return std::nullopt;
 }
 
+bool IsTextConstantName(const std::string& name) {
+  return name.size() >= 2 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1])) != 0;
+}
+
 // Every named text constant of the game (kSomething = "..." or = {"...", ...}).
 std::map<std::string, std::vector<std::string>> TextConstants(const std::vector<TSource>& sources) {
   std::map<std::string, std::vector<std::string>> constants;
   for (const TSource& source : sources) {
     for (const TName& n : Names(source.code)) {
-      if (n.name.size() < 2 || n.name[0] != 'k' || std::isupper(static_cast<unsigned char>(n.name[1])) == 0) continue;
+      if (!IsTextConstantName(n.name)) continue;
       const std::optional<std::string> given = Given(source.code, n.end);
       if (!given) continue;
       const std::vector<std::string> texts = Literals(*given);
@@ -275,95 +326,410 @@ std::map<std::string, std::vector<std::string>> TextConstants(const std::vector<
   return constants;
 }
 
+// A function body of a source: its name (empty for a lambda), its parameters
+// and where its braces stand.
+struct TFunction {
+  std::string name;
+  std::set<std::string> parameters;
+  size_t open;
+  size_t close;
+};
+
+// Every function and lambda body of a piece of code.
+std::vector<TFunction> Functions(const std::string& code) {
+  static const std::set<std::string> kStatements = {"if", "for", "while", "switch", "catch", "return"};
+  static const std::set<std::string> kQualifiers = {"const", "override", "noexcept", "mutable", "final"};
+  std::vector<TFunction> functions;
+  for (size_t i = 0; i < code.size(); ++i) {
+    if (code[i] == '"' || code[i] == '\'') {
+      i = LiteralEnd(code, i);
+      continue;
+    }
+    if (code[i] != '{') continue;
+    // Back over the qualifiers to the parameter list's closing parenthesis.
+    size_t j = i;
+    for (;;) {
+      while (j > 0 && std::isspace(static_cast<unsigned char>(code[j - 1])) != 0) --j;
+      size_t k = j;
+      while (k > 0 && IsNameChar(code[k - 1])) --k;
+      if (k == j || kQualifiers.count(code.substr(k, j - k)) == 0) break;
+      j = k;
+    }
+    if (j == 0 || code[j - 1] != ')') continue;
+    int depth = 0;
+    size_t open = j - 1;
+    for (; open != std::string::npos; --open) {
+      if (code[open] == ')') ++depth;
+      if (code[open] == '(' && --depth == 0) break;
+      if (open == 0) return functions;
+    }
+    size_t nameEnd = open;
+    while (nameEnd > 0 && std::isspace(static_cast<unsigned char>(code[nameEnd - 1])) != 0) --nameEnd;
+    size_t nameStart = nameEnd;
+    while (nameStart > 0 && IsNameChar(code[nameStart - 1])) --nameStart;
+    const std::string name = code.substr(nameStart, nameEnd - nameStart);
+    if (kStatements.count(name) != 0) continue;
+    TFunction function{name, {}, i, Closing(code, i)};
+    for (const std::string& parameter : SplitTopLevel(code.substr(open + 1, j - 2 - open), ',')) {
+      const std::vector<TName> words = Names(parameter.substr(0, parameter.find('=')));
+      if (!words.empty()) function.parameters.insert(words.back().name);
+    }
+    functions.push_back(function);
+  }
+  return functions;
+}
+
+// A shown text: the pieces the game writes itself, in the order the player
+// reads them; what the game fills in at run time stands between them.
 struct TShownText {
-  std::string text;
+  std::vector<std::string> pieces;
   std::string where;
 };
 
-// Every text the game can show: the quoted texts and named text constants in
-// the arguments of every call of a showing routine, and those given to the
-// text variables. A call that shows a text from nowhere the scan can follow
-// is reported in unfollowed.
-std::vector<TShownText> ShownTexts(std::vector<std::string>& unfollowed) {
-  const std::vector<TSource> sources = GameSources();
-  const auto constants = TextConstants(sources);
-  std::vector<TShownText> shown;
-  const auto addTexts = [&](const std::string& code, const std::string& where) {
-    for (const std::string& text : Literals(code)) shown.push_back({text, where});
-    for (const TName& n : Names(code)) {
-      const auto constant = constants.find(n.name);
-      if (constant == constants.end()) continue;
-      for (const std::string& text : constant->second) shown.push_back({text, where + " " + n.name});
-    }
-  };
-  const std::set<std::string> parameterWords = {"const", "int32_t", "bool"};
-  for (const TSource& source : sources) {
-    const std::string& code = source.code;
-    const std::vector<TName> names = Names(code);
-    for (const TName& call : names) {
-      if (kShowingRoutines.count(call.name) == 0) continue;
-      const size_t open = SkipBlanks(code, call.end);
-      if (open >= code.size() || code[open] != '(') continue;
-      const std::string args = Arguments(code, open);
-      std::set<std::string> argNames;
-      for (const TName& n : Names(args)) argNames.insert(n.name);
-      // The routine's own declaration or definition.
-      if (std::any_of(parameterWords.begin(), parameterWords.end(),
-                      [&](const std::string& w) { return argNames.count(w) != 0; })) {
-        continue;
-      }
-      const std::string where = source.name + " " + call.name;
-      const size_t before = shown.size();
-      addTexts(args, where);
-      bool followed = shown.size() > before;
-      for (const TTextVariable& v : kTextVariables) {
-        if (v.file != source.name || argNames.count(v.variable) == 0) continue;
-        followed = true;
-        for (const TName& n : names) {
-          if (n.name != v.source) continue;
-          const std::optional<std::string> given = Given(code, n.end);
-          if (given) addTexts(*given, where + " via " + v.source);
+class TMessageScan {
+ public:
+  TMessageScan() : sources_(GameSources()), constants_(TextConstants(sources_)) {
+    for (const TSource& source : sources_) {
+      for (const TFunction& f : Functions(source.code)) {
+        if (!f.name.empty() && f.close != std::string::npos && ReturnsText(source.code, f)) {
+          builders_[f.name].push_back({&source, f});
         }
       }
-      if (!followed) unfollowed.push_back(where + "(" + args + ")");
+    }
+    for (const TSource& source : sources_) ScanSource(source);
+  }
+
+  const std::vector<TShownText>& Shown() const { return shown_; }
+  const std::vector<std::string>& Unfollowed() const { return unfollowed_; }
+
+ private:
+  // Whether the function is declared to return a std::string.
+  static bool ReturnsText(const std::string& code, const TFunction& f) {
+    size_t nameAt = code.rfind(f.name + "(", f.open);
+    if (nameAt == std::string::npos) return false;
+    // A member defined outside its class: back over "TClass::".
+    while (nameAt > 1 && code.compare(nameAt - 2, 2, "::") == 0) {
+      nameAt -= 2;
+      while (nameAt > 0 && IsNameChar(code[nameAt - 1])) --nameAt;
+    }
+    size_t end = nameAt;
+    while (end > 0 && std::isspace(static_cast<unsigned char>(code[end - 1])) != 0) --end;
+    const std::string type = "std::string";
+    return end >= type.size() && code.compare(end - type.size(), type.size(), type) == 0;
+  }
+
+  struct TBuilder {
+    const TSource* source;
+    TFunction body;
+  };
+
+  void ScanSource(const TSource& source) {
+    const std::string& code = source.code;
+    const std::vector<TFunction> functions = Functions(code);
+    // Whether the cursor stands on the status rows, from the last positioning
+    // in the body of the function it is in.
+    bool onStatusRows = false;
+    size_t bodyEnd = 0;
+    for (const TName& n : Names(code)) {
+      if (n.start > bodyEnd) {
+        onStatusRows = false;
+        bodyEnd = 0;
+        for (const TFunction& f : functions) {
+          if (f.open < n.start && n.start < f.close && f.close > bodyEnd) bodyEnd = f.close;
+        }
+      }
+      const size_t open = SkipBlanks(code, n.end);
+      if (open >= code.size() || code[open] != '(') continue;
+      if (n.start > 0 && (code[n.start - 1] == '.' || code[n.start - 1] == '>') && n.name != "MessageBox" &&
+          n.name != "InputBox") {
+        continue;
+      }
+      const std::string args = Arguments(code, open);
+      if (n.name == "ClearStatusLine" || n.name == "ClearMessageArea") onStatusRows = true;
+      if (n.name == "GotoCell") {
+        const std::vector<std::string> at = SplitTopLevel(args, ',');
+        const std::string row = at.size() == 2 ? Squeezed(at[1]) : "";
+        onStatusRows = row == "TextScreen.ScreenRows-1" || row == "TextScreen.ScreenRows";
+      }
+      std::vector<int> textArgs;
+      if (const auto routine = kShowingRoutines.find(n.name); routine != kShowingRoutines.end()) {
+        textArgs = routine->second;
+      } else if (onStatusRows && kCursorWriters.count(n.name) != 0) {
+        textArgs = {0};
+      } else {
+        continue;
+      }
+      // The routine's own declaration or definition.
+      if (IsDeclaration(args)) continue;
+      const std::vector<std::string> parts = SplitTopLevel(args, ',');
+      const std::string where = source.name + " " + n.name;
+      std::set<std::string> passedOn;
+      for (const TFunction& f : functions) {
+        if (f.open < n.start && n.start < f.close && kShowingRoutines.count(f.name) != 0) {
+          passedOn.insert(f.parameters.begin(), f.parameters.end());
+        }
+      }
+      for (int index : textArgs) {
+        const int at = index < 0 ? static_cast<int>(parts.size()) + index : index;
+        if (at < 0 || at >= static_cast<int>(parts.size())) continue;
+        std::set<std::string> seen;
+        AddExpression(source, parts[at], where, passedOn, seen, true);
+      }
     }
   }
-  return shown;
+
+  static std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+      if (std::isspace(static_cast<unsigned char>(c)) == 0) out += c;
+    }
+    return out;
+  }
+
+  static bool IsDeclaration(const std::string& args) {
+    static const std::set<std::string> kParameterWords = {"const", "int32_t", "bool", "int", "char"};
+    for (const TName& n : Names(args)) {
+      if (kParameterWords.count(n.name) != 0) return true;
+    }
+    return false;
+  }
+
+  // The text an expression shows: its pieces as a whole, and what each
+  // variable, constant and text-making routine in it gives.
+  void AddExpression(const TSource& source, const std::string& expression, const std::string& where,
+                     const std::set<std::string>& passedOn, std::set<std::string>& seen, bool direct) {
+    TShownText whole{{}, where};
+    for (const std::string& operand : SplitTopLevel(expression, '+')) {
+      const std::vector<std::string> literals = Literals(operand);
+      const std::vector<TName> names = Names(operand);
+      const bool plainLiteral =
+          literals.size() == 1 && std::all_of(names.begin(), names.end(), [](const TName& n) {
+            return n.name == "std" || n.name == "string";
+          });
+      if (plainLiteral) {
+        whole.pieces.push_back(literals[0]);
+      } else {
+        whole.pieces.emplace_back();
+        for (const std::string& literal : literals) shown_.push_back({{literal}, where});
+      }
+      FollowNames(source, operand, where, passedOn, seen, direct);
+    }
+    shown_.push_back(whole);
+  }
+
+  // The names an operand shows directly: neither inside the arguments of a
+  // call or an index, nor an object a member is read from.
+  static std::vector<TName> ShownNames(const std::string& operand) {
+    static const std::set<std::string> kWords = {"std", "string", "nullptr", "true", "false", "this", "substr"};
+    std::vector<TName> shown;
+    std::vector<bool> callOrIndex;  // for each open bracket
+    size_t next = 0;
+    const std::vector<TName> names = Names(operand);
+    // Of a choice between texts, only what it chooses between is shown.
+    const size_t choice = SplitTopLevel(operand, '?').size() > 1 ? SplitTopLevel(operand, '?')[0].size() : 0;
+    for (size_t i = 0; i < operand.size(); ++i) {
+      if (operand[i] == '"' || operand[i] == '\'') {
+        i = LiteralEnd(operand, i);
+        continue;
+      }
+      if (next < names.size() && names[next].start == i) {
+        const TName& n = names[next++];
+        const size_t after = SkipBlanks(operand, n.end);
+        const bool object = after < operand.size() && (operand[after] == '.' || operand[after] == '[' ||
+                                                       operand.compare(after, 2, "::") == 0 ||
+                                                       operand.compare(after, 2, "->") == 0);
+        const bool qualified = n.start > 1 && operand.compare(n.start - 2, 2, "::") == 0;
+        const bool call = after < operand.size() && operand[after] == '(';
+        if (n.start >= choice && !call &&
+            std::none_of(callOrIndex.begin(), callOrIndex.end(), [](bool b) { return b; }) && !object && !qualified &&
+            kWords.count(n.name) == 0) {
+          shown.push_back(n);
+        }
+        i = n.end - 1;
+        continue;
+      }
+      if (operand[i] == '(' || operand[i] == '[') {
+        size_t j = i;
+        while (j > 0 && std::isspace(static_cast<unsigned char>(operand[j - 1])) != 0) --j;
+        const bool afterName = j > 0 && (IsNameChar(operand[j - 1]) || operand[j - 1] == ']' || operand[j - 1] == ')');
+        callOrIndex.push_back(operand[i] == '[' || afterName);
+      } else if ((operand[i] == ')' || operand[i] == ']') && !callOrIndex.empty()) {
+        callOrIndex.pop_back();
+      }
+    }
+    return shown;
+  }
+
+  // Whether an expression given to a name carries a text of the game's own.
+  bool CarriesText(const TSource& source, const std::string& expression, std::set<std::string>& asked) {
+    for (const std::string& literal : Literals(expression)) {
+      if (HasLetterIn(literal)) return true;
+    }
+    for (const TName& n : Names(expression)) {
+      if (constants_.count(n.name) != 0) return true;
+      const size_t after = SkipBlanks(expression, n.end);
+      if (after < expression.size() && expression[after] == '(' && builders_.count(n.name) != 0) return true;
+    }
+    for (const TName& n : ShownNames(expression)) {
+      if (GivesText(source, n.name, asked)) return true;
+    }
+    return false;
+  }
+
+  bool GivesText(const TSource& source, const std::string& name, std::set<std::string>& asked) {
+    if (!asked.insert(name).second) return false;
+    for (const TName& m : Names(source.code)) {
+      if (m.name != name) continue;
+      const std::optional<std::string> given = Given(source.code, m.end);
+      if (given && CarriesText(source, *given, asked)) return true;
+    }
+    return false;
+  }
+
+  static bool HasLetterIn(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  }
+
+  // Follows the names of an operand: constants, routines that make a text, and
+  // the variables and fields given a text in the file. A variable the sink
+  // shows directly that gives none must be passed on by a showing routine or
+  // hold a value (kValueNames).
+  void FollowNames(const TSource& source, const std::string& operand, const std::string& where,
+                   const std::set<std::string>& passedOn, std::set<std::string>& seen, bool direct) {
+    for (const TName& n : Names(operand)) {
+      if (const auto constant = constants_.find(n.name); constant != constants_.end()) {
+        for (const std::string& text : constant->second) shown_.push_back({{text}, where + " " + n.name});
+        continue;
+      }
+      const size_t after = SkipBlanks(operand, n.end);
+      if (after < operand.size() && operand[after] == '(') FollowBuilder(n.name, where, seen);
+    }
+    for (const TName& n : ShownNames(operand)) {
+      if (constants_.count(n.name) != 0 || IsValueName(source.name, n.name)) continue;
+      const bool member = n.start > 0 && (operand[n.start - 1] == '.' || operand[n.start - 1] == '>');
+      std::string traced = n.name;
+      for (const TTextVariable& v : kTextVariables) {
+        if (v.file == source.name && v.variable == n.name) traced = v.source;
+      }
+      // A field may be given its texts in any file; a variable only in its own.
+      bool gives = traced != n.name;
+      for (const TSource& other : sources_) {
+        if (&other != &source && !member) continue;
+        std::set<std::string> asked;
+        if (!GivesText(other, traced, asked) && traced == n.name) continue;
+        gives = true;
+        if (!seen.insert(other.name + " " + traced).second) continue;
+        for (const TName& m : Names(other.code)) {
+          if (m.name != traced) continue;
+          if (const std::optional<std::string> given = Given(other.code, m.end); given) {
+            AddExpression(other, *given, where + " via " + traced, passedOn, seen, false);
+          }
+        }
+      }
+      if (!direct || gives || member || passedOn.count(n.name) != 0) continue;
+      unfollowed_.push_back(where + ": " + n.name);
+    }
+  }
+
+  // The texts a routine that makes a text puts in it.
+  void FollowBuilder(const std::string& name, const std::string& where, std::set<std::string>& seen) {
+    const auto builder = builders_.find(name);
+    if (builder == builders_.end() || !seen.insert("routine " + name).second) return;
+    for (const TBuilder& b : builder->second) {
+      const std::string body = b.source->code.substr(b.body.open, b.body.close - b.body.open);
+      for (const TName& n : Names(body)) {
+        if (n.name == "return") {
+          AddExpression(*b.source, UpToSemicolon(body, n.end), where + " " + name, b.body.parameters, seen, false);
+        } else if (const std::optional<std::string> given = Given(body, n.end); given) {
+          AddExpression(*b.source, *given, where + " " + name, b.body.parameters, seen, false);
+        }
+      }
+    }
+  }
+
+  static bool IsValueName(const std::string& file, const std::string& name) {
+    const auto names = kValueNames.find(file);
+    return names != kValueNames.end() && names->second.count(name) != 0;
+  }
+
+  std::vector<TSource> sources_;
+  std::map<std::string, std::vector<std::string>> constants_;
+  std::map<std::string, std::vector<TBuilder>> builders_;
+  std::vector<TShownText> shown_;
+  std::vector<std::string> unfollowed_;
+};
+
+// A piece as the player reads it: line breaks as blanks, runs of blanks as one.
+std::string AsRead(const std::string& piece) {
+  std::string text = piece;
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return Trimmed(ReadableText(text));
+}
+
+bool HasLetter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// What the game fills in between two pieces: at most this many characters,
+// and never a double quote, so that the pieces stand in one quoted message.
+constexpr size_t kFilledInLength = 80;
+
+// Whether page holds pieces[from..] in order, the first at or after at and
+// each next one within kFilledInLength of the one before.
+bool HoldsInOrder(const std::string& page, const std::vector<std::string>& pieces, size_t from, size_t at,
+                  bool first) {
+  if (from == pieces.size()) return true;
+  for (size_t found = page.find(pieces[from], at); found != std::string::npos;
+       found = page.find(pieces[from], found + 1)) {
+    if (!first) {
+      const std::string between = page.substr(at, found - at);
+      if (between.size() > kFilledInLength || between.find('"') != std::string::npos) return false;
+    }
+    if (HoldsInOrder(page, pieces, from + 1, found + pieces[from].size(), false)) return true;
+    if (!first) return false;
+  }
+  return false;
 }
 
 TEST(MessagesPageTest, EveryTextTheGameShowsIsExplained) {
-  std::vector<std::string> unfollowed;
-  const std::vector<TShownText> shown = ShownTexts(unfollowed);
-  EXPECT_TRUE(unfollowed.empty()) << "calls that show a text the scan cannot follow; name the variable in "
-                                     "kTextVariables:\n  "
-                                  << ::testing::PrintToString(unfollowed);
-  // The scan finds the texts the issue names, from the first to the last.
+  const TMessageScan scan;
+  EXPECT_TRUE(scan.Unfollowed().empty())
+      << "names in shown texts the scan cannot follow; give them a text, name the table in kTextVariables or, "
+         "when they hold no text of the game's own, in kValueNames:\n  "
+      << ::testing::PrintToString(scan.Unfollowed());
+  // The scan finds the texts of every way a message reaches the player: the
+  // status line, boxes, questions, texts written straight to the status line,
+  // and texts made by a routine or through a variable.
   const auto found = [&](const std::string& text) {
-    for (const TShownText& s : shown) {
-      if (s.text == text) return true;
+    for (const TShownText& s : scan.Shown()) {
+      if (std::find(s.pieces.begin(), s.pieces.end(), text) != s.pieces.end()) return true;
     }
     return false;
   };
-  EXPECT_TRUE(found("This train calls at "));
-  EXPECT_TRUE(found("Only one action at a time per section, please"));
-  EXPECT_TRUE(found("shunting beyond limit of shunt"));
-  EXPECT_TRUE(found("That route is not clear"));
+  for (const char* text : {"This train calls at ", "Only one action at a time per section, please",
+                           "shunting beyond limit of shunt", "That route is not clear", "Simulation paused - \r\nClick on OK button to continue",
+                           "Invalid saved game ", "\r\nRun cannot continue.", "\r\nYour settings of this run are not kept.",
+                           "Position saved in file ", " cannot be shown:\r\n", "You ", " will be completed in ",
+                           "Will reach "}) {
+    EXPECT_TRUE(found(text)) << text;
+  }
 
   const std::string page =
       ReadableText(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / "resources" / "help" / "messages.html"));
   ASSERT_FALSE(page.empty());
   std::set<std::string> missing;
-  for (const TShownText& s : shown) {
-    std::string text = s.text;
-    for (char& c : text) {
-      if (c == '\r' || c == '\n') c = ' ';
+  for (const TShownText& s : scan.Shown()) {
+    std::vector<std::string> pieces;
+    for (const std::string& piece : s.pieces) {
+      const std::string text = AsRead(piece);
+      if (HasLetter(text)) pieces.push_back(text);
     }
-    text = ReadableText(text);
-    text = Trimmed(text);
-    if (std::none_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
-      continue;
-    }
-    if (page.find(text) == std::string::npos) missing.insert("\"" + text + "\"  (" + s.where + ")");
+    if (pieces.empty() || HoldsInOrder(page, pieces, 0, 0, true)) continue;
+    std::string shown;
+    for (const std::string& piece : pieces) shown += (shown.empty() ? "\"" : " ... \"") + piece + "\"";
+    missing.insert(shown + "  (" + s.where + ")");
   }
   std::string list;
   for (const std::string& m : missing) list += "\n  " + m;
