@@ -682,4 +682,16 @@ INSTANTIATE_TEST_SUITE_P(Areas, AreaPlanTest, ::testing::ValuesIn(AreaCases),
                            return std::string(info.param.Name);
                          });
 
+// The entries and exits are read by their labels: the label of a road drawn
+// as a marker, whichever screen it is on, and none for a road with a cell.
+TEST(RoadScreenLabelTest, EntriesAndExitsAreReadByTheirScreensLabels) {
+  const std::pair<int32_t, std::string_view> cases[] = {
+      {1, "DU>"}, {2, "DU<"}, {3, "PM>"}, {4, "<"}, {5, "AL>"}, {6, "AL<"}, {251, "<LA"}, {252, ">LA"},
+      {25, "STT"}, {68, ""}};
+  for (const auto& [road, label] : cases) {
+    SCOPED_TRACE(road);
+    EXPECT_EQ(RoadScreenLabel(road), label);
+  }
+}
+
 }  // namespace

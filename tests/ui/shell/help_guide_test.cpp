@@ -379,6 +379,10 @@ std::vector<TFunction> Functions(const std::string& code) {
   return functions;
 }
 
+bool HasLetter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
 // A shown text: the pieces the game writes itself, in the order the player
 // reads them; what the game fills in at run time stands between them.
 struct TShownText {
@@ -563,7 +567,7 @@ class TMessageScan {
   // Whether an expression given to a name carries a text of the game's own.
   bool CarriesText(const TSource& source, const std::string& expression, std::set<std::string>& asked) {
     for (const std::string& literal : Literals(expression)) {
-      if (HasLetterIn(literal)) return true;
+      if (HasLetter(literal)) return true;
     }
     for (const TName& n : Names(expression)) {
       if (constants_.count(n.name) != 0) return true;
@@ -584,10 +588,6 @@ class TMessageScan {
       if (given && CarriesText(source, *given, asked)) return true;
     }
     return false;
-  }
-
-  static bool HasLetterIn(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
   }
 
   // Follows the names of an operand: constants, routines that make a text, and
@@ -666,10 +666,6 @@ std::string AsRead(const std::string& piece) {
     if (c == '\r' || c == '\n') c = ' ';
   }
   return Trimmed(ReadableText(text));
-}
-
-bool HasLetter(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
 // What the game fills in between two pieces: at most this many characters,
