@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QStyleFactory>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,7 @@
 
 #include "core/rules/arrivals.h"
 #include "core/rules/game_reset.h"
+#include "core/rules/loco_slots.h"
 #include "core/rules/road_table.h"
 #include "core/rules/roads.h"
 #include "core/services/messages.h"
@@ -360,6 +362,20 @@ constexpr int32_t kUM3 = 158;  // the same line on the Junction screen
 constexpr int32_t kPU1 = 178;  // the up main on from the Junction's lower half
 constexpr int32_t kLA = 251;   // the entry from Larbert, Junction; as a destination, the exit beside it
 constexpr int32_t kUY6 = 85;   // an Up Yard road holding a chain of portions, Middle
+// The roads of the second half hour's moves.
+constexpr int32_t kAL = 5;     // the entry from Alloa, North
+constexpr int32_t kP10 = 67;   // the Station's through roads on the North and Middle screens
+constexpr int32_t kPL6 = 69;
+constexpr int32_t kUY2 = 89;   // Up Yard roads with a water column, Middle
+constexpr int32_t kUY1 = 90;
+constexpr int32_t kUL1 = 105;  // the up goods line past the Up Yard, Middle
+constexpr int32_t kMHA = 110;  // a Down Yard road on the Middle screen
+constexpr int32_t kDM2 = 123;  // the down main from the Junction, South and Middle screens
+constexpr int32_t kMH2 = 125;  // the Down Yard's way out to the Station, South and Middle
+constexpr int32_t kDY7 = 140;  // a Down Yard road, South
+constexpr int32_t kDM3 = 159;  // the down main on the Junction's lower half
+constexpr int32_t kPD1 = 179;  // the down main on the Junction's upper half
+constexpr int32_t kDUExit = kDU + 1;
 
 // The first hour of the day as the help's guide tells it, each step through
 // the command cycle by the player's clicks and keys, with its pictures.
@@ -370,23 +386,38 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   Settings.WaitOnError = false;
   // A move by two clicks; a move the day refuses leaves its origin as it
   // was, and the guide would show a move that does not work.
+  // A move is made when an engine that stood on its origin has left it.
   const auto move = [&day](int32_t from, int32_t to, const char* picture = nullptr) {
-    const TRoadState before = ReadRoads.RoadState[from];
+    const std::array<int32_t, kLocoSlotCount + 1> locos = SlotsOfRoad(from);
+    const int32_t score = Scoring.Score;
     day.ClickRoad(day.In(100), from);
     if (picture != nullptr) day.At(day.In(2000), [&day, picture] { day.PictureAsDrawn(picture); });
     day.ClickRoad(day.In(2500), to);
     day.PlayInput();
-    if (ReadRoads.RoadTimer[from] == 0 && ReadRoads.RoadState[from] == before) {
+    const bool moved = std::any_of(locos.begin() + 1, locos.begin() + 5, [from](int32_t loco) {
+      return loco > 0 && loco < kNoLocoYet && LocationOf(loco) != from;
+    });
+    if (!moved || Scoring.Score < score) {
       throw std::runtime_error("the move from " + Roads.RoadCode[from] + " to " + Roads.RoadCode[to] +
                                " was refused");
     }
+  };
+  // Passes until road has nothing on its way in or out.
+  const auto stands = [&day](int32_t road, const char* what) {
+    day.PlayUntil(
+        [road] {
+          const TRoadState state = ReadRoads.RoadState[road];
+          return ReadRoads.RoadTimer[road] == 0 && state != rsApproaching && state != rsLocoArriving &&
+                 state != rsVacating && state != rsThroughMove;
+        },
+        90, what);
   };
   const auto screen = [&day](int32_t key) {
     day.ClickKey(day.In(100), key);
     day.PlayInput();
   };
   const auto popup = [&day](int32_t road, void (*item)(), const char* picture) {
-    day.Info().Picture(picture);
+    if (picture != nullptr) day.Info().Picture(picture);
     day.RightClickRoad(day.In(100), road, [item] { item(); });
     day.PlayInput();
     day.ExpectPicturesTaken();
@@ -476,6 +507,71 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // The coupling page of a chain of portions in the Up Yard, on the Middle.
   screen(hsMiddleKey);
   popup(kUY6, Uncouple1Click, "info_coupling");
+
+  // Step 10: what waits at 0.36: trains held at three entry roads, and the
+  // 0.18 in the Down Yard.
+  screen(hsNorthKey);
+  day.PictureNow("hour1_held", 12, 18, 60);
+  // Step 11: the through goods on LA first, along the down main; and the
+  // goods held at Haughton to PL9, on its way to the Up Yard.
+  screen(hsJunctionKey);
+  move(kLA, kPD1);
+  screen(hsNorthKey);
+  move(kDU, kPL9);
+  // Step 12: the 0.18 to Aberdeen out of the Down Yard onto MH2, behind
+  // another engine, which goes aside first; then to PL2 to wait.
+  screen(hsSouthKey);
+  move(kDY7, kMH2);
+  screen(hsMiddleKey);
+  move(kMH2, kMHA, "hour1_pilot");
+  stands(kMHA, "the engine standing on MHA");
+  move(kMH2, kPL2);
+  // The through goods on to PL6 and out by the exit to Dunblane.
+  screen(hsJunctionKey);
+  stands(kPD1, "the through goods on PD1");
+  move(kPD1, kDM3);
+  screen(hsSouthKey);
+  stands(kDM3, "the through goods on DM3");
+  move(kDM3, kDM2);
+  stands(kDM2, "the through goods on DM2");
+  screen(hsMiddleKey);
+  move(kDM2, kPL6);
+  stands(kPL6, "the through goods in PL6");
+  screen(hsNorthKey);
+  move(kPL6, kDU);
+  // Step 13: the goods from Inverness reaches the Up Yard on UL1 and is put
+  // away in UY1, where its engine takes water.
+  screen(hsMiddleKey);
+  stands(kPL9, "the goods from Inverness in PL9");
+  move(kPL9, kUL1);
+  stands(kUL1, "the goods from Inverness on UL1");
+  move(kUL1, kUY1);
+  stands(kUY1, "the goods from Inverness in UY1");
+  popup(kUY1, Water1Click, nullptr);
+  // The goods from Alloa, now that PL9's route is clear.
+  screen(hsNorthKey);
+  move(kAL, kP10);
+  // Step 14: the 0.18 waits in PL2 while the through goods still holds the
+  // exit.
+  day.PictureNow("hour1_exit", 12, 20);
+  day.PlayUntil([] { return ReadRoads.RoadTimer[kDUExit] == 0; }, 90, "the exit to Dunblane free");
+  stands(kPL2, "the 0.18 in PL2");
+  move(kPL2, kDU);
+  screen(hsMiddleKey);
+  stands(kP10, "the goods from Alloa in P10");
+  move(kP10, kUL1);
+  stands(kUL1, "the goods from Alloa on UL1");
+  move(kUL1, kUY2);
+  stands(kUY2, "the goods from Alloa in UY2");
+  day.PictureNow("hour1_upyard", 1, 8, 60);
+  // Step 15: at 1.00, the next hour's work on the departures board.
+  day.PlayTo(60);
+  screen(hsMiddleKey);
+  day.At(day.In(100), [&day] { day.PictureOfNextPaint("hour1_departures"); });
+  day.Key(day.In(101), 'D');
+  day.ClickCell(day.In(1000), {10, 31});
+  day.PlayInput();
+  day.ExpectPicturesTaken();
 }
 
 // What Qt draws a dialog's widgets with comes from the machine: its fonts and
