@@ -35,6 +35,7 @@ add_custom_target(render_screens_fonts DEPENDS ${PICTURE_FONTS_DIR}/DejaVuSans.t
 set(help_pictures
   north middle south junction collieries
   hour1_north hour1_select hour1_leaving hour1_goods hour1_pl9 hour1_um2 hour1_junction
+  hour1_held hour1_pilot hour1_exit hour1_upyard hour1_departures
   departures arrivals arrivals_north report
   info_departure info_arrival info_locos info_contents info_coupling info_loco_location info_messages info_shed
   newgame options)
