@@ -1,8 +1,9 @@
 # The pictures of the README and the help, drawn through the game's Qt canvas
-# on the offscreen platform: the five diagram screens at the start of a day,
-# then the first hour of that day played by scripted clicks through the
-# game's command cycle, with the boards, the report, the info pages and the
-# two dialogs as they show during it.
+# and widgets on the offscreen platform: the start screen, the five diagram
+# screens at the start of a day, then the first hour of that day played by
+# scripted clicks through the game's command cycle, with the boards, the
+# report, the info pages, the status panel, the pop-up menu, the boxes and the
+# dialogs as they show during it, up to quitting and the day's rating.
 #
 #   render_screens <weekday|saturday|sunday> <folder> [font size] [level] [seed]
 #
@@ -38,7 +39,7 @@ set(help_pictures
   hour1_held hour1_pilot hour1_exit hour1_upyard hour1_departures
   departures arrivals arrivals_north report
   info_departure info_arrival info_locos info_contents info_coupling info_loco_location info_messages info_shed
-  newgame options)
+  newgame options start panel popup roadcode quit rating)
 set(help_picture_files)
 foreach(picture IN LISTS help_pictures)
   list(APPEND help_picture_files ${CMAKE_BINARY_DIR}/screens/${picture}.png)

@@ -3,25 +3,32 @@
 //
 //   render_screens <weekday|saturday|sunday> <folder> [font size] [level] [seed]
 //
-// writes north.png, middle.png, south.png, junction.png and collieries.png,
-// the five diagram screens of a new day at its start; then plays the first
-// hour of that day through the game's real command cycle, the player's
-// clicks and keys scripted on the headless platform's virtual clock, and
-// writes a picture at each step of the help's first-hour guide (hour1_*.png),
-// of the boards, the report and every page of the info window as they show
-// during that play, and of the new-game and options dialogs.
+// writes start.png, the start screen in the main window Qt builds; north.png,
+// middle.png, south.png, junction.png and collieries.png, the five diagram
+// screens of a new day at its start; then plays the first hour of that day
+// through the game's real command cycle, the player's clicks and keys
+// scripted on the headless platform's virtual clock, and writes a picture at
+// each step of the help's first-hour guide (hour1_*.png), of the boards, the
+// report and every page of the info window as they show during that play, of
+// the status panel, the pop-up menu, the road-code box, the question before
+// quitting and the rating that follows, and of the new-game and options
+// dialogs.
 // The screen font VORT.TTF is taken from beside the program, and the
 // dialogs' fonts from picture_fonts/ beside it (PinTheLookOfTheDialogs).
-// Dialogs the game might raise are answered at once by the headless doubles,
-// so the program never waits for anyone.
+// Other dialogs the game might raise are answered at once by the headless
+// doubles, so the program never waits for anyone; those it draws are closed
+// by the tool as soon as they are drawn.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -50,7 +57,9 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_form.h"
+#include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_private_fonts.h"
 #include "ui/commands/command_cycle.h"
 #include "ui/commands/input_handlers.h"
@@ -63,6 +72,7 @@
 #include "ui/info/report_screen.h"
 #include "ui/screens/click_regions.h"
 #include "ui/screens/diagram_screens.h"
+#include "ui/screens/main_window_texts.h"
 #include "ui/shell/main_window.h"
 #include "ui/window_hooks.h"
 
@@ -80,17 +90,29 @@ bool ParseDayKind(const std::string& text, int32_t& dayKind) {
   return true;
 }
 
+// The levels the new-game dialog offers: 5 (Very easy) to 25 (Very hard).
+constexpr int32_t kLevelStep = 5;
+
 // The day as the start screen's "Start New Game" sets it up, with the clock
 // at the day's start time.
-void StartDay(int32_t dayKind, int32_t level, uint64_t seed) {
+void StartDay(platform::headless::HeadlessPlatform& doubles, int32_t dayKind, int32_t level, uint64_t seed) {
   InitGameState();
   SeedRandom(seed);
   Settings.WaitOnError = true;
   InitAllPlaceArrivals();
   BuildRoadTable();
   BuildLocoRoster();
-  Session.DayKind = dayKind;
-  Session.DifficultyLevel = level;
+  // The program's title, as the start screen gives it, and the level and day
+  // chosen in the new-game dialog, which names the day.
+  Loop.Title = kMainCaption;
+  doubles.forms.QueueScript("VORTnews", platform::headless::FormScript()
+                                            .Choose("DiffLevel", level / kLevelStep - 1)
+                                            .Choose("SelectDay", dayKind - dkWeekday)
+                                            .Press("OKbutton"));
+  ChooseNewGame();
+  if (Session.DayKind != dayKind || Session.DifficultyLevel != level) {
+    throw std::runtime_error("the new-game dialog chose another day");
+  }
   Clock.GameTime = Clock.SessionStartTime;
   SetUpNewSession();
   Clock.GameTime = Clock.SessionStartTime;
@@ -124,12 +146,13 @@ void SaveScreenRows(const platform::qt::QtCanvas& canvas, const std::string& nam
   Save(canvas.Image().copy(0, top, right, bottom - top), name);
 }
 
-void RenderDiagrams(platform::qt::QtCanvas& canvas, int fontSize, int32_t dayKind, int32_t level, uint64_t seed) {
+void RenderDiagrams(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas, int fontSize,
+                    int32_t dayKind, int32_t level, uint64_t seed) {
   for (int32_t screen = 0; screen < kAreaCount; ++screen) {
     // The new day may write messages, so the screen is bound first.
     ResetWholeState();
     BindScreen(canvas, fontSize);
-    StartDay(dayKind, level, seed);
+    StartDay(doubles, dayKind, level, seed);
     BindScreen(canvas, fontSize);
     ClearScreen();
     DrawDiagramScreen(screen);
@@ -144,15 +167,53 @@ void SaveDialog(platform::Form& form, const std::string& name) {
   Save(dialog.grab().toImage(), name);
 }
 
+// Qt's forms and boxes in place of the doubles' while action runs: the game
+// shows its dialogs as the player sees them.
+template <typename Action>
+void WithQtDialogs(Action action) {
+  platform::qt::QtForms forms;
+  platform::qt::QtDialogs dialogs;
+  platform::Services services = platform::Installed();
+  const platform::Services doubles = services;
+  services.forms = &forms;
+  services.dialogs = &dialogs;
+  platform::Install(services);
+  action();
+  platform::Install(doubles);
+}
+
+// Runs action on the pop-up menu or box Qt shows next, once it is up (inside
+// its own event loop: nothing else in the tool runs Qt's), to save its
+// picture and close it as the player would.
+void OnNextQtWindow(std::function<void(QWidget&)> action) {
+  QTimer::singleShot(0, [action = std::move(action)]() mutable {
+    QWidget* shown = QApplication::activePopupWidget();
+    if (shown == nullptr) shown = QApplication::activeModalWidget();
+    if (shown == nullptr) {
+      OnNextQtWindow(std::move(action));
+      return;
+    }
+    action(*shown);
+  });
+}
+
+// The next box or dialog is saved as name and closed by the button answer.
+void PictureOfNextBox(std::string name, QMessageBox::StandardButton answer = QMessageBox::NoButton) {
+  OnNextQtWindow([name = std::move(name), answer](QWidget& shown) {
+    Save(shown.grab().toImage(), name);
+    auto* box = qobject_cast<QMessageBox*>(&shown);
+    if (box != nullptr && answer != QMessageBox::NoButton) {
+      box->button(answer)->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(&shown)) {
+      dialog->done(answer == QMessageBox::NoButton ? QDialog::Rejected : QDialog::Accepted);
+    }
+  });
+}
+
 // The two dialogs as Qt builds them from their layouts, filled as they are
 // when shown: the new game's with the title, the options with the settings.
 void RenderDialogs() {
-  platform::qt::QtForms forms;
-  platform::Services services = platform::Installed();
-  const platform::Services headless = services;
-  services.forms = &forms;
-  platform::Install(services);
-  {
+  WithQtDialogs([] {
     TVORTnews newGame;
     newGame.FormActivate();
     SaveDialog(newGame.Form(), "newgame");
@@ -162,8 +223,26 @@ void RenderDialogs() {
     TVORToptf options;
     options.FormShow();
     SaveDialog(options.Form(), "options");
-  }
-  platform::Install(headless);
+  });
+}
+
+// The start screen as the program opens on it, in the main window Qt builds:
+// its menus, panel and start buttons.
+void RenderStartScreen(platform::headless::HeadlessPlatform& doubles, int fontSize) {
+  platform::qt::QtMainWindow window;
+  MainForm.Window = &window;
+  // The screen font is as large as the display allows: a display on which
+  // the pictures' size is the largest that fits.
+  platform::qt::QtCanvas measure;
+  measure.SetFont(kScreenFontName, fontSize);
+  doubles.app.SetDisplaySize(measure.TextWidth("W") * (TextScreen.ScreenCols + 2),
+                             (measure.TextHeight("W") + 1) * (TextScreen.ScreenRows + 6));
+  ShowStartScreen();
+  if (TextScreen.FontSize != fontSize) throw std::runtime_error("the start screen chose another font size");
+  window.show();
+  Save(window.grab().toImage(), "start");
+  window.hide();
+  MainForm = TMainForm{};
 }
 
 // ------------------------------------------------------- the info window
@@ -292,6 +371,20 @@ class ScriptedDay {
   void PictureNow(const std::string& name, int32_t first = 1, int32_t last = 32, int32_t lastCol = 100) {
     PictureOfNextPaint(name, first, last, lastCol);
     Paint();
+  }
+
+  // The status panel as the game's main window shows it now.
+  void PictureOfPanel(const std::string& name) {
+    platform::qt::QtMainWindow window;
+    MainForm.Window = &window;
+    window.SetClientSize(TextScreen.ScreenWidthPx, TextScreen.ScreenHeightPx);
+    LayoutStatusPanel();
+    UpdateStatusLabels();
+    ShowStatusPanel();
+    window.SetControlText(platform::PanelControl::Label7, Session.GameName);
+    window.SetControlVisible(platform::PanelControl::Label7, true);
+    Save(window.Panel().grab().toImage(), name);
+    MainForm.Window = &window_;
   }
 
   void Pass() { RunPass(); }
@@ -512,6 +605,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // 0.18 in the Down Yard.
   screen(hsNorthKey);
   day.PictureNow("hour1_held", 12, 18, 60);
+  day.PictureOfPanel("panel");
   // Step 11: the through goods on LA first, along the down main; and the
   // goods held at Haughton to PL9, on its way to the Up Yard.
   screen(hsJunctionKey);
@@ -572,6 +666,31 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.ClickCell(day.In(1000), {10, 31});
   day.PlayInput();
   day.ExpectPicturesTaken();
+
+  // The main window's pop-up menu, as a right click on a road opens it.
+  {
+    platform::qt::QtMainWindow window;
+    OnNextQtWindow([](QWidget& menu) {
+      Save(menu.grab().toImage(), "popup");
+      menu.close();
+    });
+    day.RightClickRoad(day.In(100), kUY1, [&window] { window.ShowPopupMenu(0, 0); });
+    day.PlayInput();
+  }
+  WithQtDialogs([&day] {
+    // The box for a road's code, which the space bar opens.
+    PictureOfNextBox("roadcode");
+    day.Key(day.In(100), ' ');
+    day.PlayInput();
+    // Quitting: the question, answered Yes, and the day's rating.
+    PictureOfNextBox("quit", QMessageBox::Yes);
+    day.Key(day.In(100), 'Q');
+    day.PlayInput();
+    if (!Loop.QuitConfirmed) throw std::runtime_error("the day was not quit");
+    PictureOfNextBox("rating", QMessageBox::Ok);
+    EndSession();
+    FreeEndSessionDialog();
+  });
 }
 
 // What Qt draws a dialog's widgets with comes from the machine: its fonts and
@@ -609,6 +728,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the font size is 6 to 26 points\n");
     return 2;
   }
+  if (level < kLevelStep || level > 5 * kLevelStep || level % kLevelStep != 0) {
+    std::fprintf(stderr, "the level is 5, 10, 15, 20 or 25\n");
+    return 2;
+  }
 
   PinTheLookOfTheDialogs();
   QApplication application(argc, argv);
@@ -634,17 +757,21 @@ int main(int argc, char** argv) {
 
   platform::qt::QtCanvas canvas;
   try {
-    RenderDiagrams(canvas, fontSize, dayKind, level, seed);
+    RenderStartScreen(doubles, fontSize);
+    RenderDiagrams(doubles, canvas, fontSize, dayKind, level, seed);
     ResetWholeState();
     BindScreen(canvas, fontSize);
-    StartDay(dayKind, level, seed);
+    StartDay(doubles, dayKind, level, seed);
     BindScreen(canvas, fontSize);
     PlayTheFirstHour(doubles, canvas);
     RenderDialogs();
   } catch (const std::exception& fault) {
+    FreeNewGameDialog();
     std::fprintf(stderr, "render_screens: %s\n", fault.what());
     return 1;
   }
+  // The dialog StartDay chose the day in is the doubles' forms'.
+  FreeNewGameDialog();
   fonts.Remove(fontFile);
   return 0;
 }
