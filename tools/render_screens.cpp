@@ -469,6 +469,8 @@ constexpr int32_t kDY7 = 140;  // a Down Yard road, South
 constexpr int32_t kDM3 = 159;  // the down main on the Junction's lower half
 constexpr int32_t kPD1 = 179;  // the down main on the Junction's upper half
 constexpr int32_t kDUExit = kDU + 1;
+// No step of the guide waits past 1.30.
+constexpr int32_t kGuideEnd = 90;
 
 // The first hour of the day as the help's guide tells it, each step through
 // the command cycle by the player's clicks and keys, with its pictures.
@@ -477,9 +479,9 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // As the day opens: on the Middle screen, messages on the status lines.
   Loop.CurrentScreen = arMiddle;
   Settings.WaitOnError = false;
-  // A move by two clicks; a move the day refuses leaves its origin as it
-  // was, and the guide would show a move that does not work.
-  // A move is made when an engine that stood on its origin has left it.
+  // A move by two clicks. It is made when an engine that stood on its origin
+  // has left it at no cost in points; the guide must not show a move the day
+  // refuses.
   const auto move = [&day](int32_t from, int32_t to, const char* picture = nullptr) {
     const std::array<int32_t, kLocoSlotCount + 1> locos = SlotsOfRoad(from);
     const int32_t score = Scoring.Score;
@@ -503,7 +505,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
           return ReadRoads.RoadTimer[road] == 0 && state != rsApproaching && state != rsLocoArriving &&
                  state != rsVacating && state != rsThroughMove;
         },
-        90, what);
+        kGuideEnd, what);
   };
   const auto screen = [&day](int32_t key) {
     day.ClickKey(day.In(100), key);
@@ -601,8 +603,8 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   screen(hsMiddleKey);
   popup(kUY6, Uncouple1Click, "info_coupling");
 
-  // Step 10: what waits at 0.36: trains held at three entry roads, and the
-  // 0.18 in the Down Yard.
+  // Step 10: what waits at 0.37: trains held at three entry roads, and the
+  // 0.18 in the Down Yard; and the status panel.
   screen(hsNorthKey);
   day.PictureNow("hour1_held", 12, 18, 60);
   day.PictureOfPanel("panel");
@@ -648,7 +650,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // Step 14: the 0.18 waits in PL2 while the through goods still holds the
   // exit.
   day.PictureNow("hour1_exit", 12, 20);
-  day.PlayUntil([] { return ReadRoads.RoadTimer[kDUExit] == 0; }, 90, "the exit to Dunblane free");
+  day.PlayUntil([] { return ReadRoads.RoadTimer[kDUExit] == 0; }, kGuideEnd, "the exit to Dunblane free");
   stands(kPL2, "the 0.18 in PL2");
   move(kPL2, kDU);
   screen(hsMiddleKey);
