@@ -1,7 +1,6 @@
 #include "movement/track_tables_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <map>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "core/tables/road_table_rows.h"
 #include "movement/track_graph.h"
+#include "platform/ascii.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
 
 std::string LowerName(const TAreaPlan& plan) {
   std::string name(plan.Name);
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : name) c = platform::AsciiLower(c);
   return name;
 }
 

@@ -1,11 +1,12 @@
 #include "platform/form_layout.h"
 
-#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include "platform/ascii.h"
 
 namespace platform {
 namespace {
@@ -142,9 +143,10 @@ class Parser {
 
   std::string Name(const Statement& s, size_t i) const {
     const std::string name = Word(s, i);
-    const bool good = std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_';
+    // Mended: ASCII letters, not whatever the locale takes for a letter.
+    const bool good = IsAsciiAlpha(name[0]) || name[0] == '_';
     for (const char c : name) {
-      if (!good || !(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) {
+      if (!good || !(IsAsciiAlnum(c) || c == '_')) {
         Fail(s.line, Quoted(name) + " is not a name (letters, digits and '_', not starting with a digit)");
       }
     }

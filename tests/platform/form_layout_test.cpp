@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/c_locale.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -228,6 +229,23 @@ TEST(FormLayout, MalformedLayoutsAreRefusedWithTheFaultNamed) {
       ADD_FAILURE() << "accepted";
     } catch (const FormLayoutError& e) {
       EXPECT_EQ(std::string(e.what()), "bad.form" + m.message);
+    }
+  }
+}
+
+// The C library takes bytes above 127 for letters in a locale of one byte a
+// character, and Qt sets the player's locale; a name is ASCII all the same.
+TEST(FormLayout, ANameIsOfAsciiLettersUnderEveryLocale) {
+  const CLocaleScope latinOne = LatinOneLocale();
+  if (latinOne.Name().empty()) GTEST_SKIP() << "no ISO-8859-1 locale: " << kNoSuchLocale;
+  for (const std::string name : {"caf\xE9", "\xC9t\xE9"}) {
+    SCOPED_TRACE(name);
+    try {
+      ParseFormLayout("form " + name + "\n", "bad.form");
+      ADD_FAILURE() << "accepted";
+    } catch (const FormLayoutError& e) {
+      EXPECT_EQ(std::string(e.what()), "bad.form line 1: '" + name +
+                                           "' is not a name (letters, digits and '_', not starting with a digit)");
     }
   }
 }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/c_locale.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,6 +53,21 @@ TEST_F(IniFileTest, ReadsValuesRegardlessOfCaseAndLineEnds) {
   EXPECT_TRUE(ini.ReadBool("GV47", "Clock", false));
   EXPECT_EQ(ini.ReadInteger("GV47", "Font", 11), 11);
   EXPECT_FALSE(ini.ReadBool("GV47", "AutoSave", false));
+}
+
+// Qt sets the C library to the player's locale; under a Turkish one the C
+// library does not take 'I' and 'i' for the same letter, and a key typed in
+// capitals would go unread.
+TEST_F(IniFileTest, KeysAndSectionsMatchInAnyCaseUnderEveryLocale) {
+  const CLocaleScope turkish = TurkishLocale();
+  if (turkish.Name().empty()) GTEST_SKIP() << "no Turkish locale: " << kNoSuchLocale;
+  WriteRaw("[gv47]\r\nHIDELOCO=1\r\nwait=0\r\n");
+  IniFile ini(path_);
+  EXPECT_TRUE(ini.ReadBool("GV47", "HideLoco", false));
+  EXPECT_FALSE(ini.ReadBool("GV47", "WAIT", true));
+  ini.WriteInteger("GV47", "hideloco", 0);
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(ReadRaw(), "[gv47]\r\nHIDELOCO=0\r\nwait=0\r\n");
 }
 
 TEST_F(IniFileTest, WritesKeepEverythingElseAndUseCrLf) {

@@ -85,8 +85,7 @@ TEST_F(WholeFileTest, AWriteThatFailsPartWayLeavesThePreviousFileByteForByte) {
         RunInChild({c.lockedFolder, c.limit}, [&] { return ReplaceWholeFile(file.string(), next); });
     fs::permissions(folder, fs::perms::all);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    if (!written) GTEST_SKIP() << "running as root, which permission bits do not stop, and unable to become an "
-                                  "ordinary user: a folder without write permission cannot be tested here";
+    if (!written) GTEST_SKIP() << kNoOrdinaryUser << ": a folder without write permission cannot be tested here";
     EXPECT_EQ(*written, c.written);
     const std::string after = ReadWholeFile(file);
     EXPECT_EQ(after.size(), c.written ? next.size() : previous.size());
@@ -116,7 +115,7 @@ TEST_F(WholeFileTest, ALinkStaysALinkAndTheFileKeepsItsPermissions) {
     const std::optional<bool> written =
         RunInChild({locked, std::nullopt}, [&] { return ReplaceWholeFile(second.string(), "[GV47]\r\nSpeed=2\r\n"); });
     fs::permissions(real, fs::perms::all);
-    if (!written) GTEST_SKIP() << "running as root and unable to become an ordinary user";
+    if (!written) GTEST_SKIP() << kNoOrdinaryUser;
     EXPECT_TRUE(*written);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link), "real/VORT.INI");

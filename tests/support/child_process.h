@@ -5,8 +5,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <optional>
+
+// Why a test of permission bits skips when RunInChild answers nothing.
+inline constexpr const char* kNoOrdinaryUser =
+    "running as root, which permission bits do not stop, and unable to become an ordinary user who can reach the "
+    "temporary folder";
 
 // What a child process takes on before it runs a test's body.
 struct ChildLimits {
@@ -21,15 +27,20 @@ struct ChildLimits {
 
 // Runs body in a child process under limits, so that nothing the limits do
 // reaches the tests around it. Answers body's answer, or nothing when the
-// child could not take the limits (root unable to become an ordinary user)
-// or did not end by itself.
+// child could not take the limits (root unable to become an ordinary user
+// who can reach the temporary folder) or did not end by itself.
 inline std::optional<bool> RunInChild(const ChildLimits& limits, const std::function<bool()>& body) {
   constexpr int kNoLimits = 3;
   const pid_t child = ::fork();
   if (child == 0) {
     constexpr uid_t kNobody = 65534;
-    if (limits.ordinaryUser && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-      ::_exit(kNoLimits);
+    if (limits.ordinaryUser && ::geteuid() == 0) {
+      if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kNoLimits);
+      // Mended: an ordinary user who cannot reach the temporary folder (a
+      // TMPDIR under root's own home) would fail every write for that reason
+      // alone, and a test of a refused write would pass without showing it.
+      std::error_code ec;
+      if (::access(std::filesystem::temp_directory_path(ec).c_str(), X_OK) != 0 || ec) ::_exit(kNoLimits);
     }
     if (limits.fileSizeLimit) {
       std::signal(SIGXFSZ, SIG_IGN);

@@ -9,7 +9,8 @@
 #include <string>
 
 // A fresh directory under the system's temporary directory, removed with
-// everything in it when the object goes.
+// everything in it when the object goes. Every user may enter it and read
+// it; only its owner may write in it.
 class TempDirectory {
  public:
   TempDirectory() {
@@ -19,6 +20,11 @@ class TempDirectory {
     path_ = std::filesystem::temp_directory_path() / name.str();
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
+    // Mended: open to every user whatever the umask, so that a test run as
+    // root can still reach it from a child that has become an ordinary user.
+    using std::filesystem::perms;
+    std::filesystem::permissions(path_, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                                            perms::others_exec);
   }
   ~TempDirectory() {
     std::error_code ec;

@@ -1,8 +1,9 @@
 #include "platform/headless/headless_platform.h"
 
-#include <cctype>
 #include <filesystem>
 #include <limits>
+
+#include "platform/ascii.h"
 
 namespace platform::headless {
 
@@ -60,7 +61,7 @@ void HeadlessApplication::ScriptClick(int64_t atMs, int x, int y, MouseButton bu
 void HeadlessApplication::ScriptKey(int64_t atMs, char key) {
   At(atMs, [this, key] {
     if (sink_ == nullptr) return;
-    sink_->KeyDown(std::toupper(static_cast<unsigned char>(key)), ShiftState{});
+    sink_->KeyDown(AsciiUpper(key), ShiftState{});
     sink_->KeyPress(key);
   });
 }

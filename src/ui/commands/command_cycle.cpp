@@ -1,7 +1,6 @@
 #include "ui/commands/command_cycle.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "core/tables/shell_hooks.h"
 #include "movement/move_validation.h"
 #include "movement/route_dispatch.h"
+#include "platform/ascii.h"
 #include "platform/platform.h"
 #include "ui/commands/coupling_commands.h"
 #include "ui/commands/key_commands.h"
@@ -53,8 +53,8 @@ void WaitTurn() {
 // 0 for none. The text is the one shown in "No section ...".
 int32_t RoadOfTypedCode(std::string& text) {
   text.resize(kRoadCodeLength, ' ');
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  // Mended: upper-cased as ASCII; under a Turkish locale the C library upper-cases no 'i'.
+  std::transform(text.begin(), text.end(), text.begin(), platform::AsciiUpper);
   int32_t found = 0;
   for (int32_t road = 1; road <= kLastRoad; ++road) {
     if (Roads.RoadCode[road] == text) found = road;

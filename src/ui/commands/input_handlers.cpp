@@ -1,13 +1,13 @@
 #include "ui/commands/input_handlers.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/services/settings.h"
 #include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "core/tables/shell_hooks.h"
+#include "platform/ascii.h"
 #include "platform/platform.h"
 #include "ui/commands/key_commands.h"
 #include "ui/window_hooks.h"
@@ -87,7 +87,8 @@ void Timer1Timer() {
 
 void FormKeyPress(char key) {
   if (Loop.DialogOpen) return;
-  key = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+  // Mended: upper-cased as ASCII, not by the C library, whose case follows the player's locale.
+  key = platform::AsciiUpper(key);
   if (!Loop.SessionRunning) return;
   if (WaitingForClickOrTyping()) {
     Input.KeyPressed = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -15,6 +14,7 @@
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
+#include "platform/ascii.h"
 #include "ui/info/board_state.h"
 #include "ui/info/info_pages.h"
 #include "ui/screens/click_regions.h"
@@ -195,7 +195,8 @@ std::string RoadPlaceText(int32_t road) {
     case rkSiding: return "siding " + code;
     default: {
       std::string upper = code.substr(0, kRoadCodeLength);
-      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      // Mended: upper-cased as ASCII, the same under every locale.
+      for (char& c : upper) c = platform::AsciiUpper(c);
       return upper;
     }
   }

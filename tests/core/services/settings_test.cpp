@@ -239,7 +239,7 @@ TEST_F(SettingsTest, AWriteThatFailsPartWayLeavesTheSettingsFileByteForByte) {
     }
     const std::optional<bool> failed = RunInChild({locked, 64}, [] { return !WriteSettings(); });
     std::filesystem::permissions(temp.Path(), perms::all);
-    if (!failed) GTEST_SKIP() << "running as root and unable to become an ordinary user";
+    if (!failed) GTEST_SKIP() << kNoOrdinaryUser;
     EXPECT_TRUE(*failed);
     const std::string after = ReadWholeFile(IniPath());
     EXPECT_EQ(after.size(), previous.size());

@@ -11,6 +11,7 @@
 #include "core/services/settings.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
+#include "support/c_locale.h"
 #include "ui/commands/command_fixture.h"
 #include "ui/commands/key_commands.h"
 #include "ui/commands/origin_snapshot.h"
@@ -39,11 +40,8 @@ TEST_F(CommandCycleTest, TypedOriginIsPaddedUpperCasedAndLooked) {
   for (const TTypedOrigin& c : cases) {
     SCOPED_TRACE(c.answer.value_or("<Esc>"));
     Origin = TOriginSnapshot{};
-    platform.app.ScriptKey(In(200), ' ');
-    platform.dialogs.QueueText(c.answer);
     // The destination box, where the origin was found, is cancelled.
-    platform.dialogs.QueueText(std::nullopt);
-    EXPECT_EQ(Pass(), c.shown);
+    EXPECT_EQ(TypeOriginOnly(c.answer), c.shown);
     EXPECT_EQ(Origin.Road, c.road);
     const auto& calls = platform.dialogs.Calls();
     ASSERT_GE(calls.size(), 1u);
@@ -58,6 +56,20 @@ TEST_F(CommandCycleTest, TypedOriginIsPaddedUpperCasedAndLooked) {
     // A found origin is a command taken; a cancelled or unknown one is
     // neither a command nor a tick: the loop asks again before any step.
     EXPECT_FALSE(Loop.CycleDone);
+  }
+}
+
+// Qt sets the C library to the player's locale; a Turkish one upper-cases
+// no 'i', and the codes with an I in them were never found.
+TEST_F(CommandCycleTest, TypedOriginIsUpperCasedAlikeUnderEveryLocale) {
+  const CLocaleScope turkish = TurkishLocale();
+  if (turkish.Name().empty()) GTEST_SKIP() << "no Turkish locale: " << kNoSuchLocale;
+  const std::vector<TTypedOrigin> cases = {{"ci1", 170, {}}, {"fmi", 84, {}}, {"Cwi", 116, {}}};
+  for (const TTypedOrigin& c : cases) {
+    SCOPED_TRACE(*c.answer);
+    Origin = TOriginSnapshot{};
+    EXPECT_EQ(TypeOriginOnly(c.answer), c.shown);
+    EXPECT_EQ(Origin.Road, c.road);
   }
 }
 

@@ -125,6 +125,15 @@ class CommandCycleTest : public RulesTest {
     return prompts;
   }
 
+  // The player types the origin (nothing: Esc) and cancels the box that then
+  // asks for the destination; the texts of the pass's message boxes.
+  std::vector<std::string> TypeOriginOnly(const std::optional<std::string>& origin) {
+    platform.app.ScriptKey(In(200), ' ');
+    platform.dialogs.QueueText(origin);
+    platform.dialogs.QueueText(std::nullopt);
+    return Pass();
+  }
+
   // The player moves what stands on from to to with two clicks.
   std::vector<std::string> Move(int32_t from, int32_t to) {
     ClickRoad(In(300), from);

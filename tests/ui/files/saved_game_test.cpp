@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -303,16 +302,7 @@ std::filesystem::perms PermsOf(const std::filesystem::path& path) {
 // body's answer, or nothing when root could not become an ordinary user.
 std::optional<bool> WhereBitsCount(const std::function<bool()>& body) {
   if (::geteuid() != 0) return body();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
-    ::_exit(body() ? 0 : 1);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return std::nullopt;
-  if (WEXITSTATUS(status) == 3) return std::nullopt;
-  return WEXITSTATUS(status) == 0;
+  return RunInChild({true, std::nullopt}, body);
 }
 
 // ---------------------------------------------------------------- fixture
@@ -1323,8 +1313,7 @@ TEST_F(SavedGameTest, ASaveInAFolderWithoutWritePermissionWritesTheFileInPlace) 
     SystemInfo.SaveFileName = file.string();
     const std::optional<bool> result = WhereBitsCount([] { return SaveGame(); });
     std::filesystem::permissions(folder, perms::all);
-    if (!result) GTEST_SKIP() << "running as root, which permission bits do not stop, and unable to become an "
-                                 "ordinary user: a folder without write permission cannot be tested here";
+    if (!result) GTEST_SKIP() << kNoOrdinaryUser << ": a folder without write permission cannot be tested here";
     EXPECT_EQ(*result, c.saved);
     if (c.saved) {
       EXPECT_TRUE(ReadWholeFile(file) == saved);
@@ -1373,8 +1362,9 @@ TEST_F(SavedGameTest, ASaveInPlaceThatFailsPartWayKeepsThePreviousSaveByteForByt
       return !SaveGame() && TakeReports() == std::vector<std::string>{kUnableToWrite};
     });
     std::filesystem::permissions(folder, perms::all);
-    if (!failedAndSaidSo) GTEST_SKIP() << "running as root, which permission bits do not stop, and unable to become "
-                                          "an ordinary user: a folder without write permission cannot be tested here";
+    if (!failedAndSaidSo) {
+      GTEST_SKIP() << kNoOrdinaryUser << ": a folder without write permission cannot be tested here";
+    }
     EXPECT_TRUE(*failedAndSaidSo);
     const std::string after = ReadWholeFile(file);
     EXPECT_EQ(after.size(), c.previous.size());

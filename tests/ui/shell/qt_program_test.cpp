@@ -11,11 +11,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/rules/game_reset.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "support/qt_application.h"
+#include "support/temp_directory.h"
 #include "ui/info/info_window.h"
 #include "ui/shell/main_window.h"
 
@@ -47,14 +50,63 @@ void AnswerModalWindows() {
   }
 }
 
+// The whole file, or nothing when there is none.
+std::optional<std::string> FileContents(const fs::path& file) {
+  if (!fs::exists(file)) return std::nullopt;
+  return ReadWholeFile(file);
+}
+
+// The program's settings file beside the built program, set aside for as
+// long as the object lives and then put back as it was: the program starts
+// from the defaults whatever a player of this build left there, and what it
+// writes at its end is not kept. A run that ended inside the test left the
+// player's file aside; it is put back by the next.
+class SettingsSetAside {
+ public:
+  explicit SettingsSetAside(fs::path file) : file_(std::move(file)), aside_(file_.string() + ".set-aside") {
+    if (fs::exists(aside_)) {
+      fs::remove(file_);
+    } else if (fs::exists(file_)) {
+      fs::rename(file_, aside_);
+    }
+    players_ = FileContents(aside_);
+  }
+  ~SettingsSetAside() {
+    std::error_code ec;
+    fs::remove(file_, ec);
+    if (fs::exists(aside_, ec)) fs::rename(aside_, file_, ec);
+  }
+  SettingsSetAside(const SettingsSetAside&) = delete;
+  SettingsSetAside& operator=(const SettingsSetAside&) = delete;
+
+  // The player's file as it was; nothing when there was none.
+  const std::optional<std::string>& Players() const { return players_; }
+
+ private:
+  fs::path file_;
+  fs::path aside_;
+  std::optional<std::string> players_;
+};
+
 // The program's windows, shown and on the start screen. The settings file
-// the program writes beside it is removed afterwards when there was none.
+// beside the built program is set aside for the test, which starts the
+// program from its own settings, and put back as it was afterwards.
 class QtProgramTest : public ::testing::Test {
  protected:
-  QtProgramTest() { program->Show(); }
+  QtProgramTest() {
+    // Mended: the test read the settings a player of this build left beside
+    // it and wrote its own over them.
+    EXPECT_FALSE(fs::exists(settings));
+    // The defaults but for the sound: the real program plays through Qt
+    // Multimedia, and the test suite reaches no sound card.
+    WriteWholeFile(settings, "[GV47]\r\nSound=0\r\n");
+    program = std::make_unique<TQtProgram>();
+    program->Show();
+  }
   ~QtProgramTest() override {
     program.reset();
-    if (!hadSettings) fs::remove(settings);
+    aside.reset();
+    EXPECT_EQ(FileContents(settings), playersSettings);
     ResetWholeState();
     Input = TInputState{};
   }
@@ -62,8 +114,9 @@ class QtProgramTest : public ::testing::Test {
 
   QApplication& app = TestQApplication();
   const fs::path settings = fs::path(GLENVARR_PROGRAM_DIR) / "VORT.INI";
-  const bool hadSettings = fs::exists(settings);
-  std::unique_ptr<TQtProgram> program = std::make_unique<TQtProgram>();
+  std::optional<SettingsSetAside> aside{std::in_place, settings};
+  const std::optional<std::string> playersSettings = aside->Players();
+  std::unique_ptr<TQtProgram> program;
 };
 
 TEST_F(QtProgramTest, StartsOnTheStartScreenPlaysAndOpensTheScreensHelp) {
