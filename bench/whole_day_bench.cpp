@@ -74,10 +74,10 @@ double LiveFloorSeconds() {
   const auto start = std::chrono::steady_clock::now();
   for (int32_t step = 0; step < kStepsInDay; ++step) {
     int32_t seen = 0;
+    // Read as the rules read them: a read of a counted table is only a read.
     for (int32_t r = 1; r <= kLastRoad; ++r) seen += Roads.RoadState[r] + Roads.RoadTimer[r];
-    // Read as the rules read them, as const: a read counts no change.
-    for (int32_t e = 1; e <= kRouteElementCount; ++e) seen += ElementTimers()[e];
-    for (int32_t loco = 1; loco <= Locos.LocoCount; ++loco) seen += LocationOf(loco);
+    for (int32_t e = 1; e <= kRouteElementCount; ++e) seen += RouteElements.ElementTimer[e];
+    for (int32_t loco = 1; loco <= Locos.LocoCount; ++loco) seen += Locos.LocoLocation[loco];
     benchmark::DoNotOptimize(seen);
     // The tables are read afresh each step, as a step that changed them would.
     benchmark::ClobberMemory();

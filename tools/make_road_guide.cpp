@@ -297,10 +297,10 @@ void WriteBankers(std::ostream& out) {
     if (type == kLightEngine) continue;
     for (int32_t from = 1; from < static_cast<int32_t>(PlaceNames.size()); ++from) {
       for (int32_t to = 1; to < static_cast<int32_t>(PlaceNames.size()); ++to) {
-        Departures.DepType[1] = static_cast<uint8_t>(type);
-        Departures.DepLoad[1] = kFullLoad;
-        Departures.DepFromPlace[1] = from;
-        Departures.DepToPlace[1] = to;
+        Departures.DepType.Write(1) = static_cast<uint8_t>(type);
+        Departures.DepLoad.Write(1) = kFullLoad;
+        Departures.DepFromPlace.Write(1) = from;
+        Departures.DepToPlace.Write(1) = to;
         if (!BankerRequired(1, kItemIsDeparture)) continue;
         types.insert(type);
         froms.insert(from);

@@ -483,14 +483,14 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // has left it at no cost in points; the guide must not show a move the day
   // refuses.
   const auto move = [&day](int32_t from, int32_t to, const char* picture = nullptr) {
-    const std::array<int32_t, kLocoSlotCount + 1> locos = SlotsOfRoad(from);
+    const std::array<int32_t, kLocoSlotCount + 1> locos = Roads.RoadLocoSlots[from];
     const int32_t score = Scoring.Score;
     day.ClickRoad(day.In(100), from);
     if (picture != nullptr) day.At(day.In(2000), [&day, picture] { day.PictureAsDrawn(picture); });
     day.ClickRoad(day.In(2500), to);
     day.PlayInput();
     const bool moved = std::any_of(locos.begin() + 1, locos.begin() + 5, [from](int32_t loco) {
-      return loco > 0 && loco < kNoLocoYet && LocationOf(loco) != from;
+      return loco > 0 && loco < kNoLocoYet && Locos.LocoLocation[loco] != from;
     });
     if (!moved || Scoring.Score < score) {
       throw std::runtime_error("the move from " + Roads.RoadCode[from] + " to " + Roads.RoadCode[to] +
@@ -501,8 +501,8 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   const auto stands = [&day](int32_t road, const char* what) {
     day.PlayUntil(
         [road] {
-          const TRoadState state = ReadRoads.RoadState[road];
-          return ReadRoads.RoadTimer[road] == 0 && state != rsApproaching && state != rsLocoArriving &&
+          const TRoadState state = Roads.RoadState[road];
+          return Roads.RoadTimer[road] == 0 && state != rsApproaching && state != rsLocoArriving &&
                  state != rsVacating && state != rsThroughMove;
         },
         kGuideEnd, what);
@@ -533,10 +533,10 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.ExpectPicturesTaken();
   // Step 3: the 00.07 to Inverness in its minute, from PL2 to the exit.
   day.PlayTo(7);
-  const int32_t inverness = ReadRoads.RoadOccupant[kPL2];
+  const int32_t inverness = Roads.RoadOccupant[kPL2];
   move(kPL2, kDU, "hour1_select");
   day.PlayUntil(
-      [inverness] { return ReadDepartures.DepState[inverness] == dsLeaving && ReadRoads.RoadTimer[kPL2] < 9; }, 10,
+      [inverness] { return Departures.DepState[inverness] == dsLeaving && Roads.RoadTimer[kPL2] < 9; }, 10,
       "the 00.07 on its way out");
   day.PictureNow("hour1_leaving", 14, 22);
   // Step 4: the 00.12 to Oban from PL4.
@@ -547,7 +547,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   move(kDU, kPL9, "hour1_goods");
   popup(kDU, LocoInfo1Click, "info_locos");
   screen(hsMiddleKey);
-  day.PlayUntil([] { return ReadRoads.RoadState[kPL9] == rsStock && ReadRoads.RoadTimer[kPL9] == 0; }, 60,
+  day.PlayUntil([] { return Roads.RoadState[kPL9] == rsStock && Roads.RoadTimer[kPL9] == 0; }, 60,
                 "the goods standing in PL9");
   day.PictureNow("hour1_pl9", 8, 14, 60);
   popup(kPL9, TrainInfo1Click, "info_contents");
@@ -559,20 +559,20 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // Step 7: the 00.25 to Coatbridge, leg by leg to the exit at Larbert.
   day.PlayTo(25);
   move(kPL9, kUM2);
-  const int32_t coatbridge = ReadRoads.RoadOccupant[ApproachEntryOf(kUM2)];
+  const int32_t coatbridge = Roads.RoadOccupant[ApproachEntryOf(kUM2)];
   screen(hsSouthKey);
-  day.PlayUntil([] { return ReadRoads.RoadState[kUM2] == rsDeparture && ReadRoads.RoadTimer[kUM2] == 0; }, 60,
+  day.PlayUntil([] { return Roads.RoadState[kUM2] == rsDeparture && Roads.RoadTimer[kUM2] == 0; }, 60,
                 "the 00.25 standing on UM2");
   day.PictureNow("hour1_um2", 8, 14, 60);
   move(kUM2, kUM3);
   screen(hsJunctionKey);
-  day.PlayUntil([] { return ReadRoads.RoadState[kUM3] == rsDeparture && ReadRoads.RoadTimer[kUM3] == 0; }, 60,
+  day.PlayUntil([] { return Roads.RoadState[kUM3] == rsDeparture && Roads.RoadTimer[kUM3] == 0; }, 60,
                 "the 00.25 standing on UM3");
   move(kUM3, kPU1, "hour1_junction");
-  day.PlayUntil([] { return ReadRoads.RoadState[kPU1] == rsDeparture && ReadRoads.RoadTimer[kPU1] == 0; }, 60,
+  day.PlayUntil([] { return Roads.RoadState[kPU1] == rsDeparture && Roads.RoadTimer[kPU1] == 0; }, 60,
                 "the 00.25 standing on PU1");
   move(kPU1, kLA);
-  day.PlayUntil([coatbridge] { return ReadDepartures.DepState[coatbridge] == dsGone; }, 60, "the 00.25 gone");
+  day.PlayUntil([coatbridge] { return Departures.DepState[coatbridge] == dsGone; }, 60, "the 00.25 gone");
   // Step 8: the arrivals board, a page of it and an arrival's details.
   day.At(day.In(100), [&day] { day.PictureOfNextPaint("arrivals"); });
   day.Key(day.In(101), 'A');
@@ -650,7 +650,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // Step 14: the 0.18 waits in PL2 while the through goods still holds the
   // exit.
   day.PictureNow("hour1_exit", 12, 20);
-  day.PlayUntil([] { return ReadRoads.RoadTimer[kDUExit] == 0; }, kGuideEnd, "the exit to Dunblane free");
+  day.PlayUntil([] { return Roads.RoadTimer[kDUExit] == 0; }, kGuideEnd, "the exit to Dunblane free");
   stands(kPL2, "the 0.18 in PL2");
   move(kPL2, kDU);
   screen(hsMiddleKey);

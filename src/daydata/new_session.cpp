@@ -108,7 +108,7 @@ void PrepareArrivalQueues() {
 void ListUnformedLightEngines() {
   LightEngineDeps.LightEngineDepCount = 0;
   for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
-    if (Departures.DepPortionCount[d] == 0 && ReadDepartures.DepState[d] != dsGone && ArrivalFormingDeparture(d) == 0 &&
+    if (Departures.DepPortionCount[d] == 0 && Departures.DepState[d] != dsGone && ArrivalFormingDeparture(d) == 0 &&
         Departures.DepType[d] == kLightEngineType) {
       NoteUnformedLightEngine(d);
     }

@@ -32,7 +32,8 @@ bool OneOf(int32_t n, std::initializer_list<int32_t> list) {
   return std::find(list.begin(), list.end(), n) != list.end();
 }
 
-int32_t& Slot(int32_t road, int32_t k) { return Roads.RoadLocoSlots[road][k]; }
+// Slot of a road, to be written.
+int32_t& WriteSlot(int32_t road, int32_t k) { return Roads.RoadLocoSlots.Write(road)[k]; }
 
 // Slots 1 and 2 are at end 1, slots 3 and 4 at end 2.
 int32_t EndOfSlot(int32_t slot) { return slot <= 2 ? 1 : 2; }
@@ -120,7 +121,7 @@ int32_t WaterColumnSlot(int32_t road) {
 // A roster loco into slot k of a record. The 999 of an arrival still
 // waiting for its loco, and 0, are never put into a slot: a 999 would block
 // the road it lands on for the rest of the day.
-void RecordLoco(int32_t entry, int32_t k, int32_t loco) { Slot(entry, k) = IsRosterLoco(loco) ? loco : 0; }
+void RecordLoco(int32_t entry, int32_t k, int32_t loco) { WriteSlot(entry, k) = IsRosterLoco(loco) ? loco : 0; }
 
 struct TContent {
   int32_t Occupant = 0;
@@ -176,33 +177,33 @@ class TLeg {
     TakeOverApproach();
     FindEndsAndSlots();
     RecordLeavingLocos();
-    oldFromTimer_ = ReadRoads.RoadTimer[from_];
-    oldToTimer_ = ReadRoads.RoadTimer[to_];
+    oldFromTimer_ = Roads.RoadTimer[from_];
+    oldToTimer_ = Roads.RoadTimer[to_];
     OrderTwoLightEngines();
     terminatingLightEngine_ = st_ == rsArrival && type_ == kLightEngineType &&
                               Arrivals.ArrAtPlace[occ_] == Roads.RoadPlace[to_] && Arrivals.ArrFirstPortion[occ_] == 0;
     const int32_t delay = StartDelay();
     ClearRoad(in_);
     const int32_t running = TimeElements(elements, delay);
-    Roads.RoadTimer[from_] = std::max(delay + 1, 1);
+    Roads.RoadTimer.Write(from_) = std::max(delay + 1, 1);
     TimeToRoadAndPlaceContents(running);
     Reverse();
     EndTerminatingLightEngine();
     ChooseArrivalSlots();
     JudgePassing();
     CoupleAtToRoad();
-    Roads.RoadState[in_] = st_;
+    Roads.RoadState.Write(in_) = st_;
     if (lastLeg_) JoinAtDestination();
     PushStandingLocoOutward();
     DrawUpToWaterColumn();
     RecordArrivingLocos();
     FinishByState();
-    if (!lastLeg_) Roads.RoadState[to_] = rsThroughMove;
+    if (!lastLeg_) Roads.RoadState.Write(to_) = rsThroughMove;
     RecordRearLoco();
     if (MoveCommand.MoveFromApproach) {
-      Roads.RoadState[from_] = rsThroughMove;
-      Roads.RoadState[out_] = st_;
-      Roads.RoadOccupant[out_] = occ_;
+      Roads.RoadState.Write(from_) = rsThroughMove;
+      Roads.RoadState.Write(out_) = st_;
+      Roads.RoadOccupant.Write(out_) = occ_;
     }
   }
 
@@ -229,14 +230,14 @@ class TLeg {
     if (state2[r] != rsEmpty) {
       if (Up()) {
         saved_ = {occ[r], state[r]};
-        occ[r] = occ2[r];
-        state[r] = state2[r];
+        occ.Write(r) = occ2[r];
+        state.Write(r) = state2[r];
       } else {
         saved_ = {occ2[r], state2[r]};
       }
       hasSaved_ = true;
-      occ2[r] = 0;
-      state2[r] = rsEmpty;
+      occ2.Write(r) = 0;
+      state2.Write(r) = rsEmpty;
     }
     if (state[r] == rsStock) {
       if (Up()) {
@@ -248,13 +249,13 @@ class TLeg {
     // Unless the split left two contents, the road has its two back as they were.
     if (occ2[r] == 0 && hasSaved_) {
       if (Up()) {
-        occ2[r] = occ[r];
-        state2[r] = state[r];
-        occ[r] = saved_.Occupant;
-        state[r] = saved_.State;
+        occ2.Write(r) = occ[r];
+        state2.Write(r) = state[r];
+        occ.Write(r) = saved_.Occupant;
+        state.Write(r) = saved_.State;
       } else {
-        occ2[r] = saved_.Occupant;
-        state2[r] = saved_.State;
+        occ2.Write(r) = saved_.Occupant;
+        state2.Write(r) = saved_.State;
       }
       hasSaved_ = false;
     }
@@ -266,14 +267,14 @@ class TLeg {
   // engine takes nothing of the road with it; only a coupled move takes the
   // content at its end.
   void TakeMovingContent() {
-    if (Up() && MoveCommand.LocoCoupled && ReadRoads.RoadOccupant2[from_] != 0) {
-      st_ = ReadRoads.RoadState2[from_];
-      occ_ = ReadRoads.RoadOccupant2[from_];
-      other_ = ReadRoads.RoadOccupant[from_];
+    if (Up() && MoveCommand.LocoCoupled && Roads.RoadOccupant2[from_] != 0) {
+      st_ = Roads.RoadState2[from_];
+      occ_ = Roads.RoadOccupant2[from_];
+      other_ = Roads.RoadOccupant[from_];
     } else {
-      st_ = ReadRoads.RoadState[from_];
-      occ_ = ReadRoads.RoadOccupant[from_];
-      other_ = ReadRoads.RoadOccupant2[from_];
+      st_ = Roads.RoadState[from_];
+      occ_ = Roads.RoadOccupant[from_];
+      other_ = Roads.RoadOccupant2[from_];
     }
     rear_ = other_ == 0 ? MoveCommand.RearLoco : 0;
   }
@@ -284,16 +285,16 @@ class TLeg {
     if (st_ == rsApproaching || st_ == rsLocoArriving || st_ == rsThroughMove) {
       tookOverApproach_ = true;
       const int32_t a = out_;
-      if (st_ != rsThroughMove) Roads.RoadState[from_] = ReadRoads.RoadState[a];
-      st_ = ReadRoads.RoadState[a];
-      occ_ = ReadRoads.RoadOccupant[a];
-      Roads.RoadOccupant[from_] = occ_;
-      Roads.RoadOccupant2[from_] = 0;
+      if (st_ != rsThroughMove) Roads.RoadState.Write(from_) = Roads.RoadState[a];
+      st_ = Roads.RoadState[a];
+      occ_ = Roads.RoadOccupant[a];
+      Roads.RoadOccupant.Write(from_) = occ_;
+      Roads.RoadOccupant2.Write(from_) = 0;
       for (int32_t j = 1; j <= 2; ++j) {
-        Roads.RoadEndCoupled[from_][j] = ReadRoads.RoadEndCoupled[a][j];
-        Roads.RoadEndOuterCoupled[from_][j] = Roads.RoadEndOuterCoupled[a][j];
+        Roads.RoadEndCoupled.Write(from_)[j] = Roads.RoadEndCoupled[a][j];
+        Roads.RoadEndOuterCoupled.Write(from_)[j] = Roads.RoadEndOuterCoupled[a][j];
       }
-      for (int32_t k = 1; k <= kLocoSlotCount; ++k) Slot(from_, k) = Slot(a, k);
+      for (int32_t k = 1; k <= kLocoSlotCount; ++k) WriteSlot(from_, k) = Roads.RoadLocoSlots[a][k];
     }
     // Decided: the type is taken from what actually moves, after the look
     // through to the approach, so a train moving on from an intermediate road
@@ -310,7 +311,7 @@ class TLeg {
   void FindEndsAndSlots() {
     slot_ = MoveCommand.MovingLocoSlot;
     movingEnd_ = EndOfSlot(slot_);
-    if (!ReadRoads.RoadEndCoupled[from_][3 - movingEnd_]) rear_ = 0;
+    if (!Roads.RoadEndCoupled[from_][3 - movingEnd_]) rear_ = 0;
     if (Roads.RoadKind[from_] == rkShedRoad) {
       // A shed road is a queue: its locos leave by the end they face.
       secondSlot_ = 0;
@@ -329,14 +330,14 @@ class TLeg {
     // such a slot was taken off the road with the next leaver and lost.
     if (!tookOverApproach_) ClearRoad(out_);
     RecordLoco(out_, slot_, MoveCommand.MovingLoco);
-    if (MoveCommand.LocoCoupled) Roads.RoadEndCoupled[out_][movingEnd_] = true;
+    if (MoveCommand.LocoCoupled) Roads.RoadEndCoupled.Write(out_)[movingEnd_] = true;
     if (secondSlot_ != 0) {
       RecordLoco(out_, secondSlot_, MoveCommand.SecondLoco);
-      Roads.RoadEndOuterCoupled[out_][movingEnd_] = true;
+      Roads.RoadEndOuterCoupled.Write(out_)[movingEnd_] = true;
     }
     if (rear_ != 0 && IsOrdinarySlot(slot_)) {
       RecordLoco(out_, 5 - slot_, rear_);
-      Roads.RoadEndCoupled[out_][3 - movingEnd_] = true;
+      Roads.RoadEndCoupled.Write(out_)[3 - movingEnd_] = true;
     }
   }
 
@@ -355,16 +356,16 @@ class TLeg {
     const TRoadKind kind = Roads.RoadKind[from_];
     if (kind != rkPlatform && kind != rkLoop) return false;
     return Departures.DepFromPlace[occ_] == Roads.RoadPlace[from_] && Departures.DepType[occ_] < 5 &&
-           ReadDepartures.DepState[occ_] < dsLeaving;
+           Departures.DepState[occ_] < dsLeaving;
   }
 
   int32_t StartDelay() const {
     int32_t delay = 0;
-    const TRoadState fromState = ReadRoads.RoadState[from_];
+    const TRoadState fromState = Roads.RoadState[from_];
     if (Roads.RoadKind[from_] == rkEntry) {
       delay = MoveFlags.ArrivalStartDelay;
     } else if (Roads.RoadKind[to_] == rkTurntable) {
-      delay = ReadRoads.RoadTimer[from_];
+      delay = Roads.RoadTimer[from_];
     } else if (IsBookedPassengerDepartureLeaving()) {
       // It starts at its booked minute.
       const int32_t due = Departures.DepTime[occ_];
@@ -374,7 +375,7 @@ class TLeg {
       delay = 0;
     } else {
       // Queued behind the work in progress on the road.
-      delay = ReadRoads.RoadTimer[from_];
+      delay = Roads.RoadTimer[from_];
     }
     if (MoveCommand.IsThroughTrain && OneOf(type_, {0, 2, 3, 9})) delay = std::max(delay, 4);
     return delay;
@@ -387,7 +388,7 @@ class TLeg {
     for (size_t i = 0; i < n && elements[i] != 0; ++i) {
       const int32_t e = elements[i];
       v += StepsOverElement(e, type_);
-      RouteElements.ElementTimer[e] = std::max(v, 1);
+      RouteElements.ElementTimer.Write(e) = std::max(v, 1);
     }
     return v;
   }
@@ -422,7 +423,7 @@ class TLeg {
     }
     // Mended: a leg with no elements that starts at once gave the to-road a
     // timer of 0, which never runs out: what moved would never land.
-    Roads.RoadTimer[to_] = std::max(running + 3 * headway, 1);
+    Roads.RoadTimer.Write(to_) = std::max(running + 3 * headway, 1);
   }
 
   void Reverse() {
@@ -450,7 +451,7 @@ class TLeg {
   void ChooseArrivalSlots() {
     const int32_t to = to_;
     const bool second = MoveCommand.SecondLoco != 0;
-    const auto empty = [to](int32_t k) { return Slot(to, k) == 0; };
+    const auto empty = [to](int32_t k) { return Roads.RoadLocoSlots[to][k] == 0; };
     switch (Roads.RoadKind[to]) {
       case rkEntry:
       case rkExit:
@@ -469,7 +470,7 @@ class TLeg {
         const bool asLightEngine =
             !MoveCommand.LocoCoupled || ((st_ == rsArrival || st_ == rsDeparture) && type_ == kLightEngineType);
         if (!asLightEngine) break;
-        const bool noOccupant = ReadRoads.RoadOccupant[to] == 0;
+        const bool noOccupant = Roads.RoadOccupant[to] == 0;
         int32_t slot = 0;
         int32_t secondSlot = 0;
         if (Up()) {
@@ -520,19 +521,19 @@ class TLeg {
         SetSlot(5 - slot_);
         st_ = rsDeparture;
       }
-      Roads.RoadEndCoupled[in_][arrivingEnd_] = true;
-      Roads.RoadEndCoupled[in_][3 - arrivingEnd_] = false;
-      Roads.RoadOccupant[in_] = occ_;
+      Roads.RoadEndCoupled.Write(in_)[arrivingEnd_] = true;
+      Roads.RoadEndCoupled.Write(in_)[3 - arrivingEnd_] = false;
+      Roads.RoadOccupant.Write(in_) = occ_;
       return;
     }
-    Roads.RoadEndCoupled[in_][end] = false;
+    Roads.RoadEndCoupled.Write(in_)[end] = false;
     if (terminatingLightEngine_) return;
 
-    Roads.RoadState[out_] = st_;
+    Roads.RoadState.Write(out_) = st_;
     if (st_ != rsEmpty && st_ != rsThroughMove) {
       // The loco leaves its train behind: the train's timer waits on the record.
-      Roads.RoadState[from_] = rsVacating;
-      Roads.RoadTimer[out_] = oldFromTimer_;
+      Roads.RoadState.Write(from_) = rsVacating;
+      Roads.RoadTimer.Write(out_) = oldFromTimer_;
     }
     st_ = rsEmpty;
     if (!IsDepartingMove(from_, to_)) return;
@@ -546,7 +547,7 @@ class TLeg {
                           : OfferLightEngineForDeparture(from_, loco, MoveCommand.SecondLoco, from_ > to_);
     if (d != 0) {
       MoveCommand.LocoCoupled = true;
-      Roads.RoadOccupant[in_] = d;
+      Roads.RoadOccupant.Write(in_) = d;
       SetLocoLocation(loco, in_);
       st_ = rsDeparture;
       // Mended: what moves is now the booked working; left at the light
@@ -555,7 +556,7 @@ class TLeg {
       tookBookedWorking_ = true;
       arrivingEnd_ = DepartureHeadsNorth(d) ? 1 : 2;
       SetSlot(arrivingEnd_ + 1);
-      Roads.RoadEndCoupled[in_][arrivingEnd_] = true;
+      Roads.RoadEndCoupled.Write(in_)[arrivingEnd_] = true;
     } else if (Roads.RoadKind[to_] == rkExit) {
       SendUnscheduledLightEngine(loco);
     }
@@ -565,25 +566,25 @@ class TLeg {
     const int32_t target = MoveCommand.TargetRoad;
     if (MoveFlags.JoinTarget > 0) {
       const int32_t join = MoveFlags.JoinTarget;
-      Roads.RoadState[in_] = rsStock;
-      Roads.RoadOccupant2[in_] = 0;
-      Roads.RoadEndCoupled[in_][arrivingEnd_] = true;
-      const int32_t standing = ReadRoads.RoadOccupant[target];
+      Roads.RoadState.Write(in_) = rsStock;
+      Roads.RoadOccupant2.Write(in_) = 0;
+      Roads.RoadEndCoupled.Write(in_)[arrivingEnd_] = true;
+      const int32_t standing = Roads.RoadOccupant[target];
       // Decided: with no chain standing there the joining chain is simply
       // the content; linking it to portion 0 would write the none entry.
       if (standing == 0) {
-        Roads.RoadOccupant[in_] = join;
+        Roads.RoadOccupant.Write(in_) = join;
       } else if (from_ > to_) {
         const int32_t tail = PortionChainTail(standing);
-        Portions.PortionNextInChain[tail] = join;
-        Portions.PortionPrevInChain[join] = tail;
-        Roads.RoadOccupant[in_] = standing;
+        Portions.PortionNextInChain.Write(tail) = join;
+        Portions.PortionPrevInChain.Write(join) = tail;
+        Roads.RoadOccupant.Write(in_) = standing;
       } else {
         const int32_t tail = PortionChainTail(join);
-        Portions.PortionCoupled[tail] = false;
-        Portions.PortionNextInChain[tail] = standing;
-        Portions.PortionPrevInChain[standing] = tail;
-        Roads.RoadOccupant[in_] = join;
+        Portions.PortionCoupled.Write(tail) = false;
+        Portions.PortionNextInChain.Write(tail) = standing;
+        Portions.PortionPrevInChain.Write(standing) = tail;
+        Roads.RoadOccupant.Write(in_) = join;
       }
       if (MoveFlags.JoinIntoArrivalLoco) {
         MarkRoadPortionsArrived(in_);
@@ -593,22 +594,22 @@ class TLeg {
     } else if (MoveFlags.JoinIntoDeparture) {
       const int32_t d = st_ == rsArrival ? DepartureFormedByArrival(occ_) : occ_;
       if (Up()) {
-        Roads.RoadOccupant[in_] = d;
-        Roads.RoadState[in_] = rsDeparture;
-        Roads.RoadOccupant2[in_] = ReadRoads.RoadOccupant[to_];
-        Roads.RoadState2[in_] = ReadRoads.RoadState[to_];
+        Roads.RoadOccupant.Write(in_) = d;
+        Roads.RoadState.Write(in_) = rsDeparture;
+        Roads.RoadOccupant2.Write(in_) = Roads.RoadOccupant[to_];
+        Roads.RoadState2.Write(in_) = Roads.RoadState[to_];
         if (arrivingEnd_ == 2) {
           SetSlot(2);
-          Roads.RoadState[in_] = rsJoinedDeparture;
+          Roads.RoadState.Write(in_) = rsJoinedDeparture;
         }
       } else {
-        Roads.RoadOccupant2[in_] = d;
-        Roads.RoadState2[in_] = rsDeparture;
-        Roads.RoadOccupant[in_] = ReadRoads.RoadOccupant[to_];
-        Roads.RoadState[in_] = ReadRoads.RoadState[to_];
+        Roads.RoadOccupant2.Write(in_) = d;
+        Roads.RoadState2.Write(in_) = rsDeparture;
+        Roads.RoadOccupant.Write(in_) = Roads.RoadOccupant[to_];
+        Roads.RoadState.Write(in_) = Roads.RoadState[to_];
         if (arrivingEnd_ == 1) {
           SetSlot(3);
-          Roads.RoadState2[in_] = rsJoinedDeparture;
+          Roads.RoadState2.Write(in_) = rsJoinedDeparture;
         }
       }
     }
@@ -624,7 +625,7 @@ class TLeg {
     const int32_t target = MoveCommand.TargetRoad;
     if (!IsTrackRoad(Roads.RoadKind[target]) || slot_ != (Up() ? 3 : 2)) return;
     const int32_t standing = RoadSlotLoco(target, slot_);
-    if (standing != 0) Slot(in_, slot_ == 3 ? 4 : 1) = standing;
+    if (standing != 0) WriteSlot(in_, slot_ == 3 ? 4 : 1) = standing;
   }
 
   void DrawUpToWaterColumn() {
@@ -647,16 +648,16 @@ class TLeg {
     SetLocoLocation(loco, in_);
     MoveCommand.MovingLocoSlot = slot_;
     const int32_t end = EndOfSlot(slot_);
-    if (MoveCommand.LocoCoupled) Roads.RoadEndCoupled[in_][end] = true;
+    if (MoveCommand.LocoCoupled) Roads.RoadEndCoupled.Write(in_)[end] = true;
     if (MoveCommand.SecondLoco != 0 && secondSlot_ != 0) {
       RecordLoco(in_, secondSlot_, MoveCommand.SecondLoco);
       SetLocoLocation(MoveCommand.SecondLoco, in_);
-      Roads.RoadEndOuterCoupled[in_][end] = true;
+      Roads.RoadEndOuterCoupled.Write(in_)[end] = true;
     }
     if (rear_ != 0 && IsOrdinarySlot(slot_)) {
       RecordLoco(in_, 5 - slot_, rear_);
       SetLocoLocation(rear_, in_);
-      Roads.RoadEndCoupled[in_][3 - end] = true;
+      Roads.RoadEndCoupled.Write(in_)[3 - end] = true;
     }
   }
 
@@ -664,19 +665,19 @@ class TLeg {
     switch (st_) {
       case rsEmpty:
         // The road keeps its content; its state and timer wait on the record.
-        Roads.RoadState[in_] = ReadRoads.RoadState[to_];
-        Roads.RoadTimer[in_] = oldToTimer_;
-        Roads.RoadState[to_] = rsLocoArriving;
+        Roads.RoadState.Write(in_) = Roads.RoadState[to_];
+        Roads.RoadTimer.Write(in_) = oldToTimer_;
+        Roads.RoadState.Write(to_) = rsLocoArriving;
         break;
       case rsArrival:
-        Roads.RoadState[to_] = rsApproaching;
+        Roads.RoadState.Write(to_) = rsApproaching;
         FinishArrival();
         break;
       case rsDeparture:
       case rsStock:
       case rsTrafficWork:
       case rsJoinedDeparture:
-        Roads.RoadState[to_] = rsApproaching;
+        Roads.RoadState.Write(to_) = rsApproaching;
         if (st_ == rsDeparture) FinishDeparture();
         RecordWhatRemains();
         break;
@@ -694,19 +695,19 @@ class TLeg {
         ReportWarning("Shunt at " + std::string(PlaceNames[Roads.RoadPlace[to_]]) + " for following train to pass");
       }
       AnnounceArrivingLocoNeed(a, MoveCommand.MovingLoco);
-      Arrivals.ArrLocoCond[a] = 99;  // drawn once
+      Arrivals.ArrLocoCond.Write(a) = 99;  // drawn once
     }
     const TRoadKind fromKind = Roads.RoadKind[from_];
     if ((fromKind == rkPlatform || fromKind == rkLoop) && d > 0 && MoveCommand.IsThroughTrain &&
         place == Roads.RoadPlace[from_] && Roads.RoadPlace[to_] != place) {
       // A through train leaving the platform of its place goes on as its departure.
-      Roads.RoadState[in_] = rsDeparture;
-      Roads.RoadState[out_] = rsDeparture;
-      Roads.RoadState[from_] = rsThroughMove;
-      Roads.RoadOccupant[from_] = d;
-      Roads.RoadOccupant[out_] = d;
-      Roads.RoadOccupant[in_] = d;
-      Departures.DepState[d] = dsLeaving;
+      Roads.RoadState.Write(in_) = rsDeparture;
+      Roads.RoadState.Write(out_) = rsDeparture;
+      Roads.RoadState.Write(from_) = rsThroughMove;
+      Roads.RoadOccupant.Write(from_) = d;
+      Roads.RoadOccupant.Write(out_) = d;
+      Roads.RoadOccupant.Write(in_) = d;
+      Departures.DepState.Write(d) = dsLeaving;
       // Decided: what moves is the departure from here on, so that the record
       // of a train moved on from the platform's approach names it too.
       st_ = rsDeparture;
@@ -717,31 +718,31 @@ class TLeg {
   void FinishDeparture() {
     const int32_t d = occ_;
     const int32_t target = MoveCommand.TargetRoad;
-    if (ReadDepartures.DepState[d] < dsLeaving && Roads.RoadPlace[target] != Departures.DepFromPlace[d]) {
+    if (Departures.DepState[d] < dsLeaving && Roads.RoadPlace[target] != Departures.DepFromPlace[d]) {
       if (Roads.RoadKind[target] == rkExit || !MoveFlags.IsShuntMove) {
-        Departures.DepState[d] = dsLeaving;
-        Roads.RoadState[in_] = rsDeparture;
+        Departures.DepState.Write(d) = dsLeaving;
+        Roads.RoadState.Write(in_) = rsDeparture;
       } else {
-        Departures.DepState[d] = dsFormed;
+        Departures.DepState.Write(d) = dsFormed;
       }
     }
-    if (ReadDepartures.DepState[d] != dsLeaving || !LocalPlaces.Contains(Departures.DepToPlace[d])) return;
+    if (Departures.DepState[d] != dsLeaving || !LocalPlaces.Contains(Departures.DepToPlace[d])) return;
     // A trip within the area is over as it starts: the train runs on as the
     // arrival that brings its engine back.
-    Departures.DepState[d] = dsGone;
+    Departures.DepState.Write(d) = dsGone;
     const int32_t a = Departures.DepReturnArrival[d];
     if (a != 0) {
-      Arrivals.ArrLoco[a] = MoveCommand.MovingLoco;
+      Arrivals.ArrLoco.Write(a) = MoveCommand.MovingLoco;
       int32_t source = ArrivalFormingDeparture(d);
       if (source == 0) source = MostDelayedSourceArrival(d);
-      if (source != 0 && Arrivals.ArrDelay[source] > 0) Arrivals.ArrDelay[a] = Arrivals.ArrDelay[source];
-      Roads.RoadOccupant[in_] = a;
-      Roads.RoadState[in_] = rsArrival;
+      if (source != 0 && Arrivals.ArrDelay[source] > 0) Arrivals.ArrDelay.Write(a) = Arrivals.ArrDelay[source];
+      Roads.RoadOccupant.Write(in_) = a;
+      Roads.RoadState.Write(in_) = rsArrival;
     } else {
       // Mended: a trip with no return arrival put arrival 0 on the road; its
       // engines now come in alone.
-      Roads.RoadOccupant[in_] = 0;
-      Roads.RoadState[in_] = rsEmpty;
+      Roads.RoadOccupant.Write(in_) = 0;
+      Roads.RoadState.Write(in_) = rsEmpty;
     }
     JudgeDepartureMotivePower(d, MoveCommand.MovingLoco, MoveCommand.SecondLoco);
   }
@@ -757,37 +758,37 @@ class TLeg {
     auto& state2 = Roads.RoadState2;
     const bool down = !Up();
     if (other_ == 0) {
-      occ[out_] = 0;
-      state[out_] = rsEmpty;
+      occ.Write(out_) = 0;
+      state.Write(out_) = rsEmpty;
       return;
     }
     if (!hasSaved_) {
-      occ[out_] = down ? occ2[from_] : occ[from_];
-      state[out_] = down ? state2[from_] : state[from_];
-      occ2[out_] = 0;
-      state2[out_] = rsEmpty;
+      occ.Write(out_) = down ? occ2[from_] : occ[from_];
+      state.Write(out_) = down ? state2[from_] : state[from_];
+      occ2.Write(out_) = 0;
+      state2.Write(out_) = rsEmpty;
       if (state[out_] == rsStock) {
         // A single wagon whose load is still to be worked is worked where it stays.
         const int32_t p = occ[out_];
         const int32_t t = Portions.PortionTraffic[p];
         if (PortionChainCount(p) == 1 && t != 0 && Portions.PortionState[p] < psReady &&
             TrafficWorkableAtRoad(t, from_)) {
-          state[out_] = rsTrafficWork;
-          occ[out_] = t;
+          state.Write(out_) = rsTrafficWork;
+          occ.Write(out_) = t;
         }
       }
       return;
     }
     if (down) {
-      occ[out_] = occ2[from_];
-      state[out_] = state2[from_];
-      occ2[out_] = saved_.Occupant;
-      state2[out_] = saved_.State;
+      occ.Write(out_) = occ2[from_];
+      state.Write(out_) = state2[from_];
+      occ2.Write(out_) = saved_.Occupant;
+      state2.Write(out_) = saved_.State;
     } else {
-      occ2[out_] = occ[from_];
-      state2[out_] = state[from_];
-      occ[out_] = saved_.Occupant;
-      state[out_] = saved_.State;
+      occ2.Write(out_) = occ[from_];
+      state2.Write(out_) = state[from_];
+      occ.Write(out_) = saved_.Occupant;
+      state.Write(out_) = saved_.State;
     }
   }
 
@@ -798,8 +799,8 @@ class TLeg {
       // Mended: where a join put the loco at the end it did not arrive at,
       // this slot is the loco's own; writing the rear loco over it lost the
       // loco. The rear loco then keeps the slot it was given with the others.
-      if (Slot(entry, k) == 0 || Slot(entry, k) == rear_) RecordLoco(entry, k, rear_);
-      Roads.RoadEndCoupled[entry][3 - arrivingEnd_] = true;
+      if (Roads.RoadLocoSlots[entry][k] == 0 || Roads.RoadLocoSlots[entry][k] == rear_) RecordLoco(entry, k, rear_);
+      Roads.RoadEndCoupled.Write(entry)[3 - arrivingEnd_] = true;
     }
   }
 

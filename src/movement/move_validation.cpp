@@ -49,7 +49,7 @@ bool OneOf(int32_t n, std::initializer_list<int32_t> list) {
 
 TRoadKind KindOf(int32_t road) { return Roads.RoadKind[road]; }
 int32_t PlaceOf(int32_t road) { return Roads.RoadPlace[road]; }
-bool SlotTaken(int32_t road, int32_t slot) { return SlotsOfRoad(road)[slot] != 0; }
+bool SlotTaken(int32_t road, int32_t slot) { return Roads.RoadLocoSlots[road][slot] != 0; }
 
 bool IsDepartureState(int32_t state) { return state == rsDeparture || state == rsJoinedDeparture; }
 // Where a train may stand to be propelled, joined or divided.
@@ -129,12 +129,12 @@ TMoveInHand SetUp(int32_t from, int32_t to, int32_t item) {
   v.to = to;
   v.item = item;
   v.coupled = MoveCommand.LocoCoupled;
-  if (MoveFlags.MovingUp && ReadRoads.RoadOccupant2[from] != 0) {
-    v.state = ReadRoads.RoadState2[from];
-    v.other = ReadRoads.RoadOccupant[from];
+  if (MoveFlags.MovingUp && Roads.RoadOccupant2[from] != 0) {
+    v.state = Roads.RoadState2[from];
+    v.other = Roads.RoadOccupant[from];
   } else {
-    v.state = ReadRoads.RoadState[from];
-    v.other = ReadRoads.RoadOccupant2[from];
+    v.state = Roads.RoadState[from];
+    v.other = Roads.RoadOccupant2[from];
   }
   v.rawState = v.state;
   if (v.coupled && v.state == rsApproaching) {
@@ -142,13 +142,13 @@ TMoveInHand SetUp(int32_t from, int32_t to, int32_t item) {
     switch (KindOf(from)) {
       case rkEntry:
       case rkRunningLine:
-        v.state = ReadRoads.RoadState[approach];
+        v.state = Roads.RoadState[approach];
         break;
       case rkPlatform:
       case rkLoop: {
-        v.state = ReadRoads.RoadState[approach];
+        v.state = Roads.RoadState[approach];
         v.other = 0;
-        const int32_t a = ReadRoads.RoadOccupant[approach];
+        const int32_t a = Roads.RoadOccupant[approach];
         // A through train arriving at its own platform moves on as the departure it forms, and
         // so does any arrival there that the command cycle moves on from the approach. Mended:
         // the departure is read from the approach, as the cycle passes it in both cases; before,
@@ -162,7 +162,7 @@ TMoveInHand SetUp(int32_t from, int32_t to, int32_t item) {
         break;
       }
       case rkSiding:
-        v.state = ReadRoads.RoadState[approach];
+        v.state = Roads.RoadState[approach];
         v.other = 0;
         break;
       default:
@@ -253,7 +253,7 @@ void DecideDepartureShunt(const TMoveInHand& v) {
   bool& shunt = MoveFlags.IsShuntMove;
   const TRoadKind fromKind = KindOf(v.from);
   if ((KindOf(v.to) == rkSiding && type > kLastPassengerType && Departures.DepToPlace[d] != PlaceOf(v.to)) ||
-      (type < 6 && ReadDepartures.DepState[d] < dsReady && fromKind != rkPlatform && fromKind != rkLoop) ||
+      (type < 6 && Departures.DepState[d] < dsReady && fromKind != rkPlatform && fromKind != rkLoop) ||
       (fromPlace == PlaceOf(v.to) && fromPlace != 15) || (v.locoEnd != dir && type != 11)) {
     shunt = true;
   }
@@ -279,7 +279,7 @@ bool CheckDepartureMove(const TMoveInHand& v) {
 
   const int32_t place = Departures.DepToPlace[d];
   const uint8_t type = Departures.DepType[d];
-  const TDepState depState = ReadDepartures.DepState[d];
+  const TDepState depState = Departures.DepState[d];
   if (depState < dsLeaving) DecideDepartureShunt(v);
   if ((depState == dsLeaving || depState == dsGone) && type >= 9 && type <= 12 && KindOf(to) == rkSiding) {
     shunt = true;
@@ -288,7 +288,7 @@ bool CheckDepartureMove(const TMoveInHand& v) {
     return Refuse(1, kShuntBeyondLimit);
   }
   const bool fromHoldsCoupledStock =
-      ReadRoads.RoadState[from] == rsStock && PortionChainAllCoupled(ReadRoads.RoadOccupant[from]);
+      Roads.RoadState[from] == rsStock && PortionChainAllCoupled(Roads.RoadOccupant[from]);
   if (MoveCommand.RearLoco != 0 && v.other == 0 && !up && !OneOf(to, {2, 13, 45, 69, 73, 107, 108, 109, 125, 126}) &&
       !fromHoldsCoupledStock) {
     return Refuse(1, kEngineOnRear);
@@ -356,7 +356,7 @@ bool CheckArrivalMove(const TMoveInHand& v) {
 
 bool EngineAttachedAtOtherEnd(const TMoveInHand& v) {
   const int32_t end = v.OtherEnd();
-  return ReadRoads.RoadEndCoupled[v.from][end] || CoupleTimersOf(v.from)[end] != 0;
+  return Roads.RoadEndCoupled[v.from][end] || Roads.RoadEndCoupleTimer[v.from][end] != 0;
 }
 
 bool CheckTrafficMove(const TMoveInHand& v) {
@@ -420,17 +420,17 @@ bool BothSlotsTaken(int32_t road, int32_t end) {
 // Whether what moves joins what stands on the destination.
 bool JoinsDestination(const TMoveInHand& v) {
   const int32_t to = v.to;
-  const int32_t standing = ReadRoads.RoadOccupant[to];
+  const int32_t standing = Roads.RoadOccupant[to];
   const bool departureMoves = IsDepartureState(v.state);
-  if (ReadRoads.RoadState[to] == rsStock && ReadRoads.RoadState2[to] == rsEmpty) {
+  if (Roads.RoadState[to] == rsStock && Roads.RoadState2[to] == rsEmpty) {
     const bool stockMoves = v.state == rsStock || v.earlyDeparture != 0;
     const bool arrivalForHere = v.state == rsArrival && Arrivals.ArrAtPlace[v.item] == PlaceOf(to);
     return stockMoves || arrivalForHere;
   }
-  if (!IsTrainBerth(KindOf(to)) || ReadRoads.RoadOccupant2[to] != 0) return false;
-  const bool passengerDepartureStands = ReadRoads.RoadState[to] == rsDeparture && Departures.DepType[standing] == 4;
+  if (!IsTrainBerth(KindOf(to)) || Roads.RoadOccupant2[to] != 0) return false;
+  const bool passengerDepartureStands = Roads.RoadState[to] == rsDeparture && Departures.DepType[standing] == 4;
   if (departureMoves && Departures.DepType[v.item] == 4 && passengerDepartureStands) return true;
-  if (departureMoves && Departures.DepType[v.item] > 8 && ReadRoads.RoadState[to] == rsTrafficWork) return true;
+  if (departureMoves && Departures.DepType[v.item] > 8 && Roads.RoadState[to] == rsTrafficWork) return true;
   if (v.state == rsArrival && KindOf(to) == rkPlatform && PlaceOf(to) == Arrivals.ArrAtPlace[v.item] &&
       Arrivals.ArrType[v.item] == 4) {
     const int32_t d = DepartureFormedByArrival(v.item);
@@ -466,7 +466,7 @@ bool CheckTrainOntoRoad(const TMoveInHand& v) {
   const bool up = MoveFlags.MovingUp;
   const bool join = JoinsDestination(v);
 
-  if (join && ReadRoads.RoadState[to] == rsStock) {
+  if (join && Roads.RoadState[to] == rsStock) {
     int32_t moving = 0;
     if (v.earlyDeparture != 0) {
       moving = MovingStockPortionCount(v.earlyStockHead);
@@ -475,7 +475,7 @@ bool CheckTrainOntoRoad(const TMoveInHand& v) {
     } else {
       moving = PortionChainCount(Arrivals.ArrFirstPortion[v.item]);
     }
-    if (moving + PortionChainCount(ReadRoads.RoadOccupant[to]) > kMostPortionsInTrain) {
+    if (moving + PortionChainCount(Roads.RoadOccupant[to]) > kMostPortionsInTrain) {
       return RefuseWithError("Creating train of more than 12 portions");
     }
   }
@@ -496,9 +496,9 @@ bool CheckTrainOntoRoad(const TMoveInHand& v) {
     }
   }
 
-  const int32_t fromSlots = ReadRoads.RoadState[from] == rsApproaching ? ApproachEntryOf(from) : from;
+  const int32_t fromSlots = Roads.RoadState[from] == rsApproaching ? ApproachEntryOf(from) : from;
   const bool joinsPlatformDeparture =
-      MoveFlags.JoinIntoDeparture && ReadRoads.RoadState[to] == rsDeparture && KindOf(to) == rkPlatform;
+      MoveFlags.JoinIntoDeparture && Roads.RoadState[to] == rsDeparture && KindOf(to) == rkPlatform;
   if (join) {
     const bool leadingInnerTaken = SlotTaken(fromSlots, up ? 3 : 2);
     if ((leadingInnerTaken && !joinsPlatformDeparture) || SlotTaken(to, up ? 2 : 3)) return RefuseRouteNotClear();
@@ -510,8 +510,8 @@ bool CheckTrainOntoRoad(const TMoveInHand& v) {
         BothSlotsTaken(to, v.leadingEnd) || (MoveCommand.SecondLoco != 0 && EitherSlotTaken(to, v.leadingEnd));
     if (noRoom && !joinsPlatformDeparture) return RefuseRouteNotClear();
   }
-  if (ReadRoads.RoadOccupant[to] != 0 && !join) {
-    if (ReadRoads.RoadState[to] == rsTurning) return RefuseWithError("Please wait until work is completed");
+  if (Roads.RoadOccupant[to] != 0 && !join) {
+    if (Roads.RoadState[to] == rsTurning) return RefuseWithError("Please wait until work is completed");
     return RefuseRouteNotClear();
   }
   if (EitherSlotTaken(to, 3 - v.leadingEnd)) return RefuseRouteNotClear();
@@ -534,12 +534,12 @@ bool CheckCommon(const TMoveInHand& v) {
   if (!v.coupled) MoveFlags.IsShuntMove = true;
 
   if (v.rawState == rsApproaching && v.state == rsArrival) {
-    const int32_t place = Arrivals.ArrAtPlace[ReadRoads.RoadOccupant[ApproachEntryOf(from)]];
+    const int32_t place = Arrivals.ArrAtPlace[Roads.RoadOccupant[ApproachEntryOf(from)]];
     if (place == PlaceOf(from) && place != PlaceOf(to)) return RefuseCallsAt(place);
   }
 
   if (!v.coupled && IsTrainRoad(KindOf(from)) && !v.terminatingLightEngine) {
-    const bool occupied = ReadRoads.RoadOccupant[from] != 0;
+    const bool occupied = Roads.RoadOccupant[from] != 0;
     bool blocked = false;
     if (v.locoEnd == 2 && !up) blocked = occupied || EitherSlotTaken(from, 1);
     if (v.locoEnd == 1 && up) blocked = occupied || EitherSlotTaken(from, 2);
@@ -578,7 +578,7 @@ bool CheckCommon(const TMoveInHand& v) {
 }  // namespace
 
 bool ArrivalNotYetHere(int32_t road) {
-  const int32_t a = ReadRoads.RoadOccupant[road];
+  const int32_t a = Roads.RoadOccupant[road];
   const int32_t from = Arrivals.ArrFromPlace[a];
   const uint8_t type = Arrivals.ArrType[a];
   const int32_t running = ApproachRunningTime(Arrivals.ArrAtPlace[a], from, type);

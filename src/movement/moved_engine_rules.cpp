@@ -58,7 +58,7 @@ int32_t BookedLightEngineWorking(int32_t from, bool headingDown) {
   const TPlacesServed served = PlacesServedFrom(from);
   for (int32_t i = 1; i <= LightEngineDeps.LightEngineDepCount; ++i) {
     const int32_t d = LightEngineDeps.LightEngineDep[i];
-    if (ReadDepartures.DepState[d] >= dsLeaving) continue;
+    if (Departures.DepState[d] >= dsLeaving) continue;
     if (Clock.GameTime < LightEngineDeps.LightEngineDepTime[i] - 10) continue;
     if ((Departures.DepFromPlace[d] > Departures.DepToPlace[d]) != headingDown) continue;
     if (PlacesCompatible(Departures.DepFromPlace[d], served.Place) ||
@@ -80,10 +80,10 @@ struct TPassingTrain {
 // entry is the road or approach entry holding the train; road is the road
 // itself. An arrival on a road of its own place has stopped there.
 TPassingTrain PassingTrainOn(int32_t entry, int32_t road, bool arrivalMustBePassing) {
-  const int32_t occ = ReadRoads.RoadOccupant[entry];
-  switch (ReadRoads.RoadState[entry]) {
+  const int32_t occ = Roads.RoadOccupant[entry];
+  switch (Roads.RoadState[entry]) {
     case rsDeparture:
-      if (ReadDepartures.DepState[occ] < dsLeaving) return {};
+      if (Departures.DepState[occ] < dsLeaving) return {};
       return {true, Departures.DepFromPlace[occ] > Departures.DepToPlace[occ], Departures.DepType[occ]};
     case rsArrival:
       if (arrivalMustBePassing && Roads.RoadPlace[road] == Arrivals.ArrAtPlace[occ]) return {};
@@ -125,12 +125,12 @@ void SendUnscheduledLightEngine(int32_t loco) {
 
 void AwardPassingSlowerTrain(int32_t movingRoad, int32_t parallelRoad) {
   const int32_t b = parallelRoad;
-  const int32_t passedEntry = ReadRoads.RoadState[b] == rsApproaching ? ApproachEntryOf(b) : b;
+  const int32_t passedEntry = Roads.RoadState[b] == rsApproaching ? ApproachEntryOf(b) : b;
   const TPassingTrain passed = PassingTrainOn(passedEntry, b, true);
   if (!passed.Counts) return;
 
   const int32_t a = movingRoad;
-  const TRoadState state = ReadRoads.RoadState[a];
+  const TRoadState state = Roads.RoadState[a];
   const int32_t passingEntry = state == rsApproaching || state == rsThroughMove ? ApproachEntryOf(a) : a;
   const TPassingTrain passing = PassingTrainOn(passingEntry, a, false);
   if (!passing.Counts) return;

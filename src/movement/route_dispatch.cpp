@@ -272,5 +272,5 @@ void DispatchMove(int32_t origin, int32_t destination) {
   } else {
     WarnNotPossible();
   }
-  if (ElementTimers()[0] != 0) RouteElements.ElementTimer[0] = 0;
+  if (RouteElements.ElementTimer[0] != 0) RouteElements.ElementTimer.Write(0) = 0;
 }

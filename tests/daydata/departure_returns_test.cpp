@@ -59,8 +59,8 @@ TEST_F(DepartureReturnsTest, FirstArrivalOfTheCodeAndSecondCodeOnlyWhenGiven) {
   AddArrival(4, 9, 0, 14, "100B", "    ", "Perth", 0, 0, 999, 99, 0);
   AddArrival(4, 10, 0, 14, "100B", "    ", "Perth", 0, 0, 999, 99, 0);
   AddArrival(4, 11, 0, 14, "101B", "    ", "Perth", 0, 0, 999, 99, 0);
-  Departures.DepReturnCode2[2] = "100B";
-  Departures.DepReturnArrival2[3] = 7;  // a second link the set-up leaves alone
+  Departures.DepReturnCode2.Write(2) = "100B";
+  Departures.DepReturnArrival2.Write(3) = 7;  // a second link the set-up leaves alone
   ResolveDepartureReturns();
   EXPECT_EQ(Departures.DepReturnArrival[1], 1);
   EXPECT_EQ(Departures.DepReturnArrival[2], 0);  // "101b" is not "101B"

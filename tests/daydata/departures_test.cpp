@@ -191,7 +191,7 @@ TEST_F(DeparturesTest, GuardBoundaries) {
   Build(dkWeekday, DrawLowest);
   const TDepartureRow laterLeg{29, 628, 14, "956D", "    ", "Manchester", 9, 2, 956, dgRun, "956B"};
   EXPECT_TRUE(DepartureGuardHolds(laterLeg));
-  Departures.DepState[FindDepartureByCode("956B")] = dsGone;
+  Departures.DepState.Write(FindDepartureByCode("956B")) = dsGone;
   EXPECT_FALSE(DepartureGuardHolds(laterLeg));
 }
 

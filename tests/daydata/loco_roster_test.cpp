@@ -42,7 +42,7 @@ TEST_F(LocoRosterTest, RebuildingGivesEveryLocoAFreshStartInRowOrder) {
   // A game under way leaves its marks on the locos.
   for (int32_t loco = 1; loco <= Locos.LocoCount; ++loco) {
     Locos.LocoCondition[loco] = lcNeedsRepair;
-    Locos.LocoLocation[loco] = 135;
+    Locos.LocoLocation.Write(loco) = 135;
     Locos.LocoServiceTimer[loco] = 77;
     Locos.LocoArrivalDelay[loco] = 12;
     Locos.LocoWatering[loco] = true;
@@ -157,7 +157,7 @@ TEST_P(LocoStartTest, LocosStandWhereTheDayPutsThem) {
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);
     SeedRandom(seed);
-    for (auto& slots : Roads.RoadLocoSlots) slots.fill(0);
+    Roads.RoadLocoSlots.WriteAll({});
     BuildLocoRoster();
     PutDayLocos(c.day);
 

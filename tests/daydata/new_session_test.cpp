@@ -267,7 +267,7 @@ TEST_F(NewSessionTest, PreparingAPlaceSchedulesBothOfItsQueues) {
   AddArrival(4, 9, 1, 14, "210A", "    ", "Perth", 4, 0, 210, 97, 4);
   AddArrival(4, 9, 30, 15, "211A", "    ", "Perth", 0, 0, 211, 93, 12);
   Places.PlaceLastArrival[4] = Arrivals.ArrivalCount;
-  for (int32_t a = 2; a <= 4; ++a) Arrivals.ArrDelay[a] = 0;
+  for (int32_t a = 2; a <= 4; ++a) Arrivals.ArrDelay.Write(a) = 0;
   Clock.GameTime = 0;
   Clock.SessionStartTime = 1;
   PreparePlaceArrivals(4);

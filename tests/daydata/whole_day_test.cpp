@@ -251,47 +251,47 @@ TEST_F(InvariantCheckerTest, FindsEachKindOfFault) {
        [] {
          const TSlot at = StandingLoco();
          const TSlot again = EmptySlotAfter(at.Road);
-         Roads.RoadLocoSlots[again.Road][again.Slot] = Roads.RoadLocoSlots[at.Road][at.Slot];
+         Roads.RoadLocoSlots.Write(again.Road)[again.Slot] = Roads.RoadLocoSlots[at.Road][at.Slot];
        },
        "and again in"},
       {"a loco whose location is another road",
        [] {
          const TSlot at = StandingLoco();
-         Locos.LocoLocation[Roads.RoadLocoSlots[at.Road][at.Slot]] = EmptySlotAfter(at.Road).Road;
+         Locos.LocoLocation.Write(Roads.RoadLocoSlots[at.Road][at.Slot]) = EmptySlotAfter(at.Road).Road;
        },
        "has LocoLocation"},
       {"a loco located on a road where it does not stand",
        [] {
          const TSlot at = StandingLoco();
-         Roads.RoadLocoSlots[at.Road][at.Slot] = 0;
+         Roads.RoadLocoSlots.Write(at.Road)[at.Slot] = 0;
        },
        "stands in none of its slots"},
-      {"a location that means nothing", [] { Locos.LocoLocation[1] = 1234; }, "means nothing"},
+      {"a location that means nothing", [] { Locos.LocoLocation.Write(1) = 1234; }, "means nothing"},
       {"a loco number beyond the roster",
        [] {
          const TSlot at = StandingLoco();
-         Roads.RoadLocoSlots[at.Road][at.Slot] = Locos.LocoCount + 1;
+         Roads.RoadLocoSlots.Write(at.Road)[at.Slot] = Locos.LocoCount + 1;
        },
        "no loco of the roster"},
       {"a one-way chain link",
        [] {
          const int32_t p = TwoLonePortions();
-         Portions.PortionNextInChain[p] = p + 1;
+         Portions.PortionNextInChain.Write(p) = p + 1;
        },
        "whose previous is"},
       {"a circular chain",
        [] {
          const int32_t p = TwoLonePortions();
-         Portions.PortionNextInChain[p] = p + 1;
-         Portions.PortionPrevInChain[p + 1] = p;
-         Portions.PortionNextInChain[p + 1] = p;
-         Portions.PortionPrevInChain[p] = p + 1;
+         Portions.PortionNextInChain.Write(p) = p + 1;
+         Portions.PortionPrevInChain.Write(p + 1) = p;
+         Portions.PortionNextInChain.Write(p + 1) = p;
+         Portions.PortionPrevInChain.Write(p) = p + 1;
        },
        "circular"},
       {"a one-way formation link",
        [] {
          const int32_t p = TwoLonePortions();
-         Portions.PortionPrevOfDeparture[p + 1] = p;
+         Portions.PortionPrevOfDeparture.Write(p + 1) = p;
        },
        "formation"},
       {"stock with a portion that stands elsewhere",
@@ -299,25 +299,25 @@ TEST_F(InvariantCheckerTest, FindsEachKindOfFault) {
          int32_t r = 1;
          while (Roads.RoadKind[r] != rkSiding || Roads.RoadState[r] != rsEmpty || Roads.RoadTimer[r] != 0) ++r;
          const int32_t p = TwoLonePortions();
-         Portions.PortionNextInChain[p] = p + 1;
-         Portions.PortionPrevInChain[p + 1] = p;
-         Portions.PortionRoad[p] = r;
-         Portions.PortionRoad[p + 1] = r + 1;
-         Roads.RoadState[r] = rsStock;
-         Roads.RoadOccupant[r] = p;
+         Portions.PortionNextInChain.Write(p) = p + 1;
+         Portions.PortionPrevInChain.Write(p + 1) = p;
+         Portions.PortionRoad.Write(p) = r;
+         Portions.PortionRoad.Write(p + 1) = r + 1;
+         Roads.RoadState.Write(r) = rsStock;
+         Roads.RoadOccupant.Write(r) = p;
        },
        "has PortionRoad"},
       {"a count past its capacity", [] { LightEngineDeps.LightEngineDepCount = kLightEngineDepCapacity + 1; },
        "LightEngineDepCount"},
-      {"an element timer below 0", [] { RouteElements.ElementTimer[17] = -1; }, "ElementTimer of element 17"},
-      {"a road timer below 0", [] { Roads.RoadTimer[300] = -2; }, "RoadTimer of approach of road 46"},
+      {"an element timer below 0", [] { RouteElements.ElementTimer.Write(17) = -1; }, "ElementTimer of element 17"},
+      {"a road timer below 0", [] { Roads.RoadTimer.Write(300) = -2; }, "RoadTimer of approach of road 46"},
       {"a loco located on the stale record of a road with nothing timed",
        [] {
          const TSlot at = StandingLoco();
          const int32_t v = Roads.RoadLocoSlots[at.Road][at.Slot];
-         Roads.RoadLocoSlots[at.Road][at.Slot] = 0;
-         Roads.RoadLocoSlots[ApproachEntryOf(at.Road)][at.Slot] = v;
-         Locos.LocoLocation[v] = ApproachEntryOf(at.Road);
+         Roads.RoadLocoSlots.Write(at.Road)[at.Slot] = 0;
+         Roads.RoadLocoSlots.Write(ApproachEntryOf(at.Road))[at.Slot] = v;
+         Locos.LocoLocation.Write(v) = ApproachEntryOf(at.Road);
        },
        "approach of a road with nothing timed"},
       {"a loco still listed by an origin whose timer has run out",
@@ -325,33 +325,33 @@ TEST_F(InvariantCheckerTest, FindsEachKindOfFault) {
          const TSlot at = StandingLoco();
          const TSlot to = EmptySlotAfter(at.Road);
          const int32_t v = Roads.RoadLocoSlots[at.Road][at.Slot];
-         Roads.RoadLocoSlots[ApproachEntryOf(to.Road)][to.Slot] = v;
-         Roads.RoadTimer[to.Road] = 5;
-         Locos.LocoLocation[v] = ApproachEntryOf(to.Road);
+         Roads.RoadLocoSlots.Write(ApproachEntryOf(to.Road))[to.Slot] = v;
+         Roads.RoadTimer.Write(to.Road) = 5;
+         Locos.LocoLocation.Write(v) = ApproachEntryOf(to.Road);
        },
        "has LocoLocation"},
       {"a leaver whose incoming record does not list it",
        [] {
          const TSlot at = StandingLoco();
          const TSlot to = EmptySlotAfter(at.Road);
-         Roads.RoadTimer[at.Road] = 5;
-         Roads.RoadTimer[to.Road] = 5;
-         Locos.LocoLocation[Roads.RoadLocoSlots[at.Road][at.Slot]] = ApproachEntryOf(to.Road);
+         Roads.RoadTimer.Write(at.Road) = 5;
+         Roads.RoadTimer.Write(to.Road) = 5;
+         Locos.LocoLocation.Write(Roads.RoadLocoSlots[at.Road][at.Slot]) = ApproachEntryOf(to.Road);
        },
        "has LocoLocation"},
       {"a parked state naming no occupant of its road",
        [] {
          int32_t r = 1;
          while (Roads.RoadKind[r] != rkSiding || Roads.RoadState[r] != rsEmpty || Roads.RoadTimer[r] != 0) ++r;
-         Roads.RoadState[r] = rsVacating;
-         Roads.RoadTimer[r] = 3;
-         Roads.RoadState[ApproachEntryOf(r)] = rsStock;
+         Roads.RoadState.Write(r) = rsVacating;
+         Roads.RoadTimer.Write(r) = 3;
+         Roads.RoadState.Write(ApproachEntryOf(r)) = rsStock;
        },
        "in state 4 has occupant 0"},
       {"an arrival beyond the table on a road",
        [] {
-         Roads.RoadState[12] = rsArrival;
-         Roads.RoadOccupant[12] = Arrivals.ArrivalCount + 1;
+         Roads.RoadState.Write(12) = rsArrival;
+         Roads.RoadOccupant.Write(12) = Arrivals.ArrivalCount + 1;
        },
        "has occupant"},
   };
@@ -390,13 +390,13 @@ TEST_F(InvariantCheckerTest, OnlyAShedRoadsRecordHoldsItsLeaverBeyondFourSlots) 
     }
     const TSlot at = StandingLoco();
     const int32_t v = Roads.RoadLocoSlots[at.Road][at.Slot];
-    Roads.RoadLocoSlots[at.Road][at.Slot] = 0;
+    Roads.RoadLocoSlots.Write(at.Road)[at.Slot] = 0;
     // On its way from slot 5 of from to the approach of to, both timed.
-    Roads.RoadLocoSlots[ApproachEntryOf(from)][5] = v;
-    Roads.RoadTimer[from] = 5;
-    Roads.RoadLocoSlots[ApproachEntryOf(to)][1] = v;
-    Roads.RoadTimer[to] = 5;
-    Locos.LocoLocation[v] = ApproachEntryOf(to);
+    Roads.RoadLocoSlots.Write(ApproachEntryOf(from))[5] = v;
+    Roads.RoadTimer.Write(from) = 5;
+    Roads.RoadLocoSlots.Write(ApproachEntryOf(to))[1] = v;
+    Roads.RoadTimer.Write(to) = 5;
+    Locos.LocoLocation.Write(v) = ApproachEntryOf(to);
     const std::string found = invariants::FirstViolation();
     if (std::string(c.Found).empty()) {
       EXPECT_EQ(found, "");

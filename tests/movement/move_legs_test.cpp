@@ -140,7 +140,7 @@ class MoveLegsTest : public MoveRulesTest {
   // Departure d stands ready on road.
   static void Stand(int32_t road, int32_t d) {
     Occupy(road, rsDeparture, d);
-    Departures.DepState[d] = dsReady;
+    Departures.DepState.Write(d) = dsReady;
     SetDepartureRoad(d, road);
   }
 
@@ -155,9 +155,9 @@ class MoveLegsTest : public MoveRulesTest {
     Places.PlaceLastArrival[place] = a;
     const int32_t end = Arrivals.ArrFromPlace[a] < Arrivals.ArrAtPlace[a] ? 2 : 1;
     Occupy(road, rsArrival, a);
-    Arrivals.ArrLoco[a] = loco;
+    Arrivals.ArrLoco.Write(a) = loco;
     PutLoco(road, end + 1, loco);
-    Roads.RoadEndCoupled[road][end] = true;
+    Roads.RoadEndCoupled.Write(road)[end] = true;
   }
 };
 
@@ -195,7 +195,7 @@ TEST_F(MoveLegsTest, ALegStartsByTheFirstDelayRuleThatApplies) {
        [] {
          const int32_t loco = Loco();
          Occupy(153, rsArrival, Arrival(27, 600, 21, 8));
-         Roads.RoadTimer[153] = 2;
+         Roads.RoadTimer.Write(153) = 2;
          PutLoco(153, 3, loco);
          Command(153, 154, loco, 3, false);
          Flags(true);
@@ -211,7 +211,7 @@ TEST_F(MoveLegsTest, ALegStartsByTheFirstDelayRuleThatApplies) {
       {"the same train shunted waits for its road's timer",
        [&] {
          departureOn73(1, 610, true, false);
-         Roads.RoadTimer[73] = 6;
+         Roads.RoadTimer.Write(73) = 6;
        },
        73, 45, 6},
       {"a goods train is not held to its minute", [&] { departureOn73(9, 605, false, false); }, 73, 45, 0},
@@ -219,7 +219,7 @@ TEST_F(MoveLegsTest, ALegStartsByTheFirstDelayRuleThatApplies) {
        [] {
          const int32_t loco = Loco();
          Occupy(73, rsArrival, Arrival(3, 590, 14, 1));
-         Roads.RoadTimer[73] = 1;
+         Roads.RoadTimer.Write(73) = 1;
          PutLoco(73, 2, loco);
          Command(73, 45, loco, 2, false);
          Flags(false);
@@ -229,7 +229,7 @@ TEST_F(MoveLegsTest, ALegStartsByTheFirstDelayRuleThatApplies) {
        [] {
          const int32_t loco = Loco();
          Stock(94, Wagons(1));
-         Roads.RoadTimer[94] = 9;
+         Roads.RoadTimer.Write(94) = 9;
          PutLoco(94, 3, loco);
          Command(94, 95, loco, 3, false);
          Flags(true);
@@ -304,7 +304,7 @@ TEST_F(MoveLegsTest, WithNoElementsTheToRoadTakesTheStartDelayAndALegThatStartsA
     FreshDay();
     const int32_t loco = Loco();
     Stock(141, Wagons(1));
-    Roads.RoadTimer[141] = c.fromTimer;
+    Roads.RoadTimer.Write(141) = c.fromTimer;
     PutLoco(141, 3, loco);
     Command(141, 142, loco, 3, false);
     Flags(true);
@@ -342,7 +342,7 @@ TEST_F(MoveLegsTest, AnExitRoadIsHeldForTheHeadwayOfThePlaceBeyondIt) {
     } else {
       d = Departure(c.toPlace, 600, 14, c.type);
       Occupy(13, rsDeparture, d);
-      Departures.DepState[d] = dsLeaving;
+      Departures.DepState.Write(d) = dsLeaving;
       Command(13, c.exit, loco, 2, true);
     }
     Flags(false);
@@ -360,7 +360,7 @@ TEST_F(MoveLegsTest, AnExitRoadIsHeldForTheHeadwayOfThePlaceBeyondIt) {
 TEST_F(MoveLegsTest, AnArrivalBroughtInFromItsEntryRoadLandsOnThePlatformAndIsJudged) {
   const int32_t loco = Loco();
   const int32_t a = Arrival(3, 590, 14, 1);
-  Arrivals.ArrLocoCond[a] = 98;  // needs water
+  Arrivals.ArrLocoCond.Write(a) = 98;  // needs water
   const int32_t p = Portion(a, 0, 0, psNotArrived);
   OnEntryRoad(1, a, loco);
   Command(1, 73, loco, 3, true);
@@ -412,11 +412,11 @@ TEST_F(MoveLegsTest, AThroughTrainLeavingItsPlatformGoesOnAsItsDeparture) {
   ASSERT_EQ(DepartureFormedByArrival(a), d);
   // Still running in to its platform.
   const int32_t approach = ApproachEntryOf(73);
-  Roads.RoadState[73] = rsApproaching;
-  Roads.RoadTimer[73] = 3;
+  Roads.RoadState.Write(73) = rsApproaching;
+  Roads.RoadTimer.Write(73) = 3;
   Occupy(approach, rsArrival, a);
   PutLoco(approach, 2, loco);
-  Roads.RoadEndCoupled[approach][1] = true;
+  Roads.RoadEndCoupled.Write(approach)[1] = true;
   Command(73, 45, loco, 2, false);
   MoveCommand.LocoCoupled = true;
   MoveCommand.IsThroughTrain = true;
@@ -516,7 +516,7 @@ TEST_F(MoveLegsTest, ABankerOnTheRearLeavesWithTheTrainAndIsDueBackWithinTheHour
   PutLoco(73, 2, loco);
   PutLoco(73, 3, banker);
   Command(73, 2, loco, 2, true);
-  Roads.RoadEndCoupled[73][2] = true;
+  Roads.RoadEndCoupled.Write(73)[2] = true;
   MoveCommand.RearLoco = banker;
   Flags(false);
   StartMove4(73, 45, 60, 0, 0, 0);
@@ -549,7 +549,7 @@ TEST_F(MoveLegsTest, APassengerTrainJoiningOneOnAPlatformStandsBehindItWithItsEn
   PutLoco(45, 3, loco);
   PutLoco(45, 2, banker);
   Command(45, 67, loco, 3, true);
-  Roads.RoadEndCoupled[45][1] = true;
+  Roads.RoadEndCoupled.Write(45)[1] = true;
   MoveCommand.RearLoco = banker;
   Flags(true);
   MoveFlags.JoinIntoDeparture = true;
@@ -608,11 +608,11 @@ TEST_F(MoveLegsTest, ATripWithinTheAreaIsOverAsItStartsAndItsReturnArrivalRunsIn
     FreshDay();
     const int32_t loco = Loco();
     const int32_t late = Arrival(3, 540, 15, 10);
-    Arrivals.ArrDelay[late] = 12;
+    Arrivals.ArrDelay.Write(late) = 12;
     const int32_t d = Departure(20, 600, 15, 9);
     const int32_t p = Portion(late, 0, d, psInTrain);
     const int32_t back = c.returnArrival ? Arrival(15, 610, 20, 9) : 0;
-    Departures.DepReturnArrival[d] = back;
+    Departures.DepReturnArrival.Write(d) = back;
     Stand(90, d);
     PutLoco(90, 3, loco);
     Command(90, 108, loco, 3, true);
@@ -662,14 +662,14 @@ TEST_F(MoveLegsTest, WhatStaysOnTheFromRoadIsLeftThereAsItStood) {
     const bool up = c.from < c.to;
     Stock(c.from, {wagon});
     if (up) {
-      Roads.RoadOccupant2[c.from] = d;
-      Roads.RoadState2[c.from] = rsDeparture;
+      Roads.RoadOccupant2.Write(c.from) = d;
+      Roads.RoadState2.Write(c.from) = rsDeparture;
     } else {
-      Roads.RoadOccupant2[c.from] = wagon;
-      Roads.RoadState2[c.from] = rsStock;
+      Roads.RoadOccupant2.Write(c.from) = wagon;
+      Roads.RoadState2.Write(c.from) = rsStock;
       Occupy(c.from, rsDeparture, d);
     }
-    Departures.DepState[d] = dsReady;
+    Departures.DepState.Write(d) = dsReady;
     PutLoco(c.from, c.slot, loco);
     Command(c.from, c.to, loco, c.slot, true);
     Flags(up, true);
@@ -708,9 +708,9 @@ TEST_F(MoveLegsTest, ALightEngineLeavingARoadWithTwoContentsLeavesBothAsTheyStoo
     const int32_t d = Departure(27, 700, 14, 9);
     const std::vector<int32_t> wagons = Wagons(2);
     Stock(c.from, wagons);
-    Roads.RoadOccupant2[c.from] = d;
-    Roads.RoadState2[c.from] = rsDeparture;
-    Departures.DepState[d] = dsFormed;
+    Roads.RoadOccupant2.Write(c.from) = d;
+    Roads.RoadState2.Write(c.from) = rsDeparture;
+    Departures.DepState.Write(d) = dsFormed;
     SetDepartureRoad(d, c.from);
     PutLoco(c.from, c.slot, loco);
     Command(c.from, c.to, loco, c.slot, false);
@@ -743,10 +743,10 @@ TEST_F(MoveLegsTest, ALightEngineLeavingBesideASettlingArrivalLeavesTheArrivalWh
   const int32_t trainLoco = Loco();
   const int32_t light = Loco();
   Occupy(road, rsArrival, a);
-  Arrivals.ArrLoco[a] = trainLoco;
+  Arrivals.ArrLoco.Write(a) = trainLoco;
   PutLoco(road, 3, trainLoco);
-  Roads.RoadEndCoupled[road][2] = true;
-  Roads.RoadTimer[road] = 1;
+  Roads.RoadEndCoupled.Write(road)[2] = true;
+  Roads.RoadTimer.Write(road) = 1;
   PutLoco(road, 4, light);
   Command(road, 118, light, 4, false);
   Flags(true);
@@ -778,10 +778,10 @@ TEST_F(MoveLegsTest, StockSplitOffBesideAStandingTrainLeavesBothOthersStanding) 
   const int32_t d = Departure(27, 600, 20, 9);
   const std::vector<int32_t> q = Wagons(3);
   Stock(141, q, {q[1]});
-  Roads.RoadOccupant2[141] = q[0];
-  Roads.RoadState2[141] = rsStock;
+  Roads.RoadOccupant2.Write(141) = q[0];
+  Roads.RoadState2.Write(141) = rsStock;
   Occupy(141, rsDeparture, d);
-  Departures.DepState[d] = dsReady;
+  Departures.DepState.Write(d) = dsReady;
   PutLoco(141, 3, loco);
   Command(141, 142, loco, 3, true);
   Flags(true, true);
@@ -806,7 +806,7 @@ TEST_F(MoveLegsTest, AnExpressOvertakingALeavingGoodsOnTheParallelRoadEarnsAPoin
   Stand(69, express);
   const int32_t goods = Departure(10, 590, 14, 10);
   Occupy(28, rsDeparture, goods);
-  Departures.DepState[goods] = dsLeaving;
+  Departures.DepState.Write(goods) = dsLeaving;
   PutLoco(69, 2, loco);
   Command(69, 6, loco, 2, true);
   Flags(false);
@@ -912,7 +912,7 @@ TEST_F(MoveLegsTest, TwoLightEnginesStandOnTheToRoadInTheOrderTheyRan) {
     const int32_t end = c.innerSlot == 2 ? 1 : 2;
     PutLoco(c.from, c.innerSlot, inner);
     PutLoco(c.from, c.innerSlot == 2 ? 1 : 4, outer);
-    Roads.RoadEndOuterCoupled[c.from][end] = true;
+    Roads.RoadEndOuterCoupled.Write(c.from)[end] = true;
     Command(c.from, c.to, inner, c.innerSlot, false);
     MoveCommand.SecondLoco = outer;
     Flags(c.from < c.to);
@@ -948,7 +948,7 @@ TEST_F(MoveLegsTest, APairDrawnUpToTheWaterColumnEndsAsItWouldOverOneLeg) {
     Locos.LocoCondition[thirsty] = lcNeedsWater;
     PutLoco(63, 3, thirsty);
     PutLoco(63, 4, fit);
-    Roads.RoadEndOuterCoupled[63][2] = true;
+    Roads.RoadEndOuterCoupled.Write(63)[2] = true;
     Command(63, 71, thirsty, 3, false);
     MoveCommand.SecondLoco = fit;
     Flags(true);
@@ -1047,7 +1047,7 @@ TEST_F(MoveLegsTest, OnlyTheFirstLegRecordsTheLocosLeavingAndTheRoadPassedOverSh
   const int32_t standing = Loco();
   const std::vector<int32_t> wagons = Wagons(2);
   Stock(85, wagons);
-  Roads.RoadTimer[85] = 2;
+  Roads.RoadTimer.Write(85) = 2;
   PutLoco(85, 3, loco);
   PutLoco(117, 3, standing);
   Command(85, 117, loco, 3, false);
@@ -1136,7 +1136,7 @@ TEST_F(MoveLegsTest, ALightEngineEndingItsJourneySaysWhatItWillNeedAndGoesOnShed
     const int32_t standing = Loco();
     Locos.LocoCondition[loco] = c.before;
     const int32_t a = Arrival(4, 595, 12, 8);
-    Arrivals.ArrLocoCond[a] = c.code;
+    Arrivals.ArrLocoCond.Write(a) = c.code;
     OnEntryRoad(1, a, loco);
     PutLoco(40, 1, standing);
     Command(1, 40, loco, 3, true);
@@ -1245,7 +1245,7 @@ TEST_F(MoveLegsTest, TheBookedWorkingIsOfferedOncePerCommandOverAWayOfSeveralLeg
     const int32_t loco = Loco();
     Locos.LocoArrivalDelay[loco] = 999;
     const int32_t d = Departure(3, 605, 14, 8);
-    if (c.pilotNeeded) Departures.DepPilot[d] = 1;
+    if (c.pilotNeeded) Departures.DepPilot.Write(d) = 1;
     LightEngineDeps.LightEngineDep[1] = d;
     LightEngineDeps.LightEngineDepTime[1] = 605;
     LightEngineDeps.LightEngineDepCount = 1;
@@ -1276,7 +1276,7 @@ TEST_F(MoveLegsTest, TrafficBroughtInWithItsEngineCoupledStandsWhereItLands) {
     AddTraffic(20, "Dow1", "    ", 3, 0);
     const int32_t t = TrafficGroups.TrafficCount;
     const int32_t p = Portion(0, t, 0, psAwaitingWork);
-    TrafficGroups.TrafficPortion[t] = p;
+    TrafficGroups.TrafficPortion.Write(t) = p;
     Stock(141, {p});
     Occupy(141, rsTrafficWork, sign * t);
     const int32_t loco = Loco();
@@ -1379,7 +1379,7 @@ TEST_F(MoveLegsTest, ASecondLocoStaysBesideItsLocoWhenAReversingMoveTurnsItsSlot
   Stock(195, wagons);
   PutLoco(195, 2, loco);
   PutLoco(195, 1, pilot);
-  Roads.RoadEndOuterCoupled[195][1] = true;
+  Roads.RoadEndOuterCoupled.Write(195)[1] = true;
   Command(195, 196, loco, 2, true);
   MoveCommand.SecondLoco = pilot;
   Flags(true, true);

@@ -27,7 +27,7 @@ class MoveRulesTest : public RulesTest {
   static int32_t Arrival(int32_t from, int32_t time, int32_t at, uint8_t type, int32_t coaches = 0) {
     AddArrival(from, time / 60, time % 60, at, "200A", "    ", "Perth", coaches, 0, 0, 99, type);
     const int32_t a = Arrivals.ArrivalCount;
-    Arrivals.ArrDelay[a] = 0;
+    Arrivals.ArrDelay.Write(a) = 0;
     return a;
   }
 
@@ -46,13 +46,13 @@ class MoveRulesTest : public RulesTest {
 
   // item stands on road in state.
   static void Occupy(int32_t road, TRoadState state, int32_t item) {
-    Roads.RoadState[road] = state;
-    Roads.RoadOccupant[road] = item;
+    Roads.RoadState.Write(road) = state;
+    Roads.RoadOccupant.Write(road) = item;
   }
 
   static void PutLoco(int32_t road, int32_t slot, int32_t loco) {
-    Roads.RoadLocoSlots[road][slot] = loco;
-    if (loco >= 1 && loco <= Locos.LocoCount) Locos.LocoLocation[loco] = road;
+    Roads.RoadLocoSlots.Write(road)[slot] = loco;
+    if (loco >= 1 && loco <= Locos.LocoCount) Locos.LocoLocation.Write(loco) = road;
   }
 
   // The command in hand: loco in slot of from moves to to, coupled to the
@@ -68,6 +68,6 @@ class MoveRulesTest : public RulesTest {
     MoveCommand.IsThroughTrain = false;
     MoveCommand.MoveFromApproach = false;
     const int32_t end = slot <= 2 ? 1 : 2;
-    if (coupled) Roads.RoadEndCoupled[from][end] = true;
+    if (coupled) Roads.RoadEndCoupled.Write(from)[end] = true;
   }
 };

@@ -60,7 +60,7 @@ TEST_F(MoveValidationTest, AnArrivalCanBeBroughtInOnlyOnceItIsNearAndStartsAfter
     SCOPED_TRACE("from " + std::to_string(c.fromPlace) + " at " + std::to_string(c.now));
     Arrivals.ArrivalCount = 0;
     const int32_t a = Arrival(c.fromPlace, 600, 14, c.type);
-    Arrivals.ArrDelay[a] = 3;
+    Arrivals.ArrDelay.Write(a) = 3;
     Occupy(251, rsArrival, a);
     Clock.GameTime = c.now;
     Clock.StepsLeftInMinute = c.stepsLeft;
@@ -363,7 +363,7 @@ TEST_F(MoveValidationTest, ADepartureToTheBranchJudgesTheClassByItsDestination) 
 // has no class to bar and must not be read from the class table.
 TEST_F(MoveValidationTest, ALocoNotYetBookedIsNotBarred) {
   Command(17, 4, kNoLocoYet, 1, false);
-  Roads.RoadLocoSlots[17][1] = kNoLocoYet;
+  Roads.RoadLocoSlots.Write(17)[1] = kNoLocoYet;
   EXPECT_TRUE(ValidateMove(17, 4, 0));
   EXPECT_TRUE(TakeShown().empty());
 }
@@ -406,7 +406,7 @@ TEST_F(MoveValidationTest, ALightEngineArrivingAtItsPlaceGoesToTheShedAlone) {
   EXPECT_TRUE(MoveFlags.IsShuntMove);
 
   // A goods train is a train, and no train goes onto a shed road.
-  Arrivals.ArrType[a] = 12;
+  Arrivals.ArrType.Write(a) = 12;
   EXPECT_FALSE(ValidateMove(251, 135, a));
   EXPECT_EQ(TakeShown(), Texts{"That isn't possible"});
 
@@ -461,7 +461,7 @@ TEST_F(DepartureMoveTest, ADepartureNotBookedToGoNowIsMovedAsAShunt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const int32_t d = Departure(c.toPlace, c.due, c.fromPlace, c.type);
-    Departures.DepState[d] = c.state;
+    Departures.DepState.Write(d) = c.state;
     Occupy(c.from, rsDeparture, d);
     Engine(c.from, c.slot, true, c.to);
     MoveCommand.IsThroughTrain = c.through;
@@ -475,8 +475,8 @@ TEST_F(DepartureMoveTest, ADepartureNotBookedToGoNowIsMovedAsAShunt) {
 TEST_F(DepartureMoveTest, ADepartureMayNotBePushedIntoWhatStandsBesideIt) {
   // The Perth train on PL6 with wagons behind it at end 2.
   const int32_t d = Perth(10, 600);
-  Roads.RoadState2[69] = rsStock;
-  Roads.RoadOccupant2[69] = Portion(0, 0, 0, psReady);
+  Roads.RoadState2.Write(69) = rsStock;
+  Roads.RoadOccupant2.Write(69) = Portion(0, 0, 0, psReady);
   Engine(69, 3, true, 45);
   EXPECT_FALSE(ValidateMove(69, 45, d));
   EXPECT_EQ(TakeShown(), Texts{"That isn't possible"});
@@ -572,7 +572,7 @@ TEST_F(DepartureMoveTest, AnEngineOnTheRearOfADepartureIsAFaultExceptWhereItBank
   // Coupled stock that leaves as its departure takes its rear engine along.
   const int32_t d = Departure(4, 600, 14, 10);
   const std::vector<int32_t> wagons = {Portion(0, 0, d, psReady), Portion(0, 0, d, psReady)};
-  Departures.DepPortionCount[d] = 2;
+  Departures.DepPortionCount.Write(d) = 2;
   Stock(69, wagons);
   Engine(69, 2, true, 28);
   MoveCommand.RearLoco = Loco();
@@ -601,7 +601,7 @@ TEST_F(DepartureMoveTest, PropellingATrainNeedsAPlatformLoopOrSidingAndNeverOnto
     SCOPED_TRACE(c.what);
     Scoring.Score = 0;
     const int32_t d = Perth(c.type, 600, c.from);
-    Departures.DepState[d] = dsLeaving;
+    Departures.DepState.Write(d) = dsLeaving;
     Engine(c.from, 3, true, c.to);
     EXPECT_EQ(ValidateMove(c.from, c.to, d), !c.refused);
     EXPECT_EQ(TakeShown(), c.refused ? Texts{"You lose 1 point for propelling where not allowed"} : Texts{});
@@ -641,7 +641,7 @@ TEST_F(DepartureMoveTest, OnlyABookedTrainIsNeverPropelledOntoTheLinesOutOfTheAr
       Occupy(69, rsDeparture, d);
       // A booked train with its engine behind is on its way already; one not
       // yet leaving would be moved as a shunt.
-      if (m.held) Departures.DepState[d] = dsLeaving;
+      if (m.held) Departures.DepState.Write(d) = dsLeaving;
       // The engine at the end away from the way it goes: it propels.
       Engine(69, to < 69 ? 3 : 2, true, to, kLightClass);
       const bool ok = ValidateMove(69, to, d);
@@ -686,7 +686,7 @@ TEST_F(DepartureMoveTest, ATrainNeedsItsEnteringEndClearAndRoomForItsEngineAtThe
   // A running line takes a train only when nothing at all is on it or coming.
   const int32_t d = Perth(10, 600, 69);
   Engine(69, 2, true, 45);
-  Roads.RoadState[45] = rsLocoArriving;
+  Roads.RoadState.Write(45) = rsLocoArriving;
   EXPECT_FALSE(ValidateMove(69, 45, d));
   EXPECT_EQ(TakeShown(), Texts{"That route is not clear"});
 }
@@ -712,8 +712,8 @@ TEST_F(DepartureMoveTest, TheSecondContentIsMeasuredByItsOwnLoad) {
     SCOPED_TRACE(load);
     Stock(69, {Portion(0, 0, 0, psReady, 1)});
     const int32_t d = Departure(27, 600, 14, 0, "Larbert", load);
-    Roads.RoadState2[69] = rsDeparture;
-    Roads.RoadOccupant2[69] = d;
+    Roads.RoadState2.Write(69) = rsDeparture;
+    Roads.RoadOccupant2.Write(69) = d;
     Engine(69, 3, true, 70);
     EXPECT_EQ(ValidateMove(69, 70, d), load == 5);
     EXPECT_EQ(TakeShown(), load == 5 ? Texts{} : Texts{"Train too long for PL5"});
@@ -735,7 +735,7 @@ TEST_F(DepartureMoveTest, APassengerTrainJoinsAStandingOneOnAPlatformPastItsOwnE
   EXPECT_EQ(MoveFlags.JoinTarget, 0);
 
   // An express does not join: the platform is taken.
-  Departures.DepType[joining] = 0;
+  Departures.DepType.Write(joining) = 0;
   EXPECT_FALSE(ValidateMove(72, 69, joining));
   EXPECT_EQ(TakeShown(), Texts{"That route is not clear"});
   EXPECT_FALSE(MoveFlags.JoinIntoDeparture);
@@ -976,12 +976,12 @@ TEST_F(MoveValidationTest, TrafficIsShuntedOnlyWhenItsWorkIsDoneAndOneEngineHasI
     SCOPED_TRACE(c.what);
     AddTraffic(15, "UY1a", "    ", 1, 4);
     const int32_t t = TrafficGroups.TrafficCount;
-    TrafficGroups.TrafficWorkTimer[t] = c.timer;
+    TrafficGroups.TrafficWorkTimer.Write(t) = c.timer;
     Occupy(c.from, rsTrafficWork, -t);
     // Its engine at end 1 draws it down, at end 2 up.
     const int32_t slot = c.to > c.from ? 3 : 2;
     Engine(c.from, slot, true, c.to);
-    Roads.RoadEndCoupled[c.from][slot == 3 ? 1 : 2] = c.otherEndCoupled;
+    Roads.RoadEndCoupled.Write(c.from)[slot == 3 ? 1 : 2] = c.otherEndCoupled;
     EXPECT_EQ(ValidateMove(c.from, c.to, -t), c.shown.empty());
     EXPECT_EQ(TakeShown(), c.shown);
     EXPECT_TRUE(MoveFlags.IsShuntMove);
@@ -1040,7 +1040,7 @@ TEST_F(MoveValidationTest, StockMovesOnlyWhenOneEngineHasAllOfIt) {
     }
     Engine(86, c.slot, true, c.to);
     const int32_t otherEnd = c.slot <= 2 ? 2 : 1;
-    Roads.RoadEndCoupled[86][otherEnd] = c.otherEndCoupled;
+    Roads.RoadEndCoupled.Write(86)[otherEnd] = c.otherEndCoupled;
     EXPECT_EQ(ValidateMove(86, c.to, wagons.front()), c.shown.empty());
     EXPECT_EQ(TakeShown(), c.shown);
     ClearRoad(86);

@@ -66,7 +66,7 @@ TEST_F(LightEngineWorkingTest, AWorkingIsOfferedFromTenMinutesBeforeItsTimeWhile
     SCOPED_TRACE(c.what);
     LightEngineDeps.LightEngineDepCount = 0;
     const int32_t d = Working(14, 4, c.due);
-    Departures.DepState[d] = c.state;
+    Departures.DepState.Write(d) = c.state;
     Answer(false);
     EXPECT_EQ(OfferLightEngineForDeparture(69, loco, 0, c.headingDown), 0);
     const std::string question = "Do you want to send 61001 on " + FormatTimetableTime(c.due, 5) + " Perth?";
@@ -159,7 +159,7 @@ TEST_F(LightEngineWorkingTest, TakingAWorkingJudgesItsPromptnessAndNeedsAPilotWh
     SCOPED_TRACE(c.what);
     LightEngineDeps.LightEngineDepCount = 0;
     const int32_t d = Working(21, 4, c.due);
-    if (c.pilotBooked) Departures.DepPilot[d] = Loco();
+    if (c.pilotBooked) Departures.DepPilot.Write(d) = Loco();
     const int32_t second = c.pair ? Loco() : 0;
     if (second != 0) Locos.LocoArrivalDelay[second] = 4;
     Locos.LocoArrivalDelay[loco] = c.carriedDelay;
@@ -215,7 +215,7 @@ class PassingSlowerTrainTest : public MoveRulesTest {
   // lower-numbered places.
   static int32_t LeavingDeparture(uint8_t type, bool north, TDepState state = dsLeaving) {
     const int32_t d = Departure(north ? 4 : 27, 600, 14, type);
-    Departures.DepState[d] = state;
+    Departures.DepState.Write(d) = state;
     return d;
   }
   static int32_t Arriving(uint8_t type, bool north, int32_t at = 14) { return Arrival(north ? 27 : 4, 600, at, type); }

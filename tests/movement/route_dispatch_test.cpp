@@ -69,7 +69,7 @@ class RouteDispatchTest : public MoveRulesTest {
 
   // One command; whatever it did, element 0 is clear again afterwards.
   void Run(int32_t origin, int32_t destination) {
-    RouteElements.ElementTimer[0] = 9;
+    RouteElements.ElementTimer.Write(0) = 9;
     DispatchMove(origin, destination);
     EXPECT_EQ(RouteElements.ElementTimer[0], 0);
   }
@@ -121,7 +121,7 @@ TEST_F(RouteDispatchTest, AnOriginWithoutAMoveRoutineIsNotPossibleAndCostsNothin
     Run(origin, 167);
     EXPECT_EQ(TakeShown(), kNotPossible);
     EXPECT_EQ(Scoring.Score, 10);
-    RouteElements.ElementTimer[0] = before.ElementTimer[0];
+    RouteElements.ElementTimer.Write(0) = before.ElementTimer[0];
     EXPECT_TRUE(LayoutState() == before);
   }
 }
@@ -302,7 +302,7 @@ TEST_F(RouteDispatchTest, TheWaysAreTriedInOrderAndABlockedCommandCostsOnePoint)
   };
   const auto lock = [](std::initializer_list<int32_t> elements) {
     return [elements = std::vector<int32_t>(elements)] {
-      for (int32_t e : elements) RouteElements.ElementTimer[e] = 5;
+      for (int32_t e : elements) RouteElements.ElementTimer.Write(e) = 5;
     };
   };
   const Case cases[] = {
@@ -336,7 +336,7 @@ TEST_F(RouteDispatchTest, TheWaysAreTriedInOrderAndABlockedCommandCostsOnePoint)
       default:
         EXPECT_EQ(shown, kNotClear);
         EXPECT_EQ(Scoring.Score, 9);
-        RouteElements.ElementTimer[0] = before.ElementTimer[0];
+        RouteElements.ElementTimer.Write(0) = before.ElementTimer[0];
         EXPECT_TRUE(LayoutState() == before);
         break;
     }
@@ -353,7 +353,7 @@ TEST_F(RouteDispatchTest, AWayIsNotUsedWhileARoadItRunsThroughIsNotClear) {
   };
   const auto loco = [this](int32_t road) { Block(road); };
   const auto stock = [](int32_t road) { Stock(road, Wagons(1)); };
-  const auto approaching = [](int32_t road) { Roads.RoadState[road] = rsApproaching; };
+  const auto approaching = [](int32_t road) { Roads.RoadState.Write(road) = rsApproaching; };
   const Case cases[] = {
       {"BTT to BCO with a loco on BL5", 154, 118, 134, loco},
       {"BTT to BCO with stock on BL6", 154, 118, 152, stock},
@@ -370,7 +370,7 @@ TEST_F(RouteDispatchTest, AWayIsNotUsedWhileARoadItRunsThroughIsNotClear) {
     const TLayoutState before = LayoutState();
     EXPECT_EQ(Move(c.origin, c.destination), kNotClear);
     EXPECT_EQ(Scoring.Score, 9);
-    RouteElements.ElementTimer[0] = before.ElementTimer[0];
+    RouteElements.ElementTimer.Write(0) = before.ElementTimer[0];
     EXPECT_TRUE(LayoutState() == before);
   }
 }
@@ -427,11 +427,11 @@ TEST_F(RouteDispatchTest, AWayWhoseLastLegIsBlockedSetsNoneOfItsLegs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Fresh();
-    RouteElements.ElementTimer[c.locked] = 1;
+    RouteElements.ElementTimer.Write(c.locked) = 1;
     const TLayoutState before = LayoutState();
     EXPECT_EQ(Move(c.origin, c.destination), kNotClear);
     EXPECT_EQ(Scoring.Score, -1);
-    RouteElements.ElementTimer[0] = before.ElementTimer[0];
+    RouteElements.ElementTimer.Write(0) = before.ElementTimer[0];
     EXPECT_TRUE(LayoutState() == before);
   }
 }
@@ -466,7 +466,7 @@ TEST_F(RouteDispatchTest, TheSingleLineToMillhallIsTestedOnlyAtItsEndsAndLockedT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Fresh();
-    RouteElements.ElementTimer[c.locked] = 7;
+    RouteElements.ElementTimer.Write(c.locked) = 7;
     const Texts shown = Move(195, 196);
     if (c.goes) {
       EXPECT_EQ(shown, Texts{});
@@ -525,7 +525,7 @@ TEST_F(RouteDispatchTest, TheStaffIsTestedAndSetByTheLegsOfTheSingleLine) {
     } else {
       EXPECT_EQ(shown, kNotClear);
       EXPECT_EQ(Scoring.Score, 9);
-      RouteElements.ElementTimer[0] = before.ElementTimer[0];
+      RouteElements.ElementTimer.Write(0) = before.ElementTimer[0];
       EXPECT_TRUE(LayoutState() == before);
     }
     const int32_t expected = c.staffAfter == kCountdownOf483Plus3 ? Timer(483) + 3 : c.staffAfter;
@@ -551,8 +551,8 @@ TEST_F(RouteDispatchTest, ACrossingPairPassesWhileItsCountdownsAddUpToLessThanTw
     SCOPED_TRACE(std::to_string(c.a) + ", " + std::to_string(c.b));
     Fresh();
     Scoring.Score = 10;
-    RouteElements.ElementTimer[10] = c.a;
-    RouteElements.ElementTimer[11] = c.b;
+    RouteElements.ElementTimer.Write(10) = c.a;
+    RouteElements.ElementTimer.Write(11) = c.b;
     EXPECT_EQ(RouteClear(table, 141, 142), c.goes);
     LightEngine(141, 142);
     MoveByRouteTable(table, 141, 142);
@@ -584,7 +584,7 @@ TEST_F(RouteDispatchTest, ALegWithAlternativePathsSetsTheFirstWhoseTestsHold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.set);
     Fresh();
-    for (int32_t e : c.locked) RouteElements.ElementTimer[e] = 3;
+    for (int32_t e : c.locked) RouteElements.ElementTimer.Write(e) = 3;
     EXPECT_EQ(RouteClear(table, 141, 142), c.set != 0);
     LightEngine(141, 142);
     MoveByRouteTable(table, 141, 142);

@@ -55,8 +55,8 @@ void WaitingArrivalCheck(int32_t p, bool counting) {
   // Of a group's places only one has its arrival waiting on its entry road:
   // the cheap reads come first, and every test only returns.
   const int32_t entryRoad = Places.PlaceEntryRoad[p];
-  if (ReadRoads.RoadOccupant[entryRoad] != a) return;
-  if (ElementTimers()[Places.PlaceEntryElement[p]] != 0) return;
+  if (Roads.RoadOccupant[entryRoad] != a) return;
+  if (RouteElements.ElementTimer[Places.PlaceEntryElement[p]] != 0) return;
   if (Arrivals.ArrLoco[a] == 999) return;
   if (!RoadIsClear(RoadBeyondEntry(p))) return;
   // Due: expected at the boundary within two minutes.
@@ -77,10 +77,10 @@ void WaitingArrivalCheck(int32_t p, bool counting) {
 void ReturningLightEngineCheck() {
   const int32_t a = ReturningLocos.ReturningLocoArrival;
   // With no returning-loco arrival an empty road 1 (occupant 0) must not match.
-  if (a == 0 || ReadRoads.RoadOccupant[1] != a) return;
+  if (a == 0 || Roads.RoadOccupant[1] != a) return;
   const int32_t runningTime = ApproachRunningTime(kStation, kBankerReturnPlace, kLightEngineType);
-  if (ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] >= Clock.GameTime + runningTime + 2) return;
-  if (ReadRoads.RoadTimer[12] != 0) return;
+  if (Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] >= Clock.GameTime + runningTime + 2) return;
+  if (Roads.RoadTimer[12] != 0) return;
   Alerts.AlertNormal = true;
   Places.PlaceHoldCount[kBankerReturnPlace] = 0;
   RaiseScreenAlert(arNorth, alDueSoon);
@@ -128,7 +128,7 @@ void RaiseKeptInPlaceOf([[maybe_unused]] Check check, RaiseKept raiseKept) {
 // road. Stock that completes a departure is checked as that departure.
 void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
   if (Departures.DepFromPlace[d] != Roads.RoadPlace[r]) return;
-  if (ReadDepartures.DepState[d] >= dsLeaving || ReadRoads.RoadTimer[r] != 0) return;
+  if (Departures.DepState[d] >= dsLeaving || Roads.RoadTimer[r] != 0) return;
   const int32_t depTime = Departures.DepTime[d];
   const uint8_t type = Departures.DepType[d];
   if (type <= kLastPassengerType) {
@@ -140,11 +140,11 @@ void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
     // Short platforms: the loco still stands at the end the train came in by.
     if (r == 70 || r == 71 || r == 92 || r == 93) {
       const int32_t e = DepartureDirection(d);
-      if (ReadRoads.RoadEndCoupled[r][3 - e] && !ReadRoads.RoadEndCoupled[r][e] && depTime < Clock.GameTime + 30) {
+      if (Roads.RoadEndCoupled[r][3 - e] && !Roads.RoadEndCoupled[r][e] && depTime < Clock.GameTime + 30) {
         Raise(level, alActionNeeded);
       }
     }
-    if (ReadDepartures.DepState[d] != dsReady) CheckDepartureReady(d, r);
+    if (Departures.DepState[d] != dsReady) CheckDepartureReady(d, r);
     if (depTime < Clock.GameTime + 2) {
       Raise(level, alActionNeeded);
       Alerts.AlertNormal = true;
@@ -162,7 +162,7 @@ void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
 bool SourceArrivalToCome(int32_t d, bool orNow) {
   const int32_t a = MostDelayedSourceArrival(d);
   if (a == 0) return false;
-  const int32_t expected = ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a];
+  const int32_t expected = Arrivals.ArrTime[a] + Arrivals.ArrDelay[a];
   return orNow ? expected >= Clock.GameTime : expected > Clock.GameTime;
 }
 
@@ -173,7 +173,7 @@ void LoadingCheck(int32_t r, int32_t d) {
   const int32_t depTime = Departures.DepTime[d];
   const uint8_t type = Departures.DepType[d];
   const int32_t now = Clock.GameTime;
-  if (ReadRoads.RoadState[r] == rsDeparture) {
+  if (Roads.RoadState[r] == rsDeparture) {
     // A train whose latest source arrival is still to come raises nothing;
     // asked only once there is something to raise, as the walk costs most.
     bool* sound = nullptr;
@@ -191,11 +191,11 @@ void LoadingCheck(int32_t r, int32_t d) {
       if (depTime <= now) {
         level = alDueSoon;
         sound = &Alerts.AlertNormal;
-      } else if (ReadDepartures.DepState[d] < dsLeaving && depTime < now + 2) {
+      } else if (Departures.DepState[d] < dsLeaving && depTime < now + 2) {
         level = alComingUp;
         sound = &Alerts.AlertNotify;
       }
-    } else if (ReadRoads.RoadTimer[r] == 0) {
+    } else if (Roads.RoadTimer[r] == 0) {
       if (now >= depTime) {
         level = alDueSoon;
       } else if (now > depTime - 5 || !PlacesCompatible(Departures.DepFromPlace[d], Roads.RoadPlace[r])) {
@@ -204,7 +204,7 @@ void LoadingCheck(int32_t r, int32_t d) {
     }
     if (level == alNone || SourceArrivalToCome(d, false)) return;
     if (sound != nullptr) *sound = true;
-  } else if (ReadRoads.RoadState[r] == rsStock) {
+  } else if (Roads.RoadState[r] == rsStock) {
     if (depTime >= now + 10 || SourceArrivalToCome(d, true)) return;
     if (type < 7 && !DepartureCanLeaveRoadPure(r, d)) {
       level = alActionNeeded;
@@ -228,7 +228,7 @@ void StockEndCheck(int32_t r, int32_t completed, int32_t endPortion, int32_t& le
     DepartureCheck(r, completed, level);
     return;
   }
-  const int32_t d = ReadPortions.PortionDeparture[endPortion];
+  const int32_t d = Portions.PortionDeparture[endPortion];
   if (d == 0) return;
   if (Departures.DepTime[d] < Clock.GameTime + 10 && Departures.DepType[d] < 5 && DeparturePortionsAllReady(d)) {
     Raise(level, alActionNeeded);
@@ -238,18 +238,18 @@ void StockEndCheck(int32_t r, int32_t completed, int32_t endPortion, int32_t& le
 
 void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
   if (IsDepartureKind(k) && Departures.DepFromPlace[o] == Roads.RoadPlace[r] &&
-      ReadDepartures.DepState[o] < dsLeaving) {
+      Departures.DepState[o] < dsLeaving) {
     DepartureCheck(r, o, level);
     return;
   }
-  const bool idle = ReadRoads.RoadTimer[r] == 0;
+  const bool idle = Roads.RoadTimer[r] == 0;
   switch (s) {
     case rsArrival:
       if (!idle) break;
       if (Arrivals.ArrType[o] < 5) {
         Raise(level, alOverdue);
         Alerts.AlertUrgent = true;
-      } else if (CoupleTimersOf(r)[1] == 0 && CoupleTimersOf(r)[2] == 0) {
+      } else if (Roads.RoadEndCoupleTimer[r][1] == 0 && Roads.RoadEndCoupleTimer[r][2] == 0) {
         Raise(level, alDueSoon);
         Alerts.AlertNotify = true;
       }
@@ -258,7 +258,7 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
     case rsJoinedDeparture:
       if (!idle) break;
       if (Departures.DepType[o] < 5 &&
-          (ReadDepartures.DepState[o] == dsGone || Departures.DepTime[o] <= Clock.GameTime)) {
+          (Departures.DepState[o] == dsGone || Departures.DepTime[o] <= Clock.GameTime)) {
         Raise(level, alOverdue);
         Alerts.AlertUrgent = true;
       } else {
@@ -281,12 +281,12 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
       if (arrival) {
         const int32_t formed = DepartureFormedByArrival(o);
         attention = Arrivals.ArrAtPlace[o] != Roads.RoadPlace[r] ||
-                    (formed != 0 && Departures.DepTime[formed] == ReadArrivals.ArrTime[o]);
+                    (formed != 0 && Departures.DepTime[formed] == Arrivals.ArrTime[o]);
       } else if (departure) {
-        attention = ReadDepartures.DepState[o] >= dsReady && Departures.DepFromPlace[o] != Roads.RoadPlace[r];
+        attention = Departures.DepState[o] >= dsReady && Departures.DepFromPlace[o] != Roads.RoadPlace[r];
       }
       if (!attention) break;
-      if (t < 5 && ReadRoads.RoadTimer[r] < 3) {
+      if (t < 5 && Roads.RoadTimer[r] < 3) {
         Raise(level, alActionNeeded);
         Alerts.AlertNormal = true;
       } else {
@@ -302,8 +302,8 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
 void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
   const bool arrival = k == rsArrival;
   const bool departure = IsDepartureKind(k);
-  const bool leaving = departure && ReadDepartures.DepState[o] >= dsLeaving;
-  if (ReadRoads.RoadTimer[r] == 0) {
+  const bool leaving = departure && Departures.DepState[o] >= dsLeaving;
+  if (Roads.RoadTimer[r] == 0) {
     if ((arrival && Arrivals.ArrType[o] < 5) || (leaving && Departures.DepType[o] < 5)) {
       Raise(level, alOverdue);
       Alerts.AlertUrgent = true;
@@ -320,7 +320,7 @@ void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level
     } else {
       Raise(level, alComingUp);
     }
-  } else if (s == rsApproaching && ReadRoads.RoadTimer[r] < 3) {
+  } else if (s == rsApproaching && Roads.RoadTimer[r] < 3) {
     if ((arrival && Arrivals.ArrType[o] <= 4) || (leaving && Departures.DepType[o] <= 4)) {
       Raise(level, alActionNeeded);
       Alerts.AlertNormal = true;
@@ -334,13 +334,13 @@ void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level
 // the chain ends with another's portion, for that one's too.
 int32_t StockTailDeparture(int32_t o) {
   const int32_t tail = PortionChainTail(o);
-  return tail != o ? ReadPortions.PortionDeparture[tail] : 0;
+  return tail != o ? Portions.PortionDeparture[tail] : 0;
 }
 
 // The departures a siding's stock headed by o is checked for: its head's
 // and, where the chain ends with another's portion, that one's (0: none).
 std::array<int32_t, 2> CheckedDepartures(int32_t o) {
-  return {ReadPortions.PortionDeparture[o], StockTailDeparture(o)};
+  return {Portions.PortionDeparture[o], StockTailDeparture(o)};
 }
 
 // Stock raises nothing until its departure is due within ten minutes: the
@@ -361,7 +361,7 @@ bool RoadCheckRaisesNothing(int32_t r, int32_t o, TRoadState s) {
       return false;
     case rkSiding:
       if (s == rsStock) {
-        return !StockDepartureDue(ReadPortions.PortionDeparture[o]) && !StockDepartureDue(StockTailDeparture(o));
+        return !StockDepartureDue(Portions.PortionDeparture[o]) && !StockDepartureDue(StockTailDeparture(o));
       }
       return s != rsCollieryLoading && s != rsDeparture && s != rsTurning && s != rsApproaching;
     default:
@@ -373,7 +373,7 @@ bool RoadCheckRaisesNothing(int32_t r, int32_t o, TRoadState s) {
 // departures are none or not due within ten minutes, raises nothing until
 // one of them comes within ten minutes (the check asks nothing else of the
 // clock): it is kept quiet till then.
-TStockWaits<PortionChanges> QuietStock;
+TStockWaits<TrainChanges> QuietStock;
 
 void KeepQuietStock(int32_t r, int32_t o) {
   int32_t until = std::numeric_limits<int32_t>::max();
@@ -388,9 +388,9 @@ void KeepQuietStock(int32_t r, int32_t o) {
 // road first + i that holds a siding's stock standing alone.
 uint32_t SidingStockAloneRoads(int32_t first, uint32_t held) {
   const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
-  const uint32_t stock = held & EqualMask16(bytes(ReadRoads.RoadState), rsStock);
+  const uint32_t stock = held & EqualMask16(bytes(Roads.RoadState), rsStock);
   if (stock == 0) return 0;
-  return stock & EqualMask16(bytes(Roads.RoadKind), rkSiding) & EqualMask16(bytes(ReadRoads.RoadState2), rsEmpty);
+  return stock & EqualMask16(bytes(Roads.RoadKind), rkSiding) & EqualMask16(bytes(Roads.RoadState2), rsEmpty);
 }
 
 // Of those roads (alone), the ones whose stock is kept quiet, standing with
@@ -400,7 +400,7 @@ uint32_t QuietRoads(int32_t first, uint32_t alone) {
   // What was kept is what the check would find.
   for (uint32_t rest = quiet; rest != 0; rest &= rest - 1) {
     [[maybe_unused]] const int32_t r = first + std::countr_zero(rest);
-    assert(RoadCheckRaisesNothing(r, ReadRoads.RoadOccupant[r], rsStock));
+    assert(RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], rsStock));
   }
   return quiet;
 }
@@ -414,7 +414,7 @@ int32_t SettledLoadingLevel(int32_t r, int32_t d) {
   const int32_t now = Clock.GameTime;
   if (Departures.DepTime[d] > now) return -1;
   const int32_t a = MostDelayedSourceArrival(d);
-  if (a != 0 && ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] >= now) return -1;
+  if (a != 0 && Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] >= now) return -1;
   return Departures.DepType[d] < 7 && !DepartureCanLeaveRoadPure(r, d) ? alActionNeeded : alDueSoon;
 }
 
@@ -425,12 +425,12 @@ int32_t SettledLoadingLevel(int32_t r, int32_t d) {
 // arrivals' times and delays; the departures' times, types and places and
 // the roads stand all day. Each road's levels (the head's and the tail's)
 // are kept with the occupant it was found with.
-TStockWaits<PortionChanges, ArrivalTimeChanges> SettledStock;
+TStockWaits<TrainChanges> SettledStock;
 std::array<std::array<int8_t, 2>, kLastRoad + 1> SettledLevels{};
 
 // Road r's stock was just checked: its levels are kept if they are settled.
 void KeepSettledLoading(int32_t r) {
-  const auto [head, tail] = CheckedDepartures(ReadRoads.RoadOccupant[r]);
+  const auto [head, tail] = CheckedDepartures(Roads.RoadOccupant[r]);
   const int32_t headLevel = SettledLoadingLevel(r, head);
   const int32_t tailLevel = SettledLoadingLevel(r, tail);
   if (headLevel < 0 || tailLevel < 0) return;
@@ -450,10 +450,10 @@ void RaiseSettledLoading(int32_t r) {
 void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
   switch (k) {
     case rsCollieryLoading: {
-      const int32_t timer = ReadRoads.RoadTimer[r];
+      const int32_t timer = Roads.RoadTimer[r];
       const bool fallinEmptiesGone =
-          r >= 207 && r <= 209 && (ReadRoads.RoadState[214] == rsEmpty || ReadRoads.RoadState[215] == rsEmpty);
-      const bool millhallEmptiesGone = r >= 226 && r <= 228 && ReadRoads.RoadState[220] == rsEmpty;
+          r >= 207 && r <= 209 && (Roads.RoadState[214] == rsEmpty || Roads.RoadState[215] == rsEmpty);
+      const bool millhallEmptiesGone = r >= 226 && r <= 228 && Roads.RoadState[220] == rsEmpty;
       if (timer > 300 && timer <= 4800 && (fallinEmptiesGone || millhallEmptiesGone)) {
         Raise(level, alComingUp);
         Alerts.AlertNotify = true;
@@ -482,8 +482,8 @@ void RoadCheck(int32_t r, int32_t o, int32_t s) {
   if (s == rsTurning) {
     k = rsDeparture;
   } else if (s == rsApproaching) {
-    k = ReadRoads.RoadState[ApproachEntryOf(r)];
-    o = ReadRoads.RoadOccupant[ApproachEntryOf(r)];
+    k = Roads.RoadState[ApproachEntryOf(r)];
+    o = Roads.RoadOccupant[ApproachEntryOf(r)];
   }
   // The train runs down (towards the lower-numbered places); asked only of
   // the four roads drawn on another screen by their train's direction.
@@ -516,23 +516,23 @@ void RoadCheck(int32_t r, int32_t o, int32_t s) {
 
 // The check of road r, whose stock's levels are kept: they are raised.
 void CheckSettledLoading(int32_t r) {
-  RaiseKeptInPlaceOf([r] { RoadCheck(r, ReadRoads.RoadOccupant[r], rsStock); }, [r] { RaiseSettledLoading(r); });
+  RaiseKeptInPlaceOf([r] { RoadCheck(r, Roads.RoadOccupant[r], rsStock); }, [r] { RaiseSettledLoading(r); });
 }
 
 // Bit i is set for road first + i of a block of count roads that is not
 // empty.
 uint32_t OccupiedRoads(int32_t first, int32_t count) {
-  return ~EqualMask16(reinterpret_cast<const uint8_t*>(&ReadRoads.RoadState[first]), rsEmpty) & FirstEntries(count);
+  return ~EqualMask16(reinterpret_cast<const uint8_t*>(&Roads.RoadState[first]), rsEmpty) & FirstEntries(count);
 }
 
 void CollieryCheck(int32_t f, int32_t c) {
   bool stock = false;
-  for (int32_t r = f; r <= f + 2; ++r) stock = stock || ReadRoads.RoadState[r] == rsStock;
+  for (int32_t r = f; r <= f + 2; ++r) stock = stock || Roads.RoadState[r] == rsStock;
   if (!stock) return;
   const int32_t next = Places.PlaceNextFreightArrival[c];
   // After the colliery's last freight arrival the pointer is 0: reading
   // arrival 0's time of 0 would raise an alert for the rest of the day.
-  if (next == 0 || ReadArrivals.ArrTime[next] > Clock.GameTime + 60) return;
+  if (next == 0 || Arrivals.ArrTime[next] > Clock.GameTime + 60) return;
   RaiseScreenAlert(arCollieries, alComingUp);
   Alerts.AlertNotify = true;
 }
@@ -555,7 +555,7 @@ int32_t StepsTillTimerAnswersChange(int32_t timer) {
 int32_t TimerSlack = 0;
 
 void NoteTimerRead(int32_t r) {
-  TimerSlack = std::min(TimerSlack, StepsTillTimerAnswersChange(ReadRoads.RoadTimer[r]));
+  TimerSlack = std::min(TimerSlack, StepsTillTimerAnswersChange(Roads.RoadTimer[r]));
 }
 
 // Every road's check: its own state's and, where it holds two, the second
@@ -574,18 +574,18 @@ void CheckRoads() {
       const int32_t i = std::countr_zero(held);
       const int32_t r = first + i;
       NoteTimerRead(r);
-      const TRoadState s = ReadRoads.RoadState[r];
-      const TRoadState s2 = ReadRoads.RoadState2[r];
+      const TRoadState s = Roads.RoadState[r];
+      const TRoadState s2 = Roads.RoadState2[r];
       const bool stockAlone = ((alone >> i) & 1u) != 0;
       if (((settled >> i) & 1u) != 0) {
         CheckSettledLoading(r);
-      } else if (!RoadCheckRaisesNothing(r, ReadRoads.RoadOccupant[r], s)) {
-        RoadCheck(r, ReadRoads.RoadOccupant[r], s);
+      } else if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) {
+        RoadCheck(r, Roads.RoadOccupant[r], s);
         if (stockAlone) KeepSettledLoading(r);
       } else if (stockAlone) {
-        KeepQuietStock(r, ReadRoads.RoadOccupant[r]);
+        KeepQuietStock(r, Roads.RoadOccupant[r]);
       }
-      if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, ReadRoads.RoadOccupant2[r], s2);
+      if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, Roads.RoadOccupant2[r], s2);
       assert(OccupiedRoads(first, count) == occupied);
     }
   }
@@ -614,9 +614,7 @@ struct TRoadSounds {
 };
 
 struct TKeptRoadChecks {
-  TCountsSeen<RoadChanges, RoadTimerChanges, DepartureStateChanges, PortionChanges, ArrivalTimeChanges,
-              CouplingTimerChanges, LocoSlotChanges>
-      Counts;
+  TCountsSeen<RoadChanges, RoadTimerChanges, TrainChanges> Counts;
   bool Kept = false;
   int32_t Minute = 0;
   // The clock's steps left in the minute at the scan, and the steps its

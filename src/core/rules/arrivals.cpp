@@ -102,7 +102,7 @@ int32_t ApproachRunningTimeOf(int32_t a) {
 
 // A running arrival from place of the freight or the passenger group.
 bool RunsFromPlaceInGroup(int32_t a, int32_t place, bool freight) {
-  return Arrivals.ArrFromPlace[a] == place && ReadArrivals.ArrTime[a] != 0 && IsFreightType(Arrivals.ArrType[a]) == freight;
+  return Arrivals.ArrFromPlace[a] == place && Arrivals.ArrTime[a] != 0 && IsFreightType(Arrivals.ArrType[a]) == freight;
 }
 
 void AdvancePointer(int32_t place, std::array<int32_t, kLastPlace + 1>& pointer, bool freight) {
@@ -132,7 +132,7 @@ void PropagateDelays(int32_t place, bool freight) {
     if (m < last && RunsFromPlaceInGroup(m, place, freight)) {
       // Each is kept behind the next arrival itself, not behind the one before it.
       const int32_t earliest = t + FollowingHeadway(place, Arrivals.ArrType[m]);
-      if (Arrivals.ArrTime[m] + Arrivals.ArrDelay[m] < earliest) Arrivals.ArrDelay[m] = earliest - Arrivals.ArrTime[m];
+      if (Arrivals.ArrTime[m] + Arrivals.ArrDelay[m] < earliest) Arrivals.ArrDelay.Write(m) = earliest - Arrivals.ArrTime[m];
     }
     if (!freight && Arrivals.ArrDelay[m] > 240) {
       ReportWarning(Arrivals.ArrCode[m] + " is now more than 240 minutes late adjusted");
@@ -143,26 +143,26 @@ void PropagateDelays(int32_t place, bool freight) {
 // Places a loco of the admitted arrival on the entry road.
 void NoteLocoOnEntryRoad(int32_t loco, int32_t road, int32_t delay) {
   if (!IsRosterLoco(loco)) return;
-  Locos.LocoLocation[loco] = road;
+  Locos.LocoLocation.Write(loco) = road;
   Locos.LocoArrivalDelay[loco] = delay;
 }
 
 // The arrival waiting on an entry road that is about to be cleared goes back
 // to being still to come: its locos are off the layout with it again.
 void ReturnLocosOfWaitingArrival(int32_t road) {
-  const int32_t b = ReadRoads.RoadOccupant[road];
-  if (ReadRoads.RoadState[road] != rsArrival || !IsArrival(b)) return;
+  const int32_t b = Roads.RoadOccupant[road];
+  if (Roads.RoadState[road] != rsArrival || !IsArrival(b)) return;
   const int32_t L = Arrivals.ArrLoco[b];
   const int32_t P = Arrivals.ArrPilot[b];
-  if (IsRosterLoco(L) && LocationOf(L) == road) Locos.LocoLocation[L] = LocoOfArrivalLocation(b);
-  if (IsRosterLoco(P) && LocationOf(P) == road) Locos.LocoLocation[P] = SecondLocoOfArrivalLocation(b);
+  if (IsRosterLoco(L) && Locos.LocoLocation[L] == road) Locos.LocoLocation.Write(L) = LocoOfArrivalLocation(b);
+  if (IsRosterLoco(P) && Locos.LocoLocation[P] == road) Locos.LocoLocation.Write(P) = SecondLocoOfArrivalLocation(b);
 }
 
 // The returning light engine waits on the entry road with a loco that is in
 // no queue and no longer on the returning list.
 bool HoldsReturningLightEngine(int32_t road) {
   const int32_t a = ReturningLocos.ReturningLocoArrival;
-  return a != 0 && ReadRoads.RoadState[road] == rsArrival && ReadRoads.RoadOccupant[road] == a;
+  return a != 0 && Roads.RoadState[road] == rsArrival && Roads.RoadOccupant[road] == a;
 }
 
 }  // namespace
@@ -220,7 +220,7 @@ int32_t FollowingHeadway(int32_t fromPlace, int32_t type) {
   return kApproachRows[fromPlace].ArrivalHeadways[TrainTypeTimingGroup(type)] + 1;
 }
 
-int32_t ExpectedEntryTime(int32_t a) { return ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] - ApproachRunningTimeOf(a); }
+int32_t ExpectedEntryTime(int32_t a) { return Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] - ApproachRunningTimeOf(a); }
 
 void AdvancePlacePassengerArrival(int32_t place) { AdvancePointer(place, Places.PlaceNextPassArrival, false); }
 
@@ -282,7 +282,7 @@ void ScheduleArrivalDelay(int32_t place, bool freight) {
   // The train cannot be expected before it can get here (the test allows 2
   // minutes, the new value only the headway: kept as the game has it).
   if (Arrivals.ArrTime[a] + d < Clock.GameTime + rt + 2) d = Clock.GameTime + rt + h - Arrivals.ArrTime[a];
-  if (d > Arrivals.ArrDelay[a] || Arrivals.ArrDelay[a] == 0) Arrivals.ArrDelay[a] = d;
+  if (d > Arrivals.ArrDelay[a] || Arrivals.ArrDelay[a] == 0) Arrivals.ArrDelay.Write(a) = d;
 }
 
 int32_t DrawArrivingLocoNeed(int32_t a) {
@@ -316,7 +316,7 @@ void AdmitNextArrival(int32_t p) {
 
   // 2. Nothing changes on an entry road that is busy.
   const int32_t entry = Places.PlaceEntryRoad[p];
-  if (entry < 1 || entry > kLastRoad || ReadRoads.RoadTimer[entry] != 0) return;
+  if (entry < 1 || entry > kLastRoad || Roads.RoadTimer[entry] != 0) return;
   // Mended: a waiting returning light engine is in no queue, so clearing its road would lose its loco.
   if (HoldsReturningLightEngine(entry)) return;
 
@@ -357,7 +357,7 @@ void AdmitNextArrival(int32_t p) {
   // 5. Not before it could possibly get here.
   const int32_t t0 = Clock.GameTime + rt + 2;
   const int32_t s = Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] - t0;
-  if (s < 0) Arrivals.ArrDelay[a] = t0 - Arrivals.ArrTime[a];
+  if (s < 0) Arrivals.ArrDelay.Write(a) = t0 - Arrivals.ArrTime[a];
 
   // 6. A banker due back from the north comes in first as a light engine
   //    when there is time, or as the pilot of a slow freight.
@@ -372,12 +372,12 @@ void AdmitNextArrival(int32_t p) {
       const int32_t banker = ReturningLocos.ReturningLoco[due];
       RemoveReturningLoco(due);
       if (slowFreight) {
-        Arrivals.ArrPilot[a] = banker;
+        Arrivals.ArrPilot.Write(a) = banker;
         P2 = banker;
       } else {
         a = lightEngine;
-        Arrivals.ArrLoco[a] = banker;
-        Arrivals.ArrTime[a] = t0 + h;
+        Arrivals.ArrLoco.Write(a) = banker;
+        Arrivals.ArrTime.Write(a) = t0 + h;
         L = banker;
         // Mended: the light engine brings no pilot; the candidate's pilot stays booked on the candidate alone.
         P2 = Arrivals.ArrPilot[a];
@@ -388,7 +388,7 @@ void AdmitNextArrival(int32_t p) {
   // 7. The loco goes in the inner slot at the end that faces the layout (it
   //    may be kNoLocoYet for a place that stands alone).
   const int32_t e = Arrivals.ArrFromPlace[a] < Arrivals.ArrAtPlace[a] ? 2 : 1;
-  Roads.RoadLocoSlots[x][e + 1] = L;
+  Roads.RoadLocoSlots.Write(x)[e + 1] = L;
 
   // 8. Facing.
   const int32_t code = Arrivals.ArrLocoCond[a];
@@ -397,15 +397,15 @@ void AdmitNextArrival(int32_t p) {
   }
 
   // 9. The arrival waits on the entry road.
-  Roads.RoadEndCoupled[x][e] = true;
-  Roads.RoadState[x] = rsArrival;
-  Roads.RoadOccupant[x] = a;
+  Roads.RoadEndCoupled.Write(x)[e] = true;
+  Roads.RoadState.Write(x) = rsArrival;
+  Roads.RoadOccupant.Write(x) = a;
   NoteLocoOnEntryRoad(L, x, Arrivals.ArrDelay[a]);
 
   // 10. Its second loco in the outer slot at that end.
   if (P2 != 0) {
-    Roads.RoadLocoSlots[x][e * e] = P2;
-    Roads.RoadEndOuterCoupled[x][e] = true;
+    Roads.RoadLocoSlots.Write(x)[e * e] = P2;
+    Roads.RoadEndOuterCoupled.Write(x)[e] = true;
     NoteLocoOnEntryRoad(P2, x, Arrivals.ArrDelay[a]);
   }
 
@@ -417,7 +417,7 @@ void AdmitNextArrival(int32_t p) {
       const int32_t b = Places.PlaceApproachingArrival[q];
       if (!IsArrival(b) || Arrivals.ArrLoco[b] == kNoLocoYet) continue;
       const int32_t eb = ExpectedEntryTime(b);
-      if (eb < T) Arrivals.ArrDelay[b] += T - eb;
+      if (eb < T) Arrivals.ArrDelay.Write(b) += T - eb;
     }
   }
 }

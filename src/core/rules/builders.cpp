@@ -46,8 +46,8 @@ void AddFormationPortion(int32_t a, const std::string& formation, int32_t vehicl
     if (t == 0) return;
     p = NewPortion(a, t, TrafficGroups.TrafficDeparture[t]);
   }
-  Portions.PortionState[p] = psNotArrived;
-  Portions.PortionLength[p] = vehicles;
+  Portions.PortionState.Write(p) = psNotArrived;
+  Portions.PortionLength.Write(p) = vehicles;
 }
 
 // Lateness drawn for a new arrival: mostly on time, sometimes 1 to 3 minutes
@@ -78,7 +78,7 @@ void AddLoco(int32_t diagram, uint8_t locoClass, const std::string& number, cons
   Locos.LocoWatering[l] = false;
   Locos.LocoArrivalDelay[l] = 999;  // no arrival has brought it in
   Locos.LocoServiceTimer[l] = 0;
-  Locos.LocoLocation[l] = 0;
+  Locos.LocoLocation.Write(l) = 0;
   Locos.LocoFacing[l] = FacingForShed(Locos.LocoShed[l]);
 }
 
@@ -127,31 +127,31 @@ void AddDeparture(int32_t toPlace, int32_t hour, int32_t minute, int32_t fromPla
                   int32_t diagram) {
   CheckCapacity(Departures.DepartureCount + 1, kDepartureCapacity, "departures");
   const int32_t d = ++Departures.DepartureCount;
-  Departures.DepCode[d] = Cut(code, kTrainCodeLength);
-  Departures.DepTime[d] = hour * 60 + minute;
-  Departures.DepFromPlace[d] = fromPlace;
-  Departures.DepToPlace[d] = toPlace;
-  Departures.DepState[d] = dsScheduled;
-  Departures.DepReturnCode[d] = Cut(returnCode, kTrainCodeLength);
-  Departures.DepReturnCode2[d] = std::string(kNoCode);
-  Departures.DepReturnArrival[d] = 0;
-  Departures.DepReturnArrival2[d] = 0;
-  Departures.DepDestName[d] = Cut(name, kPlaceTextLength);
-  Departures.DepType[d] = type;
-  Departures.DepRoad[d] = 0;
-  Departures.DepLateAllowance[d] = 0;
-  Departures.DepFirstPortion[d] = 0;
-  Departures.DepPortionCount[d] = 0;
-  Departures.DepLoco[d] = FindLocoByDiagram(diagram);
-  Departures.DepPilot[d] = 0;
+  Departures.DepCode.Write(d) = Cut(code, kTrainCodeLength);
+  Departures.DepTime.Write(d) = hour * 60 + minute;
+  Departures.DepFromPlace.Write(d) = fromPlace;
+  Departures.DepToPlace.Write(d) = toPlace;
+  Departures.DepState.Write(d) = dsScheduled;
+  Departures.DepReturnCode.Write(d) = Cut(returnCode, kTrainCodeLength);
+  Departures.DepReturnCode2.Write(d) = std::string(kNoCode);
+  Departures.DepReturnArrival.Write(d) = 0;
+  Departures.DepReturnArrival2.Write(d) = 0;
+  Departures.DepDestName.Write(d) = Cut(name, kPlaceTextLength);
+  Departures.DepType.Write(d) = type;
+  Departures.DepRoad.Write(d) = 0;
+  Departures.DepLateAllowance.Write(d) = 0;
+  Departures.DepFirstPortion.Write(d) = 0;
+  Departures.DepPortionCount.Write(d) = 0;
+  Departures.DepLoco.Write(d) = FindLocoByDiagram(diagram);
+  Departures.DepPilot.Write(d) = 0;
   // A slow freight for the north may need a banker; the harder the level, the likelier.
   const bool mayNeedBanker = load == 0 && type == 12 && toPlace >= 1 && toPlace <= 7;
-  Departures.DepLoad[d] = mayNeedBanker && Random(100) < Session.DifficultyLevel ? 99 : load;
+  Departures.DepLoad.Write(d) = mayNeedBanker && Random(100) < Session.DifficultyLevel ? 99 : load;
 }
 
 void SetDepartureName(const std::string& code, const std::string& name) {
   const int32_t d = FindDepartureByCode(Cut(code, kTrainCodeLength));
-  if (d != 0) Departures.DepDestName[d] = Cut(name, kPlaceTextLength);
+  if (d != 0) Departures.DepDestName.Write(d) = Cut(name, kPlaceTextLength);
 }
 
 void AddArrival(int32_t fromPlace, int32_t hour, int32_t minute, int32_t atPlace, const std::string& code,
@@ -160,29 +160,29 @@ void AddArrival(int32_t fromPlace, int32_t hour, int32_t minute, int32_t atPlace
   // Arrival numbers stay where the loco location codes 2000 + a and 2500 + a cannot meet.
   CheckCapacity(Arrivals.ArrivalCount + 1, kLastArrivalWithLocoLocation, "arrivals");
   const int32_t a = ++Arrivals.ArrivalCount;
-  Arrivals.ArrCode[a] = Cut(code, kTrainCodeLength);
-  Arrivals.ArrFromPlace[a] = fromPlace;
-  Arrivals.ArrAtPlace[a] = atPlace;
-  Arrivals.ArrTime[a] = hour * 60 + minute;
-  Arrivals.ArrFromName[a] = Cut(name, kPlaceTextLength);
+  Arrivals.ArrCode.Write(a) = Cut(code, kTrainCodeLength);
+  Arrivals.ArrFromPlace.Write(a) = fromPlace;
+  Arrivals.ArrAtPlace.Write(a) = atPlace;
+  Arrivals.ArrTime.Write(a) = hour * 60 + minute;
+  Arrivals.ArrFromName.Write(a) = Cut(name, kPlaceTextLength);
   // ArrTime 0: the train does not run.
-  if (Arrivals.ArrFromName[a] == "spare") Arrivals.ArrTime[a] = 0;
+  if (Arrivals.ArrFromName[a] == "spare") Arrivals.ArrTime.Write(a) = 0;
 
   if (diagram == kNoLocoYet || diagram == 0) {
-    Arrivals.ArrLoco[a] = diagram;
+    Arrivals.ArrLoco.Write(a) = diagram;
   } else {
     const int32_t l = FindLocoByDiagram(diagram);
-    Arrivals.ArrLoco[a] = l;
-    if (l != 0) Locos.LocoLocation[l] = LocoOfArrivalLocation(a);
+    Arrivals.ArrLoco.Write(a) = l;
+    if (l != 0) Locos.LocoLocation.Write(l) = LocoOfArrivalLocation(a);
   }
-  Arrivals.ArrPilot[a] = 0;
-  Arrivals.ArrCoaches[a] = coaches;
-  Arrivals.ArrLocoCond[a] = locoCond;
-  Arrivals.ArrType[a] = type;
-  Arrivals.ArrFirstPortion[a] = 0;
+  Arrivals.ArrPilot.Write(a) = 0;
+  Arrivals.ArrCoaches.Write(a) = coaches;
+  Arrivals.ArrLocoCond.Write(a) = locoCond;
+  Arrivals.ArrType.Write(a) = type;
+  Arrivals.ArrFirstPortion.Write(a) = 0;
 
   AddFormationPortion(a, Cut(formation, kTrainCodeLength), portion);
-  Arrivals.ArrDelay[a] = DrawArrivalDelay();
+  Arrivals.ArrDelay.Write(a) = DrawArrivalDelay();
 }
 
 void AddArrivalPortion(const std::string& arrivalCode, const std::string& formation, int32_t vehicles) {
@@ -193,25 +193,25 @@ void AddArrivalPortion(const std::string& arrivalCode, const std::string& format
 
 void SetArrivalName(const std::string& code, const std::string& name) {
   const int32_t a = FindArrivalByCode(Cut(code, kTrainCodeLength));
-  if (a != 0) Arrivals.ArrFromName[a] = Cut(name, kPlaceTextLength);
+  if (a != 0) Arrivals.ArrFromName.Write(a) = Cut(name, kPlaceTextLength);
 }
 
 void AddTraffic(int32_t place, const std::string& code, const std::string& bookedTo, uint8_t type, int32_t vehicles) {
   CheckCapacity(TrafficGroups.TrafficCount + 1, kTrafficCapacity, "traffic groups");
   const int32_t t = ++TrafficGroups.TrafficCount;
   const std::string booked = Cut(bookedTo, kTrainCodeLength);
-  TrafficGroups.TrafficPlace[t] = place;
-  TrafficGroups.TrafficCode[t] = Cut(code, kTrainCodeLength);
-  TrafficGroups.TrafficVehicles[t] = vehicles;
-  TrafficGroups.TrafficDeparture[t] = booked == kNoCode ? 0 : FindDepartureByCode(booked);
-  TrafficGroups.TrafficPortion[t] = 0;
-  TrafficGroups.TrafficWorkTimer[t] = -1;
-  TrafficGroups.TrafficType[t] = type;
+  TrafficGroups.TrafficPlace.Write(t) = place;
+  TrafficGroups.TrafficCode.Write(t) = Cut(code, kTrainCodeLength);
+  TrafficGroups.TrafficVehicles.Write(t) = vehicles;
+  TrafficGroups.TrafficDeparture.Write(t) = booked == kNoCode ? 0 : FindDepartureByCode(booked);
+  TrafficGroups.TrafficPortion.Write(t) = 0;
+  TrafficGroups.TrafficWorkTimer.Write(t) = -1;
+  TrafficGroups.TrafficType.Write(t) = type;
 }
 
 bool DepartureStillToRun(const std::string& code) {
   const int32_t d = FindDepartureByCode(Cut(code, kTrainCodeLength));
-  return d != 0 && ReadDepartures.DepState[d] != dsGone;
+  return d != 0 && Departures.DepState[d] != dsGone;
 }
 
 // --------------------------------------------------------------- portions
@@ -219,18 +219,18 @@ bool DepartureStillToRun(const std::string& code) {
 int32_t NewPortion(int32_t arrival, int32_t traffic, int32_t departure) {
   CheckCapacity(Portions.PortionCount + 1, kPortionCapacity, "portions");
   const int32_t p = ++Portions.PortionCount;
-  Portions.PortionArrival[p] = 0;
-  Portions.PortionTraffic[p] = traffic;
-  Portions.PortionDeparture[p] = 0;
-  Portions.PortionRoad[p] = 0;
-  Portions.PortionLength[p] = 0;
-  Portions.PortionNextInChain[p] = 0;
-  Portions.PortionPrevInChain[p] = 0;
-  Portions.PortionNextOfDeparture[p] = 0;
-  Portions.PortionPrevOfDeparture[p] = 0;
-  Portions.PortionState[p] = psNotArrived;
-  Portions.PortionCoupled[p] = false;
-  if (traffic != 0) TrafficGroups.TrafficPortion[traffic] = p;
+  Portions.PortionArrival.Write(p) = 0;
+  Portions.PortionTraffic.Write(p) = traffic;
+  Portions.PortionDeparture.Write(p) = 0;
+  Portions.PortionRoad.Write(p) = 0;
+  Portions.PortionLength.Write(p) = 0;
+  Portions.PortionNextInChain.Write(p) = 0;
+  Portions.PortionPrevInChain.Write(p) = 0;
+  Portions.PortionNextOfDeparture.Write(p) = 0;
+  Portions.PortionPrevOfDeparture.Write(p) = 0;
+  Portions.PortionState.Write(p) = psNotArrived;
+  Portions.PortionCoupled.Write(p) = false;
+  if (traffic != 0) TrafficGroups.TrafficPortion.Write(traffic) = p;
   if (arrival != 0) AttachPortionToArrival(p, arrival);
   if (departure != 0) AttachPortionToDeparture(p, departure);
   return p;
@@ -238,40 +238,40 @@ int32_t NewPortion(int32_t arrival, int32_t traffic, int32_t departure) {
 
 int32_t NewDeparturePortion(int32_t arrival, int32_t departure) {
   const int32_t p = NewPortion(arrival, 0, departure);
-  Portions.PortionState[p] = psNotArrived;
+  Portions.PortionState.Write(p) = psNotArrived;
   return p;
 }
 
 void AttachPortionToArrival(int32_t p, int32_t a) {
-  Portions.PortionArrival[p] = a;
-  Portions.PortionState[p] = psNotArrived;
+  Portions.PortionArrival.Write(p) = a;
+  Portions.PortionState.Write(p) = psNotArrived;
   const int32_t tail = PortionChainTail(Arrivals.ArrFirstPortion[a]);
   if (tail == 0) {
-    Arrivals.ArrFirstPortion[a] = p;
+    Arrivals.ArrFirstPortion.Write(a) = p;
   } else {
-    Portions.PortionNextInChain[tail] = p;
-    Portions.PortionCoupled[tail] = true;
+    Portions.PortionNextInChain.Write(tail) = p;
+    Portions.PortionCoupled.Write(tail) = true;
   }
-  Portions.PortionPrevInChain[p] = tail;
-  Portions.PortionCoupled[p] = false;
+  Portions.PortionPrevInChain.Write(p) = tail;
+  Portions.PortionCoupled.Write(p) = false;
 }
 
 void AttachPortionToDeparture(int32_t p, int32_t d) {
-  Portions.PortionDeparture[p] = d;
+  Portions.PortionDeparture.Write(p) = d;
   // A traffic pseudo-departure keeps no formation list.
   if (Departures.DepTime[d] == kPseudoDepartureTime) return;
-  Departures.DepPortionCount[d] += 1;
-  if (Departures.DepPortionCount[d] > 1) Departures.DepState[d] = dsGathering;
+  Departures.DepPortionCount.Write(d) += 1;
+  if (Departures.DepPortionCount[d] > 1) Departures.DepState.Write(d) = dsGathering;
   int32_t tail = 0;
   ForEachPortionOfDeparture(d, [&](int32_t q) {
     tail = q;
     return true;
   });
   if (tail == 0) {
-    Departures.DepFirstPortion[d] = p;
+    Departures.DepFirstPortion.Write(d) = p;
   } else {
-    Portions.PortionNextOfDeparture[tail] = p;
+    Portions.PortionNextOfDeparture.Write(tail) = p;
   }
-  Portions.PortionPrevOfDeparture[p] = tail;
-  Portions.PortionNextOfDeparture[p] = 0;
+  Portions.PortionPrevOfDeparture.Write(p) = tail;
+  Portions.PortionNextOfDeparture.Write(p) = 0;
 }

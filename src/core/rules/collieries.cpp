@@ -61,15 +61,15 @@ std::string CollieryName(int32_t place) { return std::string(PlaceNames[place]) 
 
 bool LocoOnRoad(int32_t road) {
   for (int32_t slot = 1; slot <= 4; ++slot) {
-    if (SlotsOfRoad(road)[slot] != 0) return true;
+    if (Roads.RoadLocoSlots[road][slot] != 0) return true;
   }
   return false;
 }
 
 // The traffic of an empties road that can still be loaded from; else 0.
 int32_t UsableEmpties(int32_t road) {
-  if (ReadRoads.RoadState[road] != rsTrafficWork) return 0;
-  const int32_t t = std::abs(ReadRoads.RoadOccupant[road]);
+  if (Roads.RoadState[road] != rsTrafficWork) return 0;
+  const int32_t t = std::abs(Roads.RoadOccupant[road]);
   if (t < 1 || t > TrafficGroups.TrafficCount) return 0;
   if (TrafficGroups.TrafficType[t] != kCoalEmpties || TrafficGroups.TrafficWorkTimer[t] <= kEmptiesUsableSteps)
     return 0;
@@ -80,8 +80,8 @@ void StartLoading(int32_t firstScreen, int32_t screenCount, int32_t firstEmpties
                   int32_t element) {
   int32_t s = 0;
   for (int32_t r = firstScreen; r < firstScreen + screenCount; ++r) {
-    if (ReadRoads.RoadState[r] == rsCollieryLoading && ReadRoads.RoadTimer[r] > kLoadingEarliestSteps &&
-        ReadRoads.RoadTimer[r] < kLoadingLatestSteps) {
+    if (Roads.RoadState[r] == rsCollieryLoading && Roads.RoadTimer[r] > kLoadingEarliestSteps &&
+        Roads.RoadTimer[r] < kLoadingLatestSteps) {
       s = r;
     }
   }
@@ -108,18 +108,18 @@ void StartLoading(int32_t firstScreen, int32_t screenCount, int32_t firstEmpties
 
   // The loaded wagons are recorded on the screen road's approach entry.
   const int32_t approach = ApproachEntryOf(s);
-  Roads.RoadOccupant[approach] = ReadRoads.RoadOccupant[s];
-  Roads.RoadState[approach] = rsStock;
-  Roads.RoadState[s] = rsCollieryLoading;
-  Roads.RoadTimer[s] = (20 + Random(20)) * 3;
-  TrafficGroups.TrafficWorkTimer[empties] = kEmptiesUsedUpSteps;
+  Roads.RoadOccupant.Write(approach) = Roads.RoadOccupant[s];
+  Roads.RoadState.Write(approach) = rsStock;
+  Roads.RoadState.Write(s) = rsCollieryLoading;
+  Roads.RoadTimer.Write(s) = (20 + Random(20)) * 3;
+  TrafficGroups.TrafficWorkTimer.Write(empties) = kEmptiesUsedUpSteps;
 
   // Each element one step longer than the one before, from the empties road
   // to the screen.
   int32_t countdown = 31;
-  for (int32_t i = 0; i < 2; ++i) RouteElements.ElementTimer[ElementsOf(e)[i]] = countdown++;
-  RouteElements.ElementTimer[element] = countdown++;
-  for (int32_t el : ElementsOf(s)) RouteElements.ElementTimer[el] = countdown++;
+  for (int32_t i = 0; i < 2; ++i) RouteElements.ElementTimer.Write(ElementsOf(e)[i]) = countdown++;
+  RouteElements.ElementTimer.Write(element) = countdown++;
+  for (int32_t el : ElementsOf(s)) RouteElements.ElementTimer.Write(el) = countdown++;
 }
 
 void BringNewTraffic(int32_t firstScreen, int32_t screenCount, int32_t place) {
@@ -128,14 +128,14 @@ void BringNewTraffic(int32_t firstScreen, int32_t screenCount, int32_t place) {
     if (RoadClearForPlacement(r)) f = r;
   }
   const int32_t a = Places.PlaceNextFreightArrival[place];
-  if (a == 0 || ReadArrivals.ArrTime[a] > Clock.GameTime + 60) return;
+  if (a == 0 || Arrivals.ArrTime[a] > Clock.GameTime + 60) return;
   if (f == 0) {
     ReportWarning(CollieryName(place) + " traffic waiting for free screen road");
     return;
   }
-  Roads.RoadOccupant[f] = Arrivals.ArrFirstPortion[a];
-  Roads.RoadState[f] = rsCollieryLoading;
-  Roads.RoadTimer[f] = kUnderScreenSteps;
+  Roads.RoadOccupant.Write(f) = Arrivals.ArrFirstPortion[a];
+  Roads.RoadState.Write(f) = rsCollieryLoading;
+  Roads.RoadTimer.Write(f) = kUnderScreenSteps;
   // The wagons stand on the screen road from now on: commands on them (such
   // as Assign) find their road through PortionRoad.
   SetPortionChainRoad(Arrivals.ArrFirstPortion[a], f);

@@ -20,7 +20,7 @@ bool OneOf(int32_t road, std::initializer_list<int32_t> roads) {
 // Wholly formed by an arrival booked at d's own minute.
 bool FormsThroughTrain(int32_t d) {
   const int32_t a = ArrivalFormingDeparture(d);
-  return a != 0 && ReadArrivals.ArrTime[a] == Departures.DepTime[d];
+  return a != 0 && Arrivals.ArrTime[a] == Departures.DepTime[d];
 }
 
 // throughTrain, when given, receives the through-train answer for passenger
@@ -52,35 +52,35 @@ int32_t DepartureDirection(int32_t d) { return !IsDeparture(d) || DepartureHeads
 
 void CheckDepartureReady(int32_t d, int32_t road) {
   if (road < 1 || road > kLastRoad) return;
-  if (ReadRoads.RoadState[road] != rsDeparture && ReadRoads.RoadState2[road] != rsDeparture) return;
-  if (!IsDeparture(d) || ReadDepartures.DepState[d] > dsFormed) return;
+  if (Roads.RoadState[road] != rsDeparture && Roads.RoadState2[road] != rsDeparture) return;
+  if (!IsDeparture(d) || Departures.DepState[d] > dsFormed) return;
   const uint8_t type = Departures.DepType[d];
   // Only a light engine is ready with no loco coupled at either end; for
   // any other train the last test below fails then, and every test before
   // it only returns. Asked first, as it is the cheapest.
-  if (type != 8 && !ReadRoads.RoadEndCoupled[road][1] && !ReadRoads.RoadEndCoupled[road][2]) return;
+  if (type != 8 && !Roads.RoadEndCoupled[road][1] && !Roads.RoadEndCoupled[road][2]) return;
 
   const int32_t dir = DepartureDirection(d);
-  const bool isMain = ReadRoads.RoadOccupant[road] == d && ReadRoads.RoadState[road] == rsDeparture;
+  const bool isMain = Roads.RoadOccupant[road] == d && Roads.RoadState[road] == rsDeparture;
   if (dir == 1) {
     if (!isMain) return;
   } else {
-    if (ReadRoads.RoadState2[road] == rsDeparture && ReadRoads.RoadOccupant2[road] != d) return;
-    if (isMain && ReadRoads.RoadState2[road] != rsEmpty) return;
+    if (Roads.RoadState2[road] == rsDeparture && Roads.RoadOccupant2[road] != d) return;
+    if (isMain && Roads.RoadState2[road] != rsEmpty) return;
   }
 
   if (type == 8) {
-    Departures.DepState[d] = dsReady;
+    Departures.DepState.Write(d) = dsReady;
     return;
   }
   // Readiness only needs the answer: it runs from the step, the alert scan
   // and the coupling page, none of which is the move in hand.
   if (!DepartureCanLeaveRoadPure(road, d)) return;
-  if (ReadDepartures.DepState[d] == dsGathering) return;
+  if (Departures.DepState[d] == dsGathering) return;
   if (Roads.RoadPlace[road] != Departures.DepFromPlace[d]) return;
   const int32_t now = Clock.GameTime;
   const bool inWindow =
       type <= kLastPassengerType ? Departures.DepTime[d] <= now + 5 : Departures.DepTime[d] < now + 60;
-  if (!inWindow || !ReadRoads.RoadEndCoupled[road][dir]) return;
-  Departures.DepState[d] = dsReady;
+  if (!inWindow || !Roads.RoadEndCoupled[road][dir]) return;
+  Departures.DepState.Write(d) = dsReady;
 }

@@ -32,25 +32,25 @@ bool FormingConditionsHold(int32_t d) {
 }
 
 void ClearSecondOccupant(int32_t road) {
-  Roads.RoadOccupant2[road] = 0;
+  Roads.RoadOccupant2.Write(road) = 0;
   // No "stock with no occupant" is left behind as the second content.
-  if (ReadRoads.RoadState2[road] == rsStock) Roads.RoadState2[road] = rsEmpty;
+  if (Roads.RoadState2[road] == rsStock) Roads.RoadState2.Write(road) = rsEmpty;
 }
 
 // The rest of the chain from rest becomes the road's second content.
 void MakeSecondOccupant(int32_t road, int32_t rest) {
   const int32_t before = Portions.PortionPrevInChain[rest];
-  Portions.PortionNextInChain[before] = 0;
-  Portions.PortionCoupled[before] = false;
-  Portions.PortionPrevInChain[rest] = 0;
-  Roads.RoadOccupant2[road] = rest;
-  Roads.RoadState2[road] = rsStock;
+  Portions.PortionNextInChain.Write(before) = 0;
+  Portions.PortionCoupled.Write(before) = false;
+  Portions.PortionPrevInChain.Write(rest) = 0;
+  Roads.RoadOccupant2.Write(road) = rest;
+  Roads.RoadState2.Write(road) = rsStock;
 }
 
 // Cuts the road's chain before its rear coupled group, which becomes the
 // second occupant; answers its head, or 0 when the chain is one coupled group.
 int32_t CutOffRearGroup(int32_t road) {
-  const int32_t head = ReadRoads.RoadOccupant[road];
+  const int32_t head = Roads.RoadOccupant[road];
   const int32_t rear = RearCoupledGroupHead(head);
   if (rear == head) {
     ClearSecondOccupant(road);
@@ -63,7 +63,7 @@ int32_t CutOffRearGroup(int32_t road) {
 // Cuts the road's chain after its front coupled group; what follows becomes
 // the second occupant.
 void CutOffBehindFrontGroup(int32_t road) {
-  int32_t last = ReadRoads.RoadOccupant[road];
+  int32_t last = Roads.RoadOccupant[road];
   for (int32_t walked = 1; walked < kPortionCapacity; ++walked) {
     if (!Portions.PortionCoupled[last] || Portions.PortionNextInChain[last] == 0) break;
     last = Portions.PortionNextInChain[last];
@@ -163,27 +163,27 @@ void MarkDepartureFormed(int32_t d) {
       stoppedAt = q;
       return false;
     }
-    Portions.PortionState[q] = psInTrain;
-    Portions.PortionNextInChain[q] = 0;
-    Portions.PortionPrevInChain[q] = 0;
-    Portions.PortionCoupled[q] = false;
+    Portions.PortionState.Write(q) = psInTrain;
+    Portions.PortionNextInChain.Write(q) = 0;
+    Portions.PortionPrevInChain.Write(q) = 0;
+    Portions.PortionCoupled.Write(q) = false;
     return true;
   });
-  if (stoppedAt != 0) Portions.PortionPrevOfDeparture[stoppedAt] = 0;
-  Departures.DepState[d] = dsFormed;
+  if (stoppedAt != 0) Portions.PortionPrevOfDeparture.Write(stoppedAt) = 0;
+  Departures.DepState.Write(d) = dsFormed;
 }
 
 void FormDepartureAsOccupant(int32_t road, int32_t d) {
-  Roads.RoadState[road] = rsDeparture;
-  Roads.RoadOccupant[road] = d;
+  Roads.RoadState.Write(road) = rsDeparture;
+  Roads.RoadOccupant.Write(road) = d;
   MarkDepartureFormed(d);
   SetDepartureRoad(d, road);
   CheckDepartureReady(d, road);
 }
 
 void FormDepartureAsSecondOccupant(int32_t road, int32_t d) {
-  Roads.RoadState2[road] = rsDeparture;
-  Roads.RoadOccupant2[road] = d;
+  Roads.RoadState2.Write(road) = rsDeparture;
+  Roads.RoadOccupant2.Write(road) = d;
   MarkDepartureFormed(d);
   SetDepartureRoad(d, road);
   CheckDepartureReady(d, road);
@@ -192,7 +192,7 @@ void FormDepartureAsSecondOccupant(int32_t road, int32_t d) {
 void SplitRearAndFormDeparture(int32_t road) {
   const int32_t rear = CutOffRearGroup(road);
   if (rear == 0) {
-    const int32_t d = DepartureCompletedByChain(ReadRoads.RoadOccupant[road]);
+    const int32_t d = DepartureCompletedByChain(Roads.RoadOccupant[road]);
     if (FormingConditionsHold(d)) FormDepartureAsOccupant(road, d);
     return;
   }
@@ -202,7 +202,7 @@ void SplitRearAndFormDeparture(int32_t road) {
 
 void SplitFrontAndFormDeparture(int32_t road) {
   CutOffBehindFrontGroup(road);
-  const int32_t d = DepartureCompletedByChain(ReadRoads.RoadOccupant[road]);
+  const int32_t d = DepartureCompletedByChain(Roads.RoadOccupant[road]);
   if (FormingConditionsHold(d)) FormDepartureAsOccupant(road, d);
 }
 
@@ -265,7 +265,7 @@ void AssignTrafficAtRoad(int32_t head) {
   const int32_t r = Portions.PortionRoad[head];
   // The chain must be the stock its road holds: anything else would write
   // the state of a road the wagons are not on.
-  if (head == 0 || r < 1 || r > kLastRoad || ReadRoads.RoadOccupant[r] != head || ReadRoads.RoadState[r] != rsStock) {
+  if (head == 0 || r < 1 || r > kLastRoad || Roads.RoadOccupant[r] != head || Roads.RoadState[r] != rsStock) {
     WarnNotPossible();
     return;
   }
@@ -293,7 +293,7 @@ void AssignTrafficAtRoad(int32_t head) {
 
   // Judged on the road's chain as it is now: after a trip the head may have
   // gone with the trip. Something always stays: the portion booked to dep.
-  const int32_t current = ReadRoads.RoadOccupant[r];
+  const int32_t current = Roads.RoadOccupant[r];
   if (PortionChainCount(current) == Departures.DepPortionCount[dep] && Departures.DepTime[dep] - 60 <= Clock.GameTime &&
       Roads.RoadPlace[r] == Departures.DepFromPlace[dep]) {
     FormDepartureAsOccupant(r, dep);
@@ -306,7 +306,7 @@ void AssignChainToDeparture(int32_t head, int32_t dep) {
     const int32_t former = Portions.PortionDeparture[q];
     if (former == dep) return true;
     AttachPortionToDeparture(q, dep);
-    Portions.PortionState[q] = psReady;
+    Portions.PortionState.Write(q) = psReady;
     GainPoints(Departures.DepType[former] == 9 ? 2 : 1, reason);
     return true;
   });
@@ -324,20 +324,20 @@ void AssignChainToTrip(int32_t head, int32_t dep) {
     const int32_t before = Portions.PortionPrevInChain[q];
     const int32_t after = Portions.PortionNextInChain[q];
     if (before != 0) {
-      Portions.PortionNextInChain[before] = after;
+      Portions.PortionNextInChain.Write(before) = after;
       // The new tail is coupled to nothing.
-      if (after == 0) Portions.PortionCoupled[before] = false;
+      if (after == 0) Portions.PortionCoupled.Write(before) = false;
     } else {
       newHead = after;
     }
-    if (after != 0) Portions.PortionPrevInChain[after] = before;
-    Portions.PortionNextInChain[q] = 0;
-    Portions.PortionPrevInChain[q] = 0;
-    Portions.PortionCoupled[q] = false;
-    if (state == psReady) Portions.PortionTraffic[q] = 0;
+    if (after != 0) Portions.PortionPrevInChain.Write(after) = before;
+    Portions.PortionNextInChain.Write(q) = 0;
+    Portions.PortionPrevInChain.Write(q) = 0;
+    Portions.PortionCoupled.Write(q) = false;
+    if (state == psReady) Portions.PortionTraffic.Write(q) = 0;
     AttachPortionToArrival(q, a);
     GainPoints(1, "assigning traffic for inter-yard trip");
     return true;
   });
-  Roads.RoadOccupant[r] = newHead;
+  Roads.RoadOccupant.Write(r) = newHead;
 }

@@ -32,7 +32,7 @@ void InitGameState() {
   Locos.LocoClass[0] = 0;
   Locos.LocoShed[0] = "   ";
 
-  RouteElements.ElementTimer.fill(0);
+  RouteElements.ElementTimer.WriteAll(0);
 
   CancelSpeedUp();
   Clock.StepRequested = false;

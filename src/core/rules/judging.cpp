@@ -138,17 +138,18 @@ void RebookLaterDepartures(int32_t d, int32_t used, int32_t booked) {
   // With no spare loco in the roster this is 0 and a booked loco is never
   // "below the spare".
   const int32_t spare = FindLocoByDiagram(kSpareLocoDiagram);
-  auto rebook = [&](int32_t& loco) {
+  const auto rebook = [&](auto& locos, int32_t i) {
+    const int32_t loco = locos[i];
     if (loco == used) {
-      loco = booked == 0 || booked == spare ? spare : booked;
+      locos.Write(i) = booked == 0 || booked == spare ? spare : booked;
     } else if (loco == booked && booked > 0 && booked < spare) {
-      loco = used;
+      locos.Write(i) = used;
     }
   };
   for (int32_t i = d + 1; i <= Departures.DepartureCount; ++i) {
-    if (ReadDepartures.DepState[i] >= dsLeaving) continue;
-    rebook(Departures.DepLoco[i]);
-    rebook(Departures.DepPilot[i]);
+    if (Departures.DepState[i] >= dsLeaving) continue;
+    rebook(Departures.DepLoco, i);
+    rebook(Departures.DepPilot, i);
   }
 }
 
@@ -161,7 +162,7 @@ void JudgeDepartureMotivePower(int32_t d, int32_t loco, int32_t second) {
   const int32_t booked = LocoOrNone(Departures.DepLoco[d]);
   const int32_t bookedPilot = LocoOrNone(Departures.DepPilot[d]);
 
-  Departures.DepState[d] = dsGone;
+  Departures.DepState.Write(d) = dsGone;
   SetDepartureRoad(d, 0);
   const std::string desc = TrainDescription(d);
 
@@ -242,14 +243,14 @@ void BookLocoOnReturnArrival(int32_t loco, int32_t a, int32_t late) {
   const int32_t from = Arrivals.ArrFromPlace[a];
   const int32_t need = Clock.GameTime + ApproachRunningTime(Arrivals.ArrAtPlace[a], from, Arrivals.ArrType[a]) + 10 -
                        Arrivals.ArrTime[a];
-  if (need > Arrivals.ArrDelay[a]) Arrivals.ArrDelay[a] = need;
-  if (late > 30 && Arrivals.ArrDelay[a] < late - 30) Arrivals.ArrDelay[a] = late - 30;
+  if (need > Arrivals.ArrDelay[a]) Arrivals.ArrDelay.Write(a) = need;
+  if (late > 30 && Arrivals.ArrDelay[a] < late - 30) Arrivals.ArrDelay.Write(a) = late - 30;
 
   if (asTrainLoco) {
-    Arrivals.ArrLoco[a] = loco;
+    Arrivals.ArrLoco.Write(a) = loco;
     SetLocoLocation(loco, LocoOfArrivalLocation(a));
   } else {
-    Arrivals.ArrPilot[a] = loco;
+    Arrivals.ArrPilot.Write(a) = loco;
     SetLocoLocation(loco, SecondLocoOfArrivalLocation(a));
   }
 

@@ -39,14 +39,14 @@ constexpr uint8_t kWateredCond = 99;
 bool IsRoadEntry(int32_t where) { return where >= 1 && where <= kRoadEntryCount; }
 
 bool HoldsLocoCoal(int32_t road) {
-  const int32_t t = std::abs(ReadRoads.RoadOccupant[road]);
+  const int32_t t = std::abs(Roads.RoadOccupant[road]);
   return t >= 1 && t <= TrafficGroups.TrafficCount && TrafficGroups.TrafficType[t] == kLocoCoal;
 }
 
 // The loco's need is met where it stands, so its timer runs.
 bool NeedMetWhereItStands(int32_t loco) {
   if (Locos.LocoWatering[loco]) return true;
-  const int32_t where = LocationOf(loco);
+  const int32_t where = Locos.LocoLocation[loco];
   switch (Locos.LocoCondition[loco]) {
     case lcNeedsService:
     case lcNeedsRepair:
@@ -65,26 +65,26 @@ void FinishWatering(int32_t loco) {
   CancelSpeedUp();
   Locos.LocoWatering[loco] = false;
   Locos.LocoCondition[loco] = lcFit;
-  const int32_t where = LocationOf(loco);
+  const int32_t where = Locos.LocoLocation[loco];
   if (!IsRoadEntry(where)) return;
   const TRoadKind kind = Roads.RoadKind[where];
-  if ((kind == rkPlatform || kind == rkLoop) && ReadRoads.RoadState[where] == rsDeparture) {
-    CheckDepartureReady(ReadRoads.RoadOccupant[where], where);
+  if ((kind == rkPlatform || kind == rkLoop) && Roads.RoadState[where] == rsDeparture) {
+    CheckDepartureReady(Roads.RoadOccupant[where], where);
   }
-  if (ReadRoads.RoadState[where] == rsArrival) {
-    int32_t& cond = Arrivals.ArrLocoCond[ReadRoads.RoadOccupant[where]];
-    if (cond == kNeedsWaterCond) cond = kWateredCond;
+  if (Roads.RoadState[where] == rsArrival) {
+    const int32_t a = Roads.RoadOccupant[where];
+    if (Arrivals.ArrLocoCond[a] == kNeedsWaterCond) Arrivals.ArrLocoCond.Write(a) = kWateredCond;
   }
 }
 
 std::string EngineAt(int32_t loco) {
-  const int32_t where = LocationOf(loco);
+  const int32_t where = Locos.LocoLocation[loco];
   return Locos.LocoNumber[loco] + " in " + (IsRoadEntry(where) ? Roads.RoadCode[where] : std::string());
 }
 
 }  // namespace
 
-bool LocoCoalBeingWorked(int32_t road) { return ReadRoads.RoadState[road] == rsTrafficWork && HoldsLocoCoal(road); }
+bool LocoCoalBeingWorked(int32_t road) { return Roads.RoadState[road] == rsTrafficWork && HoldsLocoCoal(road); }
 
 void ServiceLoco(int32_t loco) {
   if (!IsRosterLoco(loco)) return;
@@ -130,8 +130,8 @@ void WarnLocoCoalRequired() {
     const int32_t c = point.CoalRoad;
     // Locos coming onto the road park its work on the approach entry meanwhile.
     const bool working =
-        ReadRoads.RoadState[c] == rsTrafficWork ||
-        (ReadRoads.RoadState[c] == rsLocoArriving && ReadRoads.RoadState[ApproachEntryOf(c)] == rsTrafficWork);
+        Roads.RoadState[c] == rsTrafficWork ||
+        (Roads.RoadState[c] == rsLocoArriving && Roads.RoadState[ApproachEntryOf(c)] == rsTrafficWork);
     if (!working || !HoldsLocoCoal(c)) ReportWarning("Loco coal required in " + std::string(point.CoalRoadCode));
   }
 }

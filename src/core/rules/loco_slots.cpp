@@ -13,7 +13,8 @@
 
 namespace {
 
-int32_t& Slot(int32_t road, int32_t slot) { return Roads.RoadLocoSlots[road][slot]; }
+// Slot of a road, to be written.
+int32_t& WriteSlot(int32_t road, int32_t slot) { return Roads.RoadLocoSlots.Write(road)[slot]; }
 
 // Returning-loco counts come from saved games too; walks never pass the table.
 int32_t ReturningLocoEntries() {
@@ -26,12 +27,12 @@ bool IsRosterLoco(int32_t loco) { return loco >= 1 && loco <= Locos.LocoCount; }
 
 int32_t RoadSlotLoco(int32_t road, int32_t slot) {
   if (road < 1 || road > kRoadEntryCount || slot < 1 || slot > kLocoSlotCount) return 0;
-  const int32_t loco = SlotsOfRoad(road)[slot];
+  const int32_t loco = Roads.RoadLocoSlots[road][slot];
   return IsRosterLoco(loco) ? loco : 0;
 }
 
 void SetLocoLocation(int32_t loco, int32_t location) {
-  if (loco >= 1 && loco <= kLocoCapacity) Locos.LocoLocation[loco] = location;
+  if (loco >= 1 && loco <= kLocoCapacity) Locos.LocoLocation.Write(loco) = location;
 }
 
 // ------------------------------------------------------- slots and locations
@@ -40,11 +41,11 @@ void SetRoadLocoLocations(int32_t road) {
   // Read straight from the road's slots: an empty slot, the most of them,
   // costs one test. The same locos as RoadSlotLoco gives, for a road of the
   // table and its slots 1..7.
-  const auto& slots = SlotsOfRoad(road);
-  const int32_t last = std::min(SlotCountOf(road), kLocoSlotCount);
+  const auto& slots = Roads.RoadLocoSlots[road];
+  const int32_t last = std::min(Roads.RoadSlotCount[road], kLocoSlotCount);
   for (int32_t slot = 1; slot <= last; ++slot) {
     const int32_t loco = slots[slot];
-    if (loco != 0 && IsRosterLoco(loco)) Locos.LocoLocation[loco] = road;
+    if (loco != 0 && IsRosterLoco(loco)) Locos.LocoLocation.Write(loco) = road;
   }
 }
 
@@ -56,7 +57,7 @@ namespace {
 // full).
 bool SlotsEmpty(int32_t road) {
   int32_t any = 0;
-  for (const int32_t loco : SlotsOfRoad(road)) any |= loco;
+  for (const int32_t loco : Roads.RoadLocoSlots[road]) any |= loco;
   return any == 0;
 }
 
@@ -69,7 +70,7 @@ bool RoadGroupSlotsEmpty(int32_t first) {
   // a branch, and the joined row tested once.
   std::array<int32_t, kLocoSlotCount + 1> any{};
   for (int32_t road = first; road < first + kRoadGroup; ++road) {
-    const auto& slots = SlotsOfRoad(road);
+    const auto& slots = Roads.RoadLocoSlots[road];
     for (size_t slot = 0; slot < any.size(); ++slot) any[slot] |= slots[slot];
   }
   int32_t all = 0;
@@ -105,7 +106,7 @@ bool SameRows(const Table& table, const Kept& kept) {
 
 // The settled roads of the block from road first.
 uint32_t SettledRoads(int32_t first) {
-  return ~NonZeroMask16(&ReadRoads.RoadTimer[first]) & FirstEntries(std::min(kMaskBlock, kLastRoad - first + 1));
+  return ~NonZeroMask16(&Roads.RoadTimer[first]) & FirstEntries(std::min(kMaskBlock, kLastRoad - first + 1));
 }
 
 // The settled roads now, sixteen at a time.
@@ -118,32 +119,35 @@ TSettledRoads SettledRoadsNow() {
 // The tables stand as the last refresh left them; settled are the roads
 // settled now.
 bool AsLastRefreshLeft(const TSettledRoads& settled) {
-  const TRefreshMemo& memo = LastRefresh;
+  TRefreshMemo& memo = LastRefresh;
   if (!memo.Kept || memo.LocoCount != Locos.LocoCount) return false;
   uint32_t settledOtherwise = 0;
   for (size_t b = 0; b < memo.Settled.size(); ++b) settledOtherwise |= memo.Settled[b] ^ settled[b];
   if (settledOtherwise != 0) return false;
-  const auto sameLocations = [&memo] { return SameRows(std::as_const(Locos.LocoLocation), memo.Location); };
+  const auto sameLocations = [&memo] { return SameRows(Locos.LocoLocation, memo.Location); };
   assert(memo.LocationChanges != LocoLocationChanges || sameLocations());
   if (memo.LocationChanges != LocoLocationChanges && !sameLocations()) return false;
   const auto sameSlots = [&memo] {
-    return SameRows(std::as_const(Roads.RoadLocoSlots), memo.Slots) &&
-           SameRows(std::as_const(Roads.RoadSlotCount), memo.SlotCount);
+    return SameRows(Roads.RoadLocoSlots, memo.Slots) &&
+           SameRows(Roads.RoadSlotCount, memo.SlotCount);
   };
   // Nothing can have written the slots or their counts without being counted.
-  assert(memo.SlotChanges != LocoSlotChanges || sameSlots());
-  return memo.SlotChanges == LocoSlotChanges || sameSlots();
+  assert(memo.SlotChanges != RoadChanges || sameSlots());
+  if (memo.SlotChanges != RoadChanges && !sameSlots()) return false;
+  memo.SlotChanges = RoadChanges;
+  memo.LocationChanges = LocoLocationChanges;
+  return true;
 }
 
 void KeepRefresh(const TSettledRoads& settled) {
   TRefreshMemo& memo = LastRefresh;
   memo.Kept = true;
   memo.LocoCount = Locos.LocoCount;
-  std::copy_n(std::as_const(Roads.RoadLocoSlots).begin(), memo.Slots.size(), memo.Slots.begin());
-  memo.SlotChanges = LocoSlotChanges;
-  std::copy_n(std::as_const(Roads.RoadSlotCount).begin(), memo.SlotCount.size(), memo.SlotCount.begin());
+  std::copy_n(Roads.RoadLocoSlots.begin(), memo.Slots.size(), memo.Slots.begin());
+  memo.SlotChanges = RoadChanges;
+  std::copy_n(Roads.RoadSlotCount.begin(), memo.SlotCount.size(), memo.SlotCount.begin());
   memo.Settled = settled;
-  std::copy(std::as_const(Locos.LocoLocation).begin(), std::as_const(Locos.LocoLocation).end(), memo.Location.begin());
+  std::copy(Locos.LocoLocation.begin(), Locos.LocoLocation.end(), memo.Location.begin());
   memo.LocationChanges = LocoLocationChanges;
 }
 
@@ -160,47 +164,47 @@ void RefreshRoadLocoLocations(const TSettledRoads& settled) {
     // A road with empty slots sets nothing, whatever its timer.
     if (last == first + kRoadGroup - 1 && RoadGroupSlotsEmpty(first)) continue;
     for (int32_t road = first; road <= last; ++road) {
-      if (ReadRoads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
+      if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
     }
   }
   KeepRefresh(settled);
 }
 
 bool RoadLocoLocationsStale(int32_t road) {
-  if (road < 1 || road > kLastRoad || ReadRoads.RoadState[road] == rsThroughMove) return false;
-  for (int32_t slot = 1; slot <= SlotCountOf(road); ++slot) {
+  if (road < 1 || road > kLastRoad || Roads.RoadState[road] == rsThroughMove) return false;
+  for (int32_t slot = 1; slot <= Roads.RoadSlotCount[road]; ++slot) {
     const int32_t loco = RoadSlotLoco(road, slot);
-    if (loco != 0 && LocationOf(loco) != road) return true;
+    if (loco != 0 && Locos.LocoLocation[loco] != road) return true;
   }
   return false;
 }
 
 void CloseUpRoadEndLocos(int32_t road) {
-  if (Slot(road, 2) == 0) std::swap(Slot(road, 1), Slot(road, 2));
-  if (Slot(road, 3) == 0) std::swap(Slot(road, 4), Slot(road, 3));
+  if (Roads.RoadLocoSlots[road][2] == 0) std::swap(WriteSlot(road, 1), WriteSlot(road, 2));
+  if (Roads.RoadLocoSlots[road][3] == 0) std::swap(WriteSlot(road, 4), WriteSlot(road, 3));
 }
 
 bool InsertLocoAtRoadFront(int32_t road, int32_t loco) {
-  const int32_t last = SlotCountOf(road);
+  const int32_t last = Roads.RoadSlotCount[road];
   // Mended: a full queue used to lose the loco of its last slot; it now refuses the new loco instead.
-  if (last < 1 || Slot(road, last) != 0) return false;
-  for (int32_t slot = last; slot > 1; --slot) Slot(road, slot) = Slot(road, slot - 1);
-  Slot(road, 1) = loco;
+  if (last < 1 || Roads.RoadLocoSlots[road][last] != 0) return false;
+  for (int32_t slot = last; slot > 1; --slot) WriteSlot(road, slot) = Roads.RoadLocoSlots[road][slot - 1];
+  WriteSlot(road, 1) = loco;
   SetLocoLocation(loco, road);
   return true;
 }
 
 void RemoveLocoAtRoadFront(int32_t road) {
-  const int32_t last = SlotCountOf(road);
+  const int32_t last = Roads.RoadSlotCount[road];
   if (last < 1) return;
-  for (int32_t slot = 1; slot < last; ++slot) Slot(road, slot) = Slot(road, slot + 1);
-  Slot(road, last) = 0;
+  for (int32_t slot = 1; slot < last; ++slot) WriteSlot(road, slot) = Roads.RoadLocoSlots[road][slot + 1];
+  WriteSlot(road, last) = 0;
 }
 
 bool InsertLocoAtRoadBack(int32_t road, int32_t loco) {
-  for (int32_t slot = 1; slot <= SlotCountOf(road); ++slot) {
-    if (Slot(road, slot) == 0) {
-      Slot(road, slot) = loco;
+  for (int32_t slot = 1; slot <= Roads.RoadSlotCount[road]; ++slot) {
+    if (Roads.RoadLocoSlots[road][slot] == 0) {
+      WriteSlot(road, slot) = loco;
       SetLocoLocation(loco, road);
       return true;
     }
@@ -209,9 +213,9 @@ bool InsertLocoAtRoadBack(int32_t road, int32_t loco) {
 }
 
 void RemoveLocoAtRoadBack(int32_t road) {
-  for (int32_t slot = SlotCountOf(road); slot >= 1; --slot) {
-    if (Slot(road, slot) != 0) {
-      Slot(road, slot) = 0;
+  for (int32_t slot = Roads.RoadSlotCount[road]; slot >= 1; --slot) {
+    if (Roads.RoadLocoSlots[road][slot] != 0) {
+      WriteSlot(road, slot) = 0;
       return;
     }
   }
@@ -219,8 +223,8 @@ void RemoveLocoAtRoadBack(int32_t road) {
 
 int32_t RoadLocoEnd(int32_t road) {
   if (MoveCommand.LocoCoupled) {
-    const bool end1 = ReadRoads.RoadEndCoupled[road][1];
-    const bool end2 = ReadRoads.RoadEndCoupled[road][2];
+    const bool end1 = Roads.RoadEndCoupled[road][1];
+    const bool end2 = Roads.RoadEndCoupled[road][2];
     if (end1 && end2) return 3;
     return end1 ? 1 : 2;
   }
@@ -231,7 +235,7 @@ int32_t RoadLocoEnd(int32_t road) {
 
 int32_t LocoInPlace(int32_t loco, int32_t place) {
   if (loco < 0 || loco > kLocoCapacity) return 0;
-  int32_t road = LocationOf(loco);
+  int32_t road = Locos.LocoLocation[loco];
   if (road > kLastRoad) road -= kLastRoad;
   // Road 254 is a spare siding that belongs to no place.
   if (road < 1 || road >= kLastRoad) return 0;

@@ -58,9 +58,9 @@ void BuildNamedTrainTable() {
 void AssignTrainNames() {
   BuildNamedTrainTable();
   for (int32_t a = 1; a <= Arrivals.ArrivalCount; ++a) {
-    Arrivals.ArrTrainName[a] = TrainNameOf(Arrivals.ArrCode[a]);
+    Arrivals.ArrTrainName.Write(a) = TrainNameOf(Arrivals.ArrCode[a]);
   }
   for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
-    Departures.DepTrainName[d] = TrainNameOf(Departures.DepCode[d]);
+    Departures.DepTrainName.Write(d) = TrainNameOf(Departures.DepCode[d]);
   }
 }

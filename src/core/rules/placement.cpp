@@ -37,9 +37,9 @@ int32_t FindPlacedDeparture(const std::string& code) {
 // A new portion standing on road in state.
 int32_t NewStandingPortion(int32_t road, int32_t traffic, int32_t departure, int32_t length, TPortionState state) {
   const int32_t p = NewPortion(0, traffic, departure);
-  Portions.PortionRoad[p] = road;
-  Portions.PortionLength[p] = length;
-  Portions.PortionState[p] = state;
+  Portions.PortionRoad.Write(p) = road;
+  Portions.PortionLength.Write(p) = length;
+  Portions.PortionState.Write(p) = state;
   return p;
 }
 
@@ -55,7 +55,7 @@ int32_t StartOfDayWorkMinutes(int32_t t) {
     if (w < 1) w = 1;
     // Worked at another place: it must be taken there first.
     if (TrafficGroups.TrafficPlace[t] != Departures.DepFromPlace[d]) w -= 90;
-    Departures.DepState[d] = dsScheduled;
+    Departures.DepState.Write(d) = dsScheduled;
     if (w <= 0) w = 5 + Random(5);
     return w;
   }
@@ -78,8 +78,8 @@ int32_t StartOfDayWorkMinutes(int32_t t) {
 void PutLocoOnRoadSlot(int32_t diagram, int32_t road, int32_t slot, int32_t condition) {
   const int32_t loco = FindPlacedLoco(diagram);
   if (loco == 0) return;
-  Roads.RoadLocoSlots[road][slot] = loco;
-  Locos.LocoLocation[loco] = road;
+  Roads.RoadLocoSlots.Write(road)[slot] = loco;
+  Locos.LocoLocation.Write(loco) = road;
   Locos.LocoCondition[loco] = static_cast<TLocoCondition>(condition);
   Locos.LocoArrivalDelay[loco] = 0;
   switch (condition) {
@@ -123,12 +123,12 @@ void WarnWronglyPlaced(int32_t road, int32_t departure) {
 void PutTrafficUnderWork(int32_t road, const std::string& trafficCode) {
   const int32_t t = FindPlacedTraffic(trafficCode);
   if (t == 0) return;
-  Roads.RoadState[road] = rsTrafficWork;
-  Roads.RoadOccupant[road] = t;
+  Roads.RoadState.Write(road) = rsTrafficWork;
+  Roads.RoadOccupant.Write(road) = t;
   const int32_t d = TrafficGroups.TrafficDeparture[t];
   NewStandingPortion(road, t, d, TrafficGroups.TrafficVehicles[t], psBeingWorked);
   WarnWronglyPlaced(road, d);
-  TrafficGroups.TrafficWorkTimer[t] = 3 * StartOfDayWorkMinutes(t);
+  TrafficGroups.TrafficWorkTimer.Write(t) = 3 * StartOfDayWorkMinutes(t);
 }
 
 void PutStandingTraffic(int32_t road, const std::string& trafficCode) {
@@ -146,7 +146,7 @@ void PutDepartureStock(int32_t road, const std::string& depCode, int32_t vehicle
   WarnWronglyPlaced(road, d);
   const int32_t p = NewStandingPortion(road, 0, d, vehicles, psReady);
   AppendPortionToRoadChain(road, p, false);
-  Departures.DepState[d] = dsGathering;
+  Departures.DepState.Write(d) = dsGathering;
 }
 
 void PutDepartureTrain(int32_t road, const std::string& depCode, int32_t diagram, int32_t vehicles, int32_t end) {
@@ -156,24 +156,24 @@ void PutDepartureTrain(int32_t road, const std::string& depCode, int32_t diagram
   const int32_t loco = diagram == 0 ? 0 : FindLocoByDiagram(diagram);
   const int32_t p = NewStandingPortion(road, 0, d, vehicles, psReady);
   if (Departures.DepPortionCount[d] == 1) {
-    Departures.DepState[d] = loco != 0 ? dsReady : dsFormed;
-    Roads.RoadState[road] = rsDeparture;
-    Roads.RoadOccupant[road] = d;
-    Departures.DepRoad[d] = road;
+    Departures.DepState.Write(d) = loco != 0 ? dsReady : dsFormed;
+    Roads.RoadState.Write(road) = rsDeparture;
+    Roads.RoadOccupant.Write(road) = d;
+    Departures.DepRoad.Write(d) = road;
   } else {
     // Kept: a departure formed from several portions stands as stock, and
     // this portion becomes the road's only occupant.
-    Roads.RoadState[road] = rsStock;
-    Roads.RoadOccupant[road] = p;
-    Departures.DepState[d] = dsGathering;
+    Roads.RoadState.Write(road) = rsStock;
+    Roads.RoadOccupant.Write(road) = p;
+    Departures.DepState.Write(d) = dsGathering;
   }
   if (loco != 0) {
     // End 0: the inner slot of end 1 (slot 2), facing end 1; end 1: slot 3 at end 2.
-    Roads.RoadEndCoupled[road][end + 1] = true;
-    Portions.PortionState[p] = psInTrain;
-    Roads.RoadLocoSlots[road][end + 2] = loco;
+    Roads.RoadEndCoupled.Write(road)[end + 1] = true;
+    Portions.PortionState.Write(p) = psInTrain;
+    Roads.RoadLocoSlots.Write(road)[end + 2] = loco;
     Locos.LocoFacing[loco] = end == 0;
-    Locos.LocoLocation[loco] = road;
+    Locos.LocoLocation.Write(loco) = road;
   }
 }
 
@@ -187,10 +187,10 @@ void PutApproachingArrival(int32_t road, const std::string& arrCode, int32_t dia
   }
   const int32_t x = ApproachEntryOf(road);
   const int32_t loco = FindLocoByDiagram(diagram);
-  Arrivals.ArrLoco[a] = loco;
-  Roads.RoadState[road] = rsApproaching;
-  Roads.RoadState[x] = rsArrival;
-  Roads.RoadOccupant[x] = a;
+  Arrivals.ArrLoco.Write(a) = loco;
+  Roads.RoadState.Write(road) = rsApproaching;
+  Roads.RoadState.Write(x) = rsArrival;
+  Roads.RoadOccupant.Write(x) = a;
   // It is on its way in already: its place's queue moves on to the next one.
   const int32_t place = Arrivals.ArrFromPlace[a];
   if (Arrivals.ArrType[a] <= kLastPassengerType) {
@@ -201,18 +201,18 @@ void PutApproachingArrival(int32_t road, const std::string& arrCode, int32_t dia
     ScheduleArrivalDelay(place, true);
   }
   if (loco != 0) {
-    Roads.RoadEndCoupled[x][end + 1] = true;
-    Roads.RoadLocoSlots[x][end + 2] = loco;
+    Roads.RoadEndCoupled.Write(x)[end + 1] = true;
+    Roads.RoadLocoSlots.Write(x)[end + 2] = loco;
     Locos.LocoFacing[loco] = end == 0;
   }
-  Roads.RoadTimer[road] = timer;
+  Roads.RoadTimer.Write(road) = timer;
   // The elements nearest the road are freed last; the list ends at the first
   // element whose countdown would run out at once.
   const int32_t elements[] = {e1, e2, e3, e4, e5, e6, e7, e8, e9, e10};
   int32_t v = timer + 1;
   for (const int32_t element : elements) {
     v -= step;
-    RouteElements.ElementTimer[element] = v > 0 ? v : 0;
+    RouteElements.ElementTimer.Write(element) = v > 0 ? v : 0;
     if (v <= 0) break;
   }
 }

@@ -13,14 +13,14 @@ int32_t PortionChainCount(int32_t p) {
   int32_t count = 0;
   while (p != 0 && count < kPortionCapacity) {
     ++count;
-    p = ReadPortions.PortionNextInChain[p];
+    p = Portions.PortionNextInChain[p];
   }
   return count;
 }
 
 int32_t PortionChainTail(int32_t p) {
   for (int32_t walked = 1; p != 0 && walked < kPortionCapacity; ++walked) {
-    const int32_t next = ReadPortions.PortionNextInChain[p];
+    const int32_t next = Portions.PortionNextInChain[p];
     if (next == 0) break;
     p = next;
   }
@@ -31,15 +31,15 @@ namespace {
 
 bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
 
-bool AtLeastReady(int32_t p) { return ReadPortions.PortionState[p] >= psReady; }
+bool AtLeastReady(int32_t p) { return Portions.PortionState[p] >= psReady; }
 
 // The coaching stock that train lengths count.
 bool PortionIsCoaching(int32_t p) {
-  const int32_t d = ReadPortions.PortionDeparture[p];
+  const int32_t d = Portions.PortionDeparture[p];
   if (d != 0) return Departures.DepType[d] <= kLastPassengerType;
-  const int32_t a = ReadPortions.PortionArrival[p];
+  const int32_t a = Portions.PortionArrival[p];
   if (a != 0) return Arrivals.ArrType[a] <= kLastPassengerType;
-  const int32_t t = ReadPortions.PortionTraffic[p];
+  const int32_t t = Portions.PortionTraffic[p];
   return t != 0 && TrafficGroups.TrafficType[t] <= 2;
 }
 
@@ -48,12 +48,12 @@ bool PortionIsCoaching(int32_t p) {
 int32_t ReadyRunOfDeparture(int32_t p, int32_t d) {
   int32_t count = 0;
   ForEachPortionInChain(p, [&](int32_t q) {
-    if (ReadPortions.PortionDeparture[q] != d || !AtLeastReady(q)) {
+    if (Portions.PortionDeparture[q] != d || !AtLeastReady(q)) {
       count = -1;
       return false;
     }
     ++count;
-    return ReadPortions.PortionCoupled[q];
+    return Portions.PortionCoupled[q];
   });
   return count;
 }
@@ -61,7 +61,7 @@ int32_t ReadyRunOfDeparture(int32_t p, int32_t d) {
 int32_t DepartureCompletedByRun(int32_t head, int32_t d) {
   if (d == 0) return 0;
   const int32_t run = ReadyRunOfDeparture(head, d);
-  return run >= 0 && run >= ReadDepartures.DepPortionCount[d] ? d : 0;
+  return run >= 0 && run >= Departures.DepPortionCount[d] ? d : 0;
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ int32_t DepartureCompletedByRun(int32_t head, int32_t d) {
 int32_t RearCoupledGroupHead(int32_t p) {
   p = PortionChainTail(p);
   for (int32_t walked = 1; p != 0 && walked < kPortionCapacity; ++walked) {
-    const int32_t before = ReadPortions.PortionPrevInChain[p];
-    if (before == 0 || !ReadPortions.PortionCoupled[before]) break;
+    const int32_t before = Portions.PortionPrevInChain[p];
+    if (before == 0 || !Portions.PortionCoupled[before]) break;
     p = before;
   }
   return p;
@@ -79,7 +79,7 @@ int32_t RearCoupledGroupHead(int32_t p) {
 bool PortionChainAllCoupled(int32_t p) {
   bool allCoupled = true;
   ForEachPortionInChain(p, [&](int32_t q) {
-    if (ReadPortions.PortionNextInChain[q] != 0 && !ReadPortions.PortionCoupled[q]) allCoupled = false;
+    if (Portions.PortionNextInChain[q] != 0 && !Portions.PortionCoupled[q]) allCoupled = false;
     return allCoupled;
   });
   return allCoupled;
@@ -88,16 +88,16 @@ bool PortionChainAllCoupled(int32_t p) {
 int32_t CoupledCoachLength(int32_t p) {
   int32_t length = 0;
   ForEachPortionInChain(p, [&](int32_t q) {
-    if (PortionIsCoaching(q)) length += ReadPortions.PortionLength[q];
-    return ReadPortions.PortionCoupled[q];
+    if (PortionIsCoaching(q)) length += Portions.PortionLength[q];
+    return Portions.PortionCoupled[q];
   });
   return length;
 }
 
 int32_t RoadCoachLength(int32_t road) {
   int32_t length = 0;
-  ForEachPortionInChain(ReadRoads.RoadOccupant[road], [&](int32_t q) {
-    if (Departures.DepType[ReadPortions.PortionDeparture[q]] <= 8) length += ReadPortions.PortionLength[q];
+  ForEachPortionInChain(Roads.RoadOccupant[road], [&](int32_t q) {
+    if (Departures.DepType[Portions.PortionDeparture[q]] <= 8) length += Portions.PortionLength[q];
     return true;
   });
   return length;
@@ -105,11 +105,11 @@ int32_t RoadCoachLength(int32_t road) {
 
 int32_t ReadyChainLength(int32_t p) {
   if (p == 0) return 0;
-  const int32_t d = ReadPortions.PortionDeparture[p];
+  const int32_t d = Portions.PortionDeparture[p];
   if (d == 0) return 0;
   int32_t count = 0;
   ForEachPortionInChain(p, [&](int32_t q) {
-    if (ReadPortions.PortionDeparture[q] != d || !AtLeastReady(q)) {
+    if (Portions.PortionDeparture[q] != d || !AtLeastReady(q)) {
       count = 0;
       return false;
     }
@@ -121,26 +121,26 @@ int32_t ReadyChainLength(int32_t p) {
 
 int32_t DepartureCompletedByChain(int32_t p) {
   if (p == 0) return 0;
-  return DepartureCompletedByRun(p, ReadPortions.PortionDeparture[p]);
+  return DepartureCompletedByRun(p, Portions.PortionDeparture[p]);
 }
 
 int32_t DepartureCompletedFromTail(int32_t p) {
   if (p == 0) return 0;
-  return DepartureCompletedByRun(RearCoupledGroupHead(p), ReadPortions.PortionDeparture[PortionChainTail(p)]);
+  return DepartureCompletedByRun(RearCoupledGroupHead(p), Portions.PortionDeparture[PortionChainTail(p)]);
 }
 
 int32_t TrafficArrivedAtPlace(int32_t p, int32_t road) {
-  if (p == 0 || ReadRoads.RoadState[road] != rsStock || ReadRoads.RoadState2[road] != rsEmpty) return 0;
-  if (ReadRoads.RoadOccupant[road] != p || PortionChainCount(p) != 1) return 0;
-  const int32_t t = ReadPortions.PortionTraffic[p];
+  if (p == 0 || Roads.RoadState[road] != rsStock || Roads.RoadState2[road] != rsEmpty) return 0;
+  if (Roads.RoadOccupant[road] != p || PortionChainCount(p) != 1) return 0;
+  const int32_t t = Portions.PortionTraffic[p];
   if (t == 0 || TrafficGroups.TrafficPlace[t] != Roads.RoadPlace[road]) return 0;
-  if (ReadPortions.PortionState[p] > psAwaitingWork) return 0;
-  if (ReadRoads.RoadEndCoupled[road][1] || ReadRoads.RoadEndCoupled[road][2]) return 0;
+  if (Portions.PortionState[p] > psAwaitingWork) return 0;
+  if (Roads.RoadEndCoupled[road][1] || Roads.RoadEndCoupled[road][2]) return 0;
   return t;
 }
 
 bool DeparturePortionsAllReady(int32_t d) {
-  if (!IsDeparture(d) || ReadDepartures.DepFirstPortion[d] == 0) return false;
+  if (!IsDeparture(d) || Departures.DepFirstPortion[d] == 0) return false;
   bool allReady = true;
   ForEachPortionOfDeparture(d, [&](int32_t q) {
     allReady = AtLeastReady(q);
@@ -154,8 +154,8 @@ namespace {
 int32_t WalkForMostDelayedSourceArrival(int32_t d) {
   int32_t most = 0;
   ForEachPortionOfDeparture(d, [&](int32_t q) {
-    const int32_t a = ReadPortions.PortionArrival[q];
-    if (a != 0 && ReadArrivals.ArrDelay[a] > 0 && (most == 0 || ReadArrivals.ArrDelay[a] > ReadArrivals.ArrDelay[most])) {
+    const int32_t a = Portions.PortionArrival[q];
+    if (a != 0 && Arrivals.ArrDelay[a] > 0 && (most == 0 || Arrivals.ArrDelay[a] > Arrivals.ArrDelay[most])) {
       most = a;
     }
     return true;
@@ -170,7 +170,7 @@ int32_t WalkForMostDelayedSourceArrival(int32_t d) {
 // changed, all of them dropped when either has.
 struct TMostDelayedKept {
   static constexpr int32_t kNotKept = -1;
-  TCountsSeen<PortionChanges, ArrivalTimeChanges> Counts;
+  TCountsSeen<TrainChanges> Counts;
   std::array<int32_t, kDepartureCapacity + 1> Arrival{};
 };
 TMostDelayedKept MostDelayedKept;
@@ -189,16 +189,16 @@ int32_t MostDelayedSourceArrival(int32_t d) {
 
 void SetPortionChainRoad(int32_t p, int32_t road) {
   ForEachPortionInChain(p, [&](int32_t q) {
-    Portions.PortionRoad[q] = road;
+    Portions.PortionRoad.Write(q) = road;
     return true;
   });
 }
 
 void MarkRoadPortionsArrived(int32_t road) {
-  ForEachPortionInChain(ReadRoads.RoadOccupant[road], [&](int32_t q) {
-    Portions.PortionRoad[q] = road;
+  ForEachPortionInChain(Roads.RoadOccupant[road], [&](int32_t q) {
+    Portions.PortionRoad.Write(q) = road;
     if (Portions.PortionState[q] == psNotArrived) {
-      Portions.PortionState[q] = Portions.PortionTraffic[q] != 0 ? psAwaitingWork : psReady;
+      Portions.PortionState.Write(q) = Portions.PortionTraffic[q] != 0 ? psAwaitingWork : psReady;
     }
     return true;
   });
@@ -207,9 +207,9 @@ void MarkRoadPortionsArrived(int32_t road) {
 int32_t ReversePortionChain(int32_t p) {
   int32_t newHead = p;
   ForEachPortionInChain(p, [&](int32_t q) {
-    std::swap(Portions.PortionNextInChain[q], Portions.PortionPrevInChain[q]);
+    std::swap(Portions.PortionNextInChain.Write(q), Portions.PortionPrevInChain.Write(q));
     // Its next is now the portion that stood before it; only the old head has none.
-    Portions.PortionCoupled[q] = Portions.PortionNextInChain[q] != 0;
+    Portions.PortionCoupled.Write(q) = Portions.PortionNextInChain[q] != 0;
     newHead = q;
     return true;
   });
@@ -218,14 +218,14 @@ int32_t ReversePortionChain(int32_t p) {
 
 void AppendPortionToRoadChain(int32_t road, int32_t p, bool coupled) {
   // Only stock has a portion for its occupant.
-  const int32_t tail = ReadRoads.RoadState[road] == rsStock ? PortionChainTail(ReadRoads.RoadOccupant[road]) : 0;
-  Roads.RoadState[road] = rsStock;
-  Portions.PortionRoad[p] = road;
+  const int32_t tail = Roads.RoadState[road] == rsStock ? PortionChainTail(Roads.RoadOccupant[road]) : 0;
+  Roads.RoadState.Write(road) = rsStock;
+  Portions.PortionRoad.Write(p) = road;
   if (tail == 0) {
-    Roads.RoadOccupant[road] = p;
+    Roads.RoadOccupant.Write(road) = p;
     return;
   }
-  Portions.PortionNextInChain[tail] = p;
-  Portions.PortionPrevInChain[p] = tail;
-  if (coupled) Portions.PortionCoupled[tail] = true;
+  Portions.PortionNextInChain.Write(tail) = p;
+  Portions.PortionPrevInChain.Write(p) = tail;
+  if (coupled) Portions.PortionCoupled.Write(tail) = true;
 }

@@ -18,7 +18,7 @@
 template <typename Visit>
 void ForEachPortionInChain(int32_t p, Visit visit) {
   for (int32_t walked = 0; p != 0 && walked < kPortionCapacity; ++walked) {
-    const int32_t next = ReadPortions.PortionNextInChain[p];
+    const int32_t next = Portions.PortionNextInChain[p];
     if (!visit(p)) return;
     p = next;
   }
@@ -28,9 +28,9 @@ void ForEachPortionInChain(int32_t p, Visit visit) {
 // until visit answers false.
 template <typename Visit>
 void ForEachPortionOfDeparture(int32_t d, Visit visit) {
-  int32_t p = ReadDepartures.DepFirstPortion[d];
+  int32_t p = Departures.DepFirstPortion[d];
   for (int32_t walked = 0; p != 0 && walked < kPortionCapacity; ++walked) {
-    const int32_t next = ReadPortions.PortionNextOfDeparture[p];
+    const int32_t next = Portions.PortionNextOfDeparture[p];
     if (!visit(p)) return;
     p = next;
   }

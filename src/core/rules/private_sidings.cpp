@@ -21,7 +21,7 @@ bool CarriesTrafficFor(int32_t p, int32_t place) {
 
 bool SlotsEmpty(int32_t road) {
   for (int32_t slot = 1; slot <= 4; ++slot) {
-    if (SlotsOfRoad(road)[slot] != 0) return false;
+    if (Roads.RoadLocoSlots[road][slot] != 0) return false;
   }
   return true;
 }
@@ -31,15 +31,15 @@ bool SlotsEmpty(int32_t road) {
 // have its state overwritten and its chain joined to something that is not
 // a portion.
 bool CanTakeReturnedTraffic(int32_t road) {
-  if (ReadRoads.RoadTimer[road] != 0 || ReadRoads.RoadState2[road] != rsEmpty) return false;
-  if (ReadRoads.RoadState[road] == rsEmpty) return ReadRoads.RoadOccupant[road] == 0;
-  return ReadRoads.RoadState[road] == rsStock;
+  if (Roads.RoadTimer[road] != 0 || Roads.RoadState2[road] != rsEmpty) return false;
+  if (Roads.RoadState[road] == rsEmpty) return Roads.RoadOccupant[road] == 0;
+  return Roads.RoadState[road] == rsStock;
 }
 
 void TakeInPlacedTraffic(int32_t R, int32_t P) {
   const int32_t exchange = R - 1;
   bool anyWrong = false;
-  ForEachPortionInChain(ReadRoads.RoadOccupant[R], [&](int32_t q) {
+  ForEachPortionInChain(Roads.RoadOccupant[R], [&](int32_t q) {
     anyWrong = !CarriesTrafficFor(q, P);
     return !anyWrong;
   });
@@ -47,14 +47,14 @@ void TakeInPlacedTraffic(int32_t R, int32_t P) {
     ReportWarning(NameOf(P) + " returned traffic is waiting to be placed in " + Roads.RoadCode[exchange]);
     return;
   }
-  ForEachPortionInChain(ReadRoads.RoadOccupant[R], [&](int32_t q) {
+  ForEachPortionInChain(Roads.RoadOccupant[R], [&](int32_t q) {
     // Every portion leaves the siding's chain, so no link is left from a
     // portion taken in to one sent back.
-    Portions.PortionNextInChain[q] = 0;
-    Portions.PortionPrevInChain[q] = 0;
-    Portions.PortionCoupled[q] = false;
+    Portions.PortionNextInChain.Write(q) = 0;
+    Portions.PortionPrevInChain.Write(q) = 0;
+    Portions.PortionCoupled.Write(q) = false;
     if (CarriesTrafficFor(q, P)) {
-      Portions.PortionState[q] = psTakenIn;
+      Portions.PortionState.Write(q) = psTakenIn;
       const uint8_t type = TrafficGroups.TrafficType[Portions.PortionTraffic[q]];
       GainPoints(1, "shunting " + std::string(TrafficTypeNames[type]) + " traffic to " + NameOf(P));
     } else {
@@ -63,18 +63,18 @@ void TakeInPlacedTraffic(int32_t R, int32_t P) {
     }
     return true;
   });
-  Roads.RoadOccupant[R] = 0;
-  Roads.RoadState[R] = rsEmpty;
+  Roads.RoadOccupant.Write(R) = 0;
+  Roads.RoadState.Write(R) = rsEmpty;
 }
 
 void PlaceOutwardTraffic(int32_t R, int32_t P) {
   const int32_t exchange = R - 1;
   const int32_t a = Places.PlaceNextFreightArrival[P];
   // The siding's own releases are arrivals received where they come from.
-  if (a == 0 || ReadArrivals.ArrTime[a] > Clock.GameTime || Arrivals.ArrAtPlace[a] != Arrivals.ArrFromPlace[a]) return;
+  if (a == 0 || Arrivals.ArrTime[a] > Clock.GameTime || Arrivals.ArrAtPlace[a] != Arrivals.ArrFromPlace[a]) return;
   if (RoadClearForPlacement(exchange)) {
-    Roads.RoadOccupant[exchange] = Arrivals.ArrFirstPortion[a];
-    Roads.RoadState[exchange] = rsStock;
+    Roads.RoadOccupant.Write(exchange) = Arrivals.ArrFirstPortion[a];
+    Roads.RoadState.Write(exchange) = rsStock;
     MarkRoadPortionsArrived(exchange);
     AdvancePlaceFreightArrival(P);
     ReportWarning(NameOf(P) + " outward traffic has arrived in " + Roads.RoadCode[exchange]);
@@ -86,6 +86,6 @@ void PlaceOutwardTraffic(int32_t R, int32_t P) {
 }  // namespace
 
 void ServicePrivateSiding(int32_t R, int32_t P) {
-  if (ReadRoads.RoadOccupant[R] != 0 && ReadRoads.RoadState[R] == rsStock && SlotsEmpty(R)) TakeInPlacedTraffic(R, P);
+  if (Roads.RoadOccupant[R] != 0 && Roads.RoadState[R] == rsStock && SlotsEmpty(R)) TakeInPlacedTraffic(R, P);
   PlaceOutwardTraffic(R, P);
 }

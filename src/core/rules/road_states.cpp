@@ -19,7 +19,8 @@
 
 namespace {
 
-int32_t& Slot(int32_t road, int32_t k) { return Roads.RoadLocoSlots[road][k]; }
+// Slot of a road, to be written.
+int32_t& WriteSlot(int32_t road, int32_t k) { return Roads.RoadLocoSlots.Write(road)[k]; }
 
 // The locos a move took away from the road, as its approach entry lists them.
 struct TLeavingLocos {
@@ -36,14 +37,14 @@ TLeavingLocos LeavingLocos(int32_t r, int32_t a) {
       break;
     case rkLocoSpot:
     case rkTurntable:
-      out.M = Slot(a, 1);
+      out.M = Roads.RoadLocoSlots[a][1];
       break;
     default:
       out.e = RoadLocoEnd(a);
       if (out.e == 1 || out.e == 2) {
         out.i = out.e + 1;
-        out.M = Slot(a, out.i);
-        out.M2 = Roads.RoadEndOuterCoupled[a][out.e] ? Slot(a, out.e * out.e) : 0;
+        out.M = Roads.RoadLocoSlots[a][out.i];
+        out.M2 = Roads.RoadEndOuterCoupled[a][out.e] ? Roads.RoadLocoSlots[a][out.e * out.e] : 0;
       }
       break;
   }
@@ -53,31 +54,31 @@ TLeavingLocos LeavingLocos(int32_t r, int32_t a) {
 // The locos listed on a have left r: their slots on r are emptied.
 void EmptyLeavingSlots(int32_t r, int32_t a) {
   for (int32_t k = 1; k <= 4; ++k) {
-    if (Slot(a, k) != 0) Slot(r, k) = 0;
+    if (Roads.RoadLocoSlots[a][k] != 0) WriteSlot(r, k) = 0;
   }
 }
 
 // The couplings that went with the leaving locos are released on r.
 void ReleaseLeavingCouplings(int32_t r, int32_t a) {
   for (int32_t j = 1; j <= 2; ++j) {
-    if (ReadRoads.RoadEndCoupled[a][j]) Roads.RoadEndCoupled[r][j] = false;
-    if (Roads.RoadEndOuterCoupled[a][j]) Roads.RoadEndOuterCoupled[r][j] = false;
+    if (Roads.RoadEndCoupled[a][j]) Roads.RoadEndCoupled.Write(r)[j] = false;
+    if (Roads.RoadEndOuterCoupled[a][j]) Roads.RoadEndOuterCoupled.Write(r)[j] = false;
   }
 }
 
 void TakeStateFromApproach(int32_t r, int32_t a) {
-  Roads.RoadState[r] = ReadRoads.RoadState[a];
-  if (ReadRoads.RoadState[r] == rsArrival) Roads.RoadTimer[r] = ReadRoads.RoadTimer[a];
+  Roads.RoadState.Write(r) = Roads.RoadState[a];
+  if (Roads.RoadState[r] == rsArrival) Roads.RoadTimer.Write(r) = Roads.RoadTimer[a];
 }
 
 // Stock that has reached its place on a road where it can be worked becomes
 // traffic under work.
 bool TurnStockIntoTrafficWork(int32_t r) {
-  if (ReadRoads.RoadState[r] != rsStock) return false;
-  const int32_t t = TrafficArrivedAtPlace(ReadRoads.RoadOccupant[r], r);
+  if (Roads.RoadState[r] != rsStock) return false;
+  const int32_t t = TrafficArrivedAtPlace(Roads.RoadOccupant[r], r);
   if (t == 0 || !TrafficWorkableAtRoad(t, r)) return false;
-  Roads.RoadOccupant[r] = t;
-  Roads.RoadState[r] = rsTrafficWork;
+  Roads.RoadOccupant.Write(r) = t;
+  Roads.RoadState.Write(r) = rsTrafficWork;
   return true;
 }
 
@@ -89,7 +90,7 @@ void StandDeparture(int32_t d, int32_t r) {
 // ----------------------------------------------------------- entry and exit
 
 void CompleteEntryRoad(int32_t r) {
-  const int32_t A = ReadRoads.RoadOccupant[r];
+  const int32_t A = Roads.RoadOccupant[r];
   ClearRoad(r);
   const int32_t P = Arrivals.ArrFromPlace[A];
   if (Arrivals.ArrType[A] <= kLastPassengerType) {
@@ -101,14 +102,14 @@ void CompleteEntryRoad(int32_t r) {
   }
   AdmitNextArrival(P);
   Places.PlaceHoldCount[P] = 0;
-  if (ReadRoads.RoadOccupant[r] == A) ReportWarning("Duplicate arrival");
+  if (Roads.RoadOccupant[r] == A) ReportWarning("Duplicate arrival");
   for (const int32_t loco : {Arrivals.ArrLoco[A], Arrivals.ArrPilot[A]}) {
     if (IsRosterLoco(loco)) Locos.LocoArrivalDelay[loco] = Arrivals.ArrDelay[A];
   }
 }
 
 void CompleteExitRoad(int32_t r, int32_t a) {
-  const int32_t d = ReadRoads.RoadOccupant[a];
+  const int32_t d = Roads.RoadOccupant[a];
   int32_t M = 0;
   int32_t M2 = 0;
   if (d != 0) {
@@ -116,7 +117,7 @@ void CompleteExitRoad(int32_t r, int32_t a) {
     M = RoadSlotLoco(a, s);
     const int32_t R = RoadSlotLoco(a, 5 - s);
     M2 = RoadSlotLoco(a, s == 2 ? 1 : 4);
-    if (ReadDepartures.DepState[d] == dsLeaving) JudgeDepartureMotivePower(d, M, M2);
+    if (Departures.DepState[d] == dsLeaving) JudgeDepartureMotivePower(d, M, M2);
     if (Departures.DepToPlace[d] >= 1 && Departures.DepToPlace[d] <= 7 && R != 0) {
       AddReturningLoco(R, Clock.GameTime + 60);
     }
@@ -137,47 +138,47 @@ void CompleteExitRoad(int32_t r, int32_t a) {
 // --------------------------------------------------- shed, spot, turntable
 
 void CompleteShedRoad(int32_t r, int32_t a) {
-  switch (ReadRoads.RoadState[r]) {
+  switch (Roads.RoadState[r]) {
     case rsThroughMove:
       ClearRoad(a);
       ClearRoad(r);
       return;
     case rsLocoArriving:
-      Roads.RoadState[r] = rsEmpty;
-      if (Slot(a, 1) == 0) {
-        InsertLocoAtRoadBack(r, Slot(a, 2));
+      Roads.RoadState.Write(r) = rsEmpty;
+      if (Roads.RoadLocoSlots[a][1] == 0) {
+        InsertLocoAtRoadBack(r, Roads.RoadLocoSlots[a][2]);
       } else {
-        InsertLocoAtRoadFront(r, Slot(a, 1));
+        InsertLocoAtRoadFront(r, Roads.RoadLocoSlots[a][1]);
       }
       ClearRoad(a);
       return;
     default:
-      if (Slot(a, 1) == 0) {
+      if (Roads.RoadLocoSlots[a][1] == 0) {
         RemoveLocoAtRoadBack(r);
       } else {
         RemoveLocoAtRoadFront(r);
       }
-      Roads.RoadState[r] = rsEmpty;
+      Roads.RoadState.Write(r) = rsEmpty;
       ClearRoad(a);
       return;
   }
 }
 
 void CompleteLocoSpot(int32_t r, int32_t a, int32_t M) {
-  switch (ReadRoads.RoadState[r]) {
+  switch (Roads.RoadState[r]) {
     case rsApproaching:
     case rsLocoArriving:
-      Roads.RoadState[r] = rsEmpty;
-      Slot(r, 1) = M;
+      Roads.RoadState.Write(r) = rsEmpty;
+      WriteSlot(r, 1) = M;
       SetLocoLocation(M, r);
       ClearRoad(a);
       StartCoalingOnArrival(M, r);
       return;
     case rsTurning:
-      if (Roads.RoadKind[r] == rkTurntable && IsRosterLoco(Slot(r, 1))) {
-        Locos.LocoFacing[Slot(r, 1)] = !Locos.LocoFacing[Slot(r, 1)];
+      if (Roads.RoadKind[r] == rkTurntable && IsRosterLoco(Roads.RoadLocoSlots[r][1])) {
+        Locos.LocoFacing[Roads.RoadLocoSlots[r][1]] = !Locos.LocoFacing[Roads.RoadLocoSlots[r][1]];
       }
-      Roads.RoadState[r] = rsEmpty;
+      Roads.RoadState.Write(r) = rsEmpty;
       return;
     default:
       ClearRoad(r);
@@ -190,32 +191,32 @@ void CompleteLocoSpot(int32_t r, int32_t a, int32_t M) {
 
 void LocosHaveLeft(int32_t r, int32_t a) {
   for (int32_t k = 1; k <= 4; ++k) {
-    if (Slot(a, k) != 0) {
-      Slot(r, k) = 0;
-      Roads.RoadEndOuterCoupled[r][k <= 2 ? 1 : 2] = false;
+    if (Roads.RoadLocoSlots[a][k] != 0) {
+      WriteSlot(r, k) = 0;
+      Roads.RoadEndOuterCoupled.Write(r)[k <= 2 ? 1 : 2] = false;
     }
   }
   TakeStateFromApproach(r, a);
   // Mended: an arrival still settling takes its timer back and is whole on
   // the road again; left on the approach, its parked state read as a timed
   // arrival with none.
-  if (ReadRoads.RoadState[r] == rsArrival) ClearRoad(a);
+  if (Roads.RoadState[r] == rsArrival) ClearRoad(a);
   if (TurnStockIntoTrafficWork(r)) StartTrafficWork(r);
 }
 
 void CollieryLoadComplete(int32_t r) {
-  Roads.RoadState[r] = rsStock;
-  Portions.PortionState[ReadRoads.RoadOccupant[r]] = psReady;
+  Roads.RoadState.Write(r) = rsStock;
+  Portions.PortionState.Write(Roads.RoadOccupant[r]) = psReady;
   ReportWarning("Coal traffic now ready in " + Roads.RoadCode[r]);
 }
 
 // Answers false when the arrival has left a road outside its place: no
 // close-up follows then.
 bool ArrivalTimerDone(int32_t r, int32_t a) {
-  const int32_t A = ReadRoads.RoadOccupant[r];
+  const int32_t A = Roads.RoadOccupant[r];
   if (Arrivals.ArrAtPlace[A] != Roads.RoadPlace[r]) {
-    Roads.RoadState[r] = rsEmpty;
-    Roads.RoadOccupant[r] = 0;
+    Roads.RoadState.Write(r) = rsEmpty;
+    Roads.RoadOccupant.Write(r) = 0;
     EmptyLeavingSlots(r, a);
     ReleaseLeavingCouplings(r, a);
     ClearRoad(a);
@@ -225,18 +226,18 @@ bool ArrivalTimerDone(int32_t r, int32_t a) {
   const int32_t d = DepartureFormedByArrival(A);
   if (d == 0 && Arrivals.ArrFirstPortion[A] == 0) {
     if (Arrivals.ArrType[A] != 8) ReportWarning("Missing disposal of arrival");
-    Roads.RoadState[r] = rsEmpty;
-    Roads.RoadOccupant[r] = 0;
+    Roads.RoadState.Write(r) = rsEmpty;
+    Roads.RoadOccupant.Write(r) = 0;
   } else if (d != 0 && Departures.DepTime[d] - 30 < Clock.GameTime &&
              Departures.DepType[d] <= kLastPassengerType) {
-    Roads.RoadState[r] = rsDeparture;
-    Departures.DepState[d] = dsFormed;
+    Roads.RoadState.Write(r) = rsDeparture;
+    Departures.DepState.Write(d) = dsFormed;
     SetDepartureRoad(d, r);
-    Roads.RoadOccupant[r] = d;
+    Roads.RoadOccupant.Write(r) = d;
     CheckDepartureReady(d, r);
   } else {
-    Roads.RoadState[r] = rsStock;
-    Roads.RoadOccupant[r] = Arrivals.ArrFirstPortion[A];
+    Roads.RoadState.Write(r) = rsStock;
+    Roads.RoadOccupant.Write(r) = Arrivals.ArrFirstPortion[A];
     MarkRoadPortionsArrived(r);
   }
   return true;
@@ -246,35 +247,35 @@ bool IsDepartureState(TRoadState s) { return s == rsDeparture || s == rsJoinedDe
 
 void TrainHasLeft(int32_t r, int32_t a, TRoadState S, const TLeavingLocos& leaving) {
   if (S == rsDeparture) {
-    const bool secondWasDeparture = ReadRoads.RoadState2[r] == rsDeparture;
-    for (const int32_t d : {ReadRoads.RoadOccupant[r], secondWasDeparture ? ReadRoads.RoadOccupant2[r] : 0}) {
-      if (d != 0 && ReadDepartures.DepState[d] == dsLeaving && LocalPlaces.Contains(Departures.DepToPlace[d])) {
+    const bool secondWasDeparture = Roads.RoadState2[r] == rsDeparture;
+    for (const int32_t d : {Roads.RoadOccupant[r], secondWasDeparture ? Roads.RoadOccupant2[r] : 0}) {
+      if (d != 0 && Departures.DepState[d] == dsLeaving && LocalPlaces.Contains(Departures.DepToPlace[d])) {
         JudgeDepartureMotivePower(d, leaving.M, leaving.M2);
         SetDepartureRoad(d, 0);
       }
     }
   }
-  Roads.RoadOccupant[r] = ReadRoads.RoadOccupant[a];
-  Roads.RoadOccupant2[r] = ReadRoads.RoadOccupant2[a];
-  Roads.RoadState[r] = ReadRoads.RoadState[a];
-  Roads.RoadState2[r] = ReadRoads.RoadState2[a];
+  Roads.RoadOccupant.Write(r) = Roads.RoadOccupant[a];
+  Roads.RoadOccupant2.Write(r) = Roads.RoadOccupant2[a];
+  Roads.RoadState.Write(r) = Roads.RoadState[a];
+  Roads.RoadState2.Write(r) = Roads.RoadState2[a];
   EmptyLeavingSlots(r, a);
   ReleaseLeavingCouplings(r, a);
   ClearRoad(a);
 
-  if (ReadRoads.RoadState[r] == rsJoinedDeparture && (leaving.e == 1 || leaving.e == 2)) {
+  if (Roads.RoadState[r] == rsJoinedDeparture && (leaving.e == 1 || leaving.e == 2)) {
     // The joining engine has gone: the train's own loco takes its place.
     const int32_t far = 5 - leaving.i;
-    Slot(r, leaving.i) = Slot(r, far);
-    Slot(r, far) = 0;
-    Roads.RoadEndCoupled[r][leaving.e] = true;
-    Roads.RoadEndCoupled[r][3 - leaving.e] = false;
-    Roads.RoadState[r] = rsDeparture;
+    WriteSlot(r, leaving.i) = Roads.RoadLocoSlots[r][far];
+    WriteSlot(r, far) = 0;
+    Roads.RoadEndCoupled.Write(r)[leaving.e] = true;
+    Roads.RoadEndCoupled.Write(r)[3 - leaving.e] = false;
+    Roads.RoadState.Write(r) = rsDeparture;
   }
   TurnStockIntoTrafficWork(r);
 
-  const int32_t occ = ReadRoads.RoadOccupant[r];
-  switch (ReadRoads.RoadState[r]) {
+  const int32_t occ = Roads.RoadOccupant[r];
+  switch (Roads.RoadState[r]) {
     case rsDeparture:
     case rsJoinedDeparture:
       StandDeparture(occ, r);
@@ -284,22 +285,22 @@ void TrainHasLeft(int32_t r, int32_t a, TRoadState S, const TLeavingLocos& leavi
       break;
     case rsStock:
       SetPortionChainRoad(occ, r);
-      if (ReadRoads.RoadState2[r] == rsEmpty) {
+      if (Roads.RoadState2[r] == rsEmpty) {
         const int32_t d = DepartureCompletedByChain(occ);
         const int32_t count = PortionChainCount(occ);
-        if (d != 0 && count == ReadDepartures.DepPortionCount[d] && Departures.DepTime[d] < Clock.GameTime + 6 &&
+        if (d != 0 && count == Departures.DepPortionCount[d] && Departures.DepTime[d] < Clock.GameTime + 6 &&
             Departures.DepType[d] <= kLastPassengerType) {
           FormDepartureAsOccupant(r, d);
         } else if (d != 0) {
           const int32_t d2 = DepartureCompletedFromTail(occ);
-          if (d2 != 0 && count == ReadDepartures.DepPortionCount[d] + ReadDepartures.DepPortionCount[d2] &&
+          if (d2 != 0 && count == Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] &&
               Departures.DepType[d] <= kLastPassengerType && Departures.DepType[d2] <= kLastPassengerType) {
             MarkDepartureFormed(d);
             MarkDepartureFormed(d2);
-            Roads.RoadState[r] = rsDeparture;
-            Roads.RoadOccupant[r] = d;
-            Roads.RoadState2[r] = rsDeparture;
-            Roads.RoadOccupant2[r] = d2;
+            Roads.RoadState.Write(r) = rsDeparture;
+            Roads.RoadOccupant.Write(r) = d;
+            Roads.RoadState2.Write(r) = rsDeparture;
+            Roads.RoadOccupant2.Write(r) = d2;
             StandDeparture(d, r);
             StandDeparture(d2, r);
           }
@@ -309,51 +310,51 @@ void TrainHasLeft(int32_t r, int32_t a, TRoadState S, const TLeavingLocos& leavi
     default:
       break;
   }
-  if (IsDepartureState(ReadRoads.RoadState2[r])) {
-    StandDeparture(ReadRoads.RoadOccupant2[r], r);
-  } else if (ReadRoads.RoadState2[r] == rsStock) {
-    SetPortionChainRoad(ReadRoads.RoadOccupant2[r], r);
+  if (IsDepartureState(Roads.RoadState2[r])) {
+    StandDeparture(Roads.RoadOccupant2[r], r);
+  } else if (Roads.RoadState2[r] == rsStock) {
+    SetPortionChainRoad(Roads.RoadOccupant2[r], r);
   }
 }
 
 void Landing(int32_t r, int32_t a) {
-  Roads.RoadState[r] = ReadRoads.RoadState[a];
-  Roads.RoadState2[r] = ReadRoads.RoadState2[a];
+  Roads.RoadState.Write(r) = Roads.RoadState[a];
+  Roads.RoadState2.Write(r) = Roads.RoadState2[a];
   CancelSpeedUp();
-  int32_t occ = ReadRoads.RoadOccupant[a];
-  const int32_t occ2 = ReadRoads.RoadOccupant2[a];
+  int32_t occ = Roads.RoadOccupant[a];
+  const int32_t occ2 = Roads.RoadOccupant2[a];
   for (int32_t k = 1; k <= 4; ++k) {
-    const int32_t loco = Slot(a, k);
+    const int32_t loco = Roads.RoadLocoSlots[a][k];
     if (loco == 0) continue;
-    Slot(r, k) = loco;
+    WriteSlot(r, k) = loco;
     SetLocoLocation(loco, r);
   }
   for (int32_t j = 1; j <= 2; ++j) {
-    if (ReadRoads.RoadEndCoupled[a][j]) Roads.RoadEndCoupled[r][j] = true;
-    if (Roads.RoadEndOuterCoupled[a][j]) Roads.RoadEndOuterCoupled[r][j] = true;
+    if (Roads.RoadEndCoupled[a][j]) Roads.RoadEndCoupled.Write(r)[j] = true;
+    if (Roads.RoadEndOuterCoupled[a][j]) Roads.RoadEndOuterCoupled.Write(r)[j] = true;
   }
   ClearRoad(a);
   // Decided: the occupants are set before the readiness test and the start
   // of traffic work below, which both look for them on the road; set after,
   // a departure leaving by end 1 was never found ready and work never began.
-  Roads.RoadOccupant[r] = occ;
-  Roads.RoadOccupant2[r] = occ2;
+  Roads.RoadOccupant.Write(r) = occ;
+  Roads.RoadOccupant2.Write(r) = occ2;
 
-  switch (ReadRoads.RoadState[r]) {
+  switch (Roads.RoadState[r]) {
     case rsArrival: {
       const int32_t A = occ;
       const int32_t d = DepartureFormedByArrival(A);
       const bool atPlace = Arrivals.ArrAtPlace[A] == Roads.RoadPlace[r];
       if (atPlace && d != 0 && (Arrivals.ArrTime[A] == Departures.DepTime[d] || Departures.DepType[d] == 8)) {
-        Roads.RoadState[r] = rsDeparture;
-        Departures.DepState[d] = dsReady;
+        Roads.RoadState.Write(r) = rsDeparture;
+        Departures.DepState.Write(d) = dsReady;
         // Mended: the departure now stands on the road it landed on; left at
         // 0, its details lost their "ready in platform" line.
         SetDepartureRoad(d, r);
         occ = d;
       } else if (atPlace) {
         PenaliseLateArrival(A, Clock.GameTime);
-        Roads.RoadTimer[r] = 1;
+        Roads.RoadTimer.Write(r) = 1;
       }
       break;
     }
@@ -362,16 +363,16 @@ void Landing(int32_t r, int32_t a) {
       if (occ > 0) StandDeparture(occ, r);
       // Decided: the second occupant is a departure only in state 3 or 12; in
       // state 4 it is a portion number and must not be used as a departure.
-      if (occ2 > 0 && IsDepartureState(ReadRoads.RoadState2[r])) {
+      if (occ2 > 0 && IsDepartureState(Roads.RoadState2[r])) {
         StandDeparture(occ2, r);
-      } else if (occ2 > 0 && ReadRoads.RoadState2[r] == rsStock) {
+      } else if (occ2 > 0 && Roads.RoadState2[r] == rsStock) {
         SetPortionChainRoad(occ2, r);
       }
       break;
     case rsStock: {
       MarkRoadPortionsArrived(r);
       const int32_t d = DepartureCompletedByChain(occ);
-      if (d != 0 && PortionChainCount(occ) == ReadDepartures.DepPortionCount[d] &&
+      if (d != 0 && PortionChainCount(occ) == Departures.DepPortionCount[d] &&
           Departures.DepType[d] <= kLastPassengerType && Departures.DepTime[d] < Clock.GameTime + 6) {
         FormDepartureAsOccupant(r, d);
         occ = d;
@@ -388,45 +389,45 @@ void Landing(int32_t r, int32_t a) {
       break;
     }
     default:
-      Roads.RoadTimer[r] = 2;
+      Roads.RoadTimer.Write(r) = 2;
       break;
   }
-  Roads.RoadOccupant[r] = occ;
-  Roads.RoadOccupant2[r] = occ2;
+  Roads.RoadOccupant.Write(r) = occ;
+  Roads.RoadOccupant2.Write(r) = occ2;
   if (RoadLocoLocationsStale(r)) SetRoadLocoLocations(r);
 }
 
 void LocosHaveArrived(int32_t r, int32_t a) {
   TakeStateFromApproach(r, a);
-  const bool emptyRoad = ReadRoads.RoadOccupant[r] == 0;
+  const bool emptyRoad = Roads.RoadOccupant[r] == 0;
   for (int32_t k = 1; k <= 4; ++k) {
-    const int32_t L = Slot(a, k);
+    const int32_t L = Roads.RoadLocoSlots[a][k];
     if (L == 0) continue;
     int32_t to = k;
     // Running through an empty road to a loco at the far end, it stops beside it.
-    if (k == 2 && Slot(a, 1) == 0 && Slot(a, 3) == 0 && Slot(r, 1) == 0 && emptyRoad && Slot(r, 3) != 0 &&
-        Slot(r, 4) == 0) {
-      Slot(r, 4) = Slot(r, 3);
+    if (k == 2 && Roads.RoadLocoSlots[a][1] == 0 && Roads.RoadLocoSlots[a][3] == 0 && Roads.RoadLocoSlots[r][1] == 0 && emptyRoad && Roads.RoadLocoSlots[r][3] != 0 &&
+        Roads.RoadLocoSlots[r][4] == 0) {
+      WriteSlot(r, 4) = Roads.RoadLocoSlots[r][3];
       to = 3;
-    } else if (k == 3 && Slot(a, 2) == 0 && Slot(a, 4) == 0 && Slot(r, 1) == 0 && emptyRoad && Slot(r, 2) != 0 &&
-               Slot(r, 4) == 0) {
-      Slot(r, 1) = Slot(r, 2);
+    } else if (k == 3 && Roads.RoadLocoSlots[a][2] == 0 && Roads.RoadLocoSlots[a][4] == 0 && Roads.RoadLocoSlots[r][1] == 0 && emptyRoad && Roads.RoadLocoSlots[r][2] != 0 &&
+               Roads.RoadLocoSlots[r][4] == 0) {
+      WriteSlot(r, 1) = Roads.RoadLocoSlots[r][2];
       to = 2;
     }
-    Slot(r, to) = L;
+    WriteSlot(r, to) = L;
     SetLocoLocation(L, r);
   }
   for (int32_t j = 1; j <= 2; ++j) {
-    if (Roads.RoadEndOuterCoupled[a][j]) Roads.RoadEndOuterCoupled[r][j] = true;
+    if (Roads.RoadEndOuterCoupled[a][j]) Roads.RoadEndOuterCoupled.Write(r)[j] = true;
   }
   ClearRoad(a);
 }
 
 void LocoChangedEnds(int32_t r, int32_t a) {
   ClearRoad(r);
-  for (int32_t k = 1; k <= kLocoSlotCount; ++k) Slot(r, k) = Slot(a, k);
-  for (int32_t j = 1; j <= 2; ++j) Roads.RoadEndOuterCoupled[r][j] = Roads.RoadEndOuterCoupled[a][j];
-  Roads.RoadState[r] = rsEmpty;
+  for (int32_t k = 1; k <= kLocoSlotCount; ++k) WriteSlot(r, k) = Roads.RoadLocoSlots[a][k];
+  for (int32_t j = 1; j <= 2; ++j) Roads.RoadEndOuterCoupled.Write(r)[j] = Roads.RoadEndOuterCoupled[a][j];
+  Roads.RoadState.Write(r) = rsEmpty;
   ClearRoad(a);
 }
 

@@ -8,7 +8,7 @@ void AddRoad(TRoadKind kind, int32_t slots, int32_t length, const std::string& c
   CheckCapacity(Roads.RoadCount + 1, kRoadEntryCount, "roads");
   const int32_t r = ++Roads.RoadCount;
   Roads.RoadKind[r] = kind;
-  Roads.RoadSlotCount[r] = slots;
+  Roads.RoadSlotCount.Write(r) = slots;
   Roads.RoadLength[r] = length;
   Roads.RoadCode[r] = code.substr(0, kRoadCodeLength);
   Roads.RoadArea[r] = RoadAreaByNumber(r);

@@ -13,29 +13,29 @@ bool MovePossible(int32_t from, int32_t to) {
 
 int32_t RoadLocoCount(int32_t r) {
   int32_t count = 0;
-  for (int32_t slot = 1; slot <= SlotCountOf(r); ++slot) {
-    if (SlotsOfRoad(r)[slot] != 0) ++count;
+  for (int32_t slot = 1; slot <= Roads.RoadSlotCount[r]; ++slot) {
+    if (Roads.RoadLocoSlots[r][slot] != 0) ++count;
   }
   return count;
 }
 
 void ClearRoad(int32_t r) {
-  Roads.RoadState[r] = rsEmpty;
-  Roads.RoadState2[r] = rsEmpty;
-  Roads.RoadOccupant[r] = 0;
-  Roads.RoadOccupant2[r] = 0;
-  Roads.RoadTimer[r] = 0;
+  Roads.RoadState.Write(r) = rsEmpty;
+  Roads.RoadState2.Write(r) = rsEmpty;
+  Roads.RoadOccupant.Write(r) = 0;
+  Roads.RoadOccupant2.Write(r) = 0;
+  Roads.RoadTimer.Write(r) = 0;
   // The slots and coupling timers are written only where they hold
   // something, so that their tables count no change that is none.
-  const auto& slots = SlotsOfRoad(r);
+  const auto& slots = Roads.RoadLocoSlots[r];
   if (std::any_of(slots.begin(), slots.end(), [](int32_t loco) { return loco != 0; })) {
-    Roads.RoadLocoSlots[r].fill(0);
+    Roads.RoadLocoSlots.Write(r).fill(0);
   }
   for (int32_t end = 1; end <= 2; ++end) {
-    Roads.RoadEndCoupled[r][end] = false;
-    Roads.RoadEndOuterCoupled[r][end] = false;
-    if (CoupleTimersOf(r)[end] != 0) Roads.RoadEndCoupleTimer[r][end] = 0;
-    if (OuterCoupleTimersOf(r)[end] != 0) Roads.RoadEndOuterCoupleTimer[r][end] = 0;
+    Roads.RoadEndCoupled.Write(r)[end] = false;
+    Roads.RoadEndOuterCoupled.Write(r)[end] = false;
+    if (Roads.RoadEndCoupleTimer[r][end] != 0) Roads.RoadEndCoupleTimer.Write(r)[end] = 0;
+    if (Roads.RoadEndOuterCoupleTimer[r][end] != 0) Roads.RoadEndOuterCoupleTimer.Write(r)[end] = 0;
   }
 }
 
@@ -44,13 +44,13 @@ void SetDepartureRoad(int32_t d, int32_t road) {
   const int32_t current = Departures.DepRoad[d];
   if (current < 0 || current > Roads.RoadCount) return;
   if (Roads.RoadKind[current] == rkExit && road != 0) return;
-  Departures.DepRoad[d] = road;
+  if (current != road) Departures.DepRoad.Write(d) = road;
   // The formation list has no cycle; a damaged one read from a file is not followed for ever.
-  int32_t p = ReadDepartures.DepFirstPortion[d];
+  int32_t p = Departures.DepFirstPortion[d];
   // A formed train is told its road every step it waits: only a portion
   // not yet there is written, so that waiting changes no portion.
   for (int32_t walked = 0; p != 0 && walked < kPortionCapacity; ++walked) {
-    if (ReadPortions.PortionRoad[p] != road) Portions.PortionRoad[p] = road;
-    p = ReadPortions.PortionNextOfDeparture[p];
+    if (Portions.PortionRoad[p] != road) Portions.PortionRoad.Write(p) = road;
+    p = Portions.PortionNextOfDeparture[p];
   }
 }

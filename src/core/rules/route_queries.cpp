@@ -7,10 +7,10 @@
 namespace {
 
 bool SomethingOnItsWayIn(int32_t road) {
-  return ReadRoads.RoadState[road] == rsApproaching || ReadRoads.RoadState[road] == rsLocoArriving;
+  return Roads.RoadState[road] == rsApproaching || Roads.RoadState[road] == rsLocoArriving;
 }
 
-bool SlotEmpty(int32_t road, int32_t slot) { return SlotsOfRoad(road)[slot] == 0; }
+bool SlotEmpty(int32_t road, int32_t slot) { return Roads.RoadLocoSlots[road][slot] == 0; }
 
 bool AllFree(std::initializer_list<int32_t> elements) {
   for (int32_t e : elements) {
@@ -20,7 +20,7 @@ bool AllFree(std::initializer_list<int32_t> elements) {
 }
 
 void CopyCountdown(int32_t source, std::initializer_list<int32_t> targets) {
-  for (int32_t t : targets) RouteElements.ElementTimer[t] = ElementTimers()[source];
+  for (int32_t t : targets) RouteElements.ElementTimer.Write(t) = RouteElements.ElementTimer[source];
 }
 
 }  // namespace
@@ -29,15 +29,15 @@ bool RoadIsClear(int32_t road) {
   for (int32_t slot = 1; slot <= 4; ++slot) {
     if (!SlotEmpty(road, slot)) return false;
   }
-  return !SomethingOnItsWayIn(road) && ReadRoads.RoadOccupant[road] == 0;
+  return !SomethingOnItsWayIn(road) && Roads.RoadOccupant[road] == 0;
 }
 
 bool RoadClearForPlacement(int32_t road) {
-  return RoadIsClear(road) && ReadRoads.RoadState[road] == rsEmpty && ReadRoads.RoadTimer[road] == 0;
+  return RoadIsClear(road) && Roads.RoadState[road] == rsEmpty && Roads.RoadTimer[road] == 0;
 }
 
 bool RoadHasRoomAtBack(int32_t road, bool single) {
-  const int32_t last = SlotCountOf(road);
+  const int32_t last = Roads.RoadSlotCount[road];
   if (last < 1 || !SlotEmpty(road, last) || SomethingOnItsWayIn(road)) return false;
   return single || (last > 1 && SlotEmpty(road, last - 1));
 }
@@ -45,10 +45,10 @@ bool RoadHasRoomAtBack(int32_t road, bool single) {
 bool RoadHasRoomAtFront(int32_t road, bool single) {
   if (Roads.RoadKind[road] == rkShedRoad) return RoadHasRoomAtBack(road, single);
   if (!SlotEmpty(road, 1) || SomethingOnItsWayIn(road)) return false;
-  return single || (SlotCountOf(road) > 1 && SlotEmpty(road, 2));
+  return single || (Roads.RoadSlotCount[road] > 1 && SlotEmpty(road, 2));
 }
 
-bool RouteElementFree(int32_t e) { return ElementTimers()[e] == 0; }
+bool RouteElementFree(int32_t e) { return RouteElements.ElementTimer[e] == 0; }
 
 bool RouteElementsFree2(int32_t e1, int32_t e2) { return AllFree({e1, e2}); }
 bool RouteElementsFree3(int32_t e1, int32_t e2, int32_t e3) { return AllFree({e1, e2, e3}); }
@@ -58,7 +58,7 @@ bool RouteElementsFree5(int32_t e1, int32_t e2, int32_t e3, int32_t e4, int32_t 
 }
 
 bool RouteElementPairNearlyFree(int32_t a, int32_t b) {
-  return ElementTimers()[a] + ElementTimers()[b] < 2;
+  return RouteElements.ElementTimer[a] + RouteElements.ElementTimer[b] < 2;
 }
 
 void CopyRouteElementCountdown1(int32_t source, int32_t t1) { CopyCountdown(source, {t1}); }
@@ -80,6 +80,6 @@ bool StaffAvailableOrShunt(int32_t staff) { return MoveFlags.IsShuntMove || Staf
 void SetStaffBusy(int32_t staff, int32_t element, int32_t extra) {
   // 1441 is a marker, not an element: it is tested before anything is read
   // from the element table, which ends at 570.
-  const int32_t out = element == kStaffOutNoReturn ? kStaffOutNoReturn : ElementTimers()[element];
+  const int32_t out = element == kStaffOutNoReturn ? kStaffOutNoReturn : RouteElements.ElementTimer[element];
   RouteElements.StaffTimer[staff] = extra + out;
 }

@@ -38,51 +38,49 @@ constexpr uint8_t kCoalEmpties = 13;
 // A coupling change on end j of road r has had its time: the train there is
 // tested again, and stock left alone at its place may start being worked.
 void RecheckCoupling(int32_t r, int32_t j) {
-  auto& timer = Roads.RoadEndCoupleTimer[r][j];
-  if (timer > 0 && --timer == 0) {
+  if (Roads.RoadEndCoupleTimer.CountDown(r, j)) {
     const int32_t item =
-        j == 2 && ReadRoads.RoadOccupant2[r] != 0 ? ReadRoads.RoadOccupant2[r] : ReadRoads.RoadOccupant[r];
-    if (ReadRoads.RoadState[r] == rsDeparture && (j == 1 || ReadRoads.RoadState2[r] == rsEmpty)) {
+        j == 2 && Roads.RoadOccupant2[r] != 0 ? Roads.RoadOccupant2[r] : Roads.RoadOccupant[r];
+    if (Roads.RoadState[r] == rsDeparture && (j == 1 || Roads.RoadState2[r] == rsEmpty)) {
       CheckDepartureReady(item, r);
     }
-    if (j == 2 && ReadRoads.RoadState2[r] == rsDeparture) CheckDepartureReady(ReadRoads.RoadOccupant2[r], r);
+    if (j == 2 && Roads.RoadState2[r] == rsDeparture) CheckDepartureReady(Roads.RoadOccupant2[r], r);
     const int32_t t = TrafficArrivedAtPlace(item, r);
     if (t != 0 && TrafficWorkableAtRoad(t, r)) {
-      Roads.RoadOccupant[r] = t;
-      Roads.RoadState[r] = rsTrafficWork;
+      Roads.RoadOccupant.Write(r) = t;
+      Roads.RoadState.Write(r) = rsTrafficWork;
     }
-    if (ReadRoads.RoadState[r] == rsTrafficWork && ReadRoads.RoadOccupant2[r] == 0) StartTrafficWork(r);
+    if (Roads.RoadState[r] == rsTrafficWork && Roads.RoadOccupant2[r] == 0) StartTrafficWork(r);
   }
-  auto& outer = Roads.RoadEndOuterCoupleTimer[r][j];
-  if (outer > 0) --outer;
+  Roads.RoadEndOuterCoupleTimer.CountDown(r, j);
 }
 
 // Answers whether the work was completed, which changes more than the road.
 bool WorkTraffic(int32_t r) {
-  const int32_t t = std::abs(ReadRoads.RoadOccupant[r]);
+  const int32_t t = std::abs(Roads.RoadOccupant[r]);
   // Workable now only where workable at all: the one question asks both.
   if (t < 2 || !TrafficWorkableNow(t, r)) return false;
-  if (--TrafficGroups.TrafficWorkTimer[t] != 0) return false;
+  if (!TrafficGroups.TrafficWorkTimer.CountDown(t)) return false;
   if (TrafficGroups.TrafficType[t] == kCoalEmpties) {
     // ClearRoad empties the slots too; the element locks keep locos off.
     assert(RoadLocoCount(r) == 0);
     ClearRoad(r);
     return true;
   }
-  Roads.RoadState[r] = rsStock;
+  Roads.RoadState.Write(r) = rsStock;
   const int32_t p = TrafficGroups.TrafficPortion[t];
-  Roads.RoadOccupant[r] = p;
+  Roads.RoadOccupant.Write(r) = p;
   ReportWarning("Work now complete in " + Roads.RoadCode[r] + " on " +
                 std::string(ScreenNames[Roads.RoadArea[r]]) + " screen");
-  Portions.PortionState[p] = psReady;
-  Portions.PortionCoupled[p] = false;
+  Portions.PortionState.Write(p) = psReady;
+  Portions.PortionCoupled.Write(p) = false;
   const int32_t d = DepartureCompletedByChain(p);
   if (d != 0 && Departures.DepTime[d] - 10 < Clock.GameTime) {
-    Roads.RoadOccupant[r] = d;
-    Roads.RoadState[r] = rsDeparture;
+    Roads.RoadOccupant.Write(r) = d;
+    Roads.RoadState.Write(r) = rsDeparture;
     SetDepartureRoad(d, r);
-    Departures.DepState[d] = dsFormed;
-    Portions.PortionState[p] = psInTrain;
+    Departures.DepState.Write(d) = dsFormed;
+    Portions.PortionState.Write(p) = psInTrain;
   }
   return true;
 }
@@ -91,9 +89,9 @@ bool WorkTraffic(int32_t r) {
 // or its tail's (the head's again for a chain of one) can be completed by
 // it, and none without a departure at its head.
 std::array<int32_t, 2> FormableDepartures(int32_t p) {
-  const int32_t head = ReadPortions.PortionDeparture[p];
+  const int32_t head = Portions.PortionDeparture[p];
   if (head == 0) return {0, 0};
-  return {head, ReadPortions.PortionDeparture[PortionChainTail(p)]};
+  return {head, Portions.PortionDeparture[PortionChainTail(p)]};
 }
 
 // A departure the stock headed by p could be formed into is due within
@@ -116,19 +114,19 @@ struct TFormable {
 // Stock standing still that now is the whole of a departure due within five
 // minutes is formed into it; two departures when the chain is both.
 TFormable StockFormableNow(int32_t r) {
-  const int32_t occ = ReadRoads.RoadOccupant[r];
+  const int32_t occ = Roads.RoadOccupant[r];
   if (!StockDepartureSoon(occ)) return {};
   const int32_t d = DepartureCompletedByChain(occ);
   if (d == 0) return {};
   const int32_t count = PortionChainCount(occ);
   const bool allCoupled = PortionChainAllCoupled(occ);
   const int32_t soon = Clock.GameTime + 5;
-  if (allCoupled && count == ReadDepartures.DepPortionCount[d] && Departures.DepTime[d] <= soon &&
+  if (allCoupled && count == Departures.DepPortionCount[d] && Departures.DepTime[d] <= soon &&
       Departures.DepType[d] <= kLastPassengerType) {
     return {d, 0};
   }
   const int32_t d2 = DepartureCompletedFromTail(occ);
-  if (d2 != 0 && count == ReadDepartures.DepPortionCount[d] + ReadDepartures.DepPortionCount[d2] &&
+  if (d2 != 0 && count == Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] &&
       (Departures.DepTime[d] <= soon || Departures.DepTime[d2] <= soon) && !allCoupled) {
     return {d, d2};
   }
@@ -140,14 +138,14 @@ TFormable StockFormableNow(int32_t r) {
 // sizes (counted with the portions), times and types (which stand all day)
 // and the clock, and the clock is asked only whether the head's and the
 // tail's departures are within five minutes.
-TStockWaits<PortionChanges> StockWaits;
+TStockWaits<TrainChanges> StockWaits;
 
 // Road r's stock was just found to form nothing: it waits until one of
 // its departures comes within five minutes.
 void KeepStockWait(int32_t r) {
   const int32_t soon = Clock.GameTime + 5;
   int32_t until = std::numeric_limits<int32_t>::max();
-  for (const int32_t d : FormableDepartures(ReadRoads.RoadOccupant[r])) {
+  for (const int32_t d : FormableDepartures(Roads.RoadOccupant[r])) {
     if (d != 0 && Departures.DepTime[d] > soon) until = std::min(until, Departures.DepTime[d] - 5);
   }
   StockWaits.Keep(r, until);
@@ -168,8 +166,8 @@ bool FormFromStandingStock(int32_t r) {
 // A coupling change is being timed at an end of road r: without one,
 // RecheckCoupling has nothing to count down and does nothing.
 bool CouplingTimed(int32_t r) {
-  const auto& inner = CoupleTimersOf(r);
-  const auto& outer = OuterCoupleTimersOf(r);
+  const auto& inner = Roads.RoadEndCoupleTimer[r];
+  const auto& outer = Roads.RoadEndOuterCoupleTimer[r];
   return (inner[1] | inner[2] | outer[1] | outer[2]) != 0;
 }
 
@@ -178,7 +176,7 @@ bool CouplingTimed(int32_t r) {
 // stands still (traffic being worked, a departure or stock that may be
 // formed or be ready, an exit's train to be cleared away).
 [[maybe_unused]] bool RoadIdle(int32_t r, TRoadState S) {
-  if (ReadRoads.RoadTimer[r] != 0 || CouplingTimed(r)) return false;
+  if (Roads.RoadTimer[r] != 0 || CouplingTimed(r)) return false;
   // The most of the roads stand empty: that is tested first.
   if (S == rsEmpty) return true;
   if (S == rsTrafficWork || S == rsDeparture || S == rsStock) return false;
@@ -189,14 +187,14 @@ bool CouplingTimed(int32_t r) {
 // while the count of changes to the coupling timers stands, so does the
 // answer.
 struct TCouplingSeen {
-  TCountsSeen<CouplingTimerChanges> Counts;
+  TCountsSeen<RoadChanges> Counts;
   bool Anywhere = false;
 };
 TCouplingSeen CouplingSeen;
 
 bool CouplingTimedAnywhere() {
   const auto lookedFor = [] {
-    return AnyNonZero(CoupleTimersOf(1).data(), OuterCoupleTimersOf(1).data(), 3 * kLastRoad);
+    return AnyNonZero(Roads.RoadEndCoupleTimer[1].data(), Roads.RoadEndOuterCoupleTimer[1].data(), 3 * kLastRoad);
   };
   if (CouplingSeen.Counts.Moved()) CouplingSeen.Anywhere = lookedFor();
   assert(CouplingSeen.Anywhere == lookedFor());
@@ -207,7 +205,7 @@ bool CouplingTimedAnywhere() {
 // coupling commands start one; a step only counts them down. The rows of
 // a block are read whole, those after the last road too.
 bool BlockCouplingTimed(int32_t first) {
-  return AnyNonZero(CoupleTimersOf(first).data(), OuterCoupleTimersOf(first).data(),
+  return AnyNonZero(Roads.RoadEndCoupleTimer[first].data(), Roads.RoadEndOuterCoupleTimer[first].data(),
                     3 * kMaskBlock);
 }
 
@@ -220,9 +218,9 @@ bool BlockCouplingTimed(int32_t first) {
 // to the roads of the block whose timer is 0.
 uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling, uint32_t& settled) {
   const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
-  const uint8_t* states = bytes(ReadRoads.RoadState);
+  const uint8_t* states = bytes(Roads.RoadState);
   const uint32_t stock = EqualMask16(states, rsStock);
-  const uint32_t timed = NonZeroMask16(&ReadRoads.RoadTimer[first]);
+  const uint32_t timed = NonZeroMask16(&Roads.RoadTimer[first]);
   const uint32_t exits = EqualMask16(bytes(Roads.RoadKind), rkExit);
   const uint32_t works = EqualMask16(states, rsTrafficWork) | EqualMask16(states, rsDeparture) | stock;
   uint32_t busy = timed | works | (~EqualMask16(states, rsEmpty) & exits);
@@ -234,11 +232,11 @@ uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling, uint32_t& sett
   settled = ~timed & FirstEntries(count);
   // The mask and the road-by-road test are one rule.
   for (int32_t i = 0; i < count; ++i) {
-    assert(((busy >> i) & 1u) == !RoadIdle(first + i, ReadRoads.RoadState[first + i]));
+    assert(((busy >> i) & 1u) == !RoadIdle(first + i, Roads.RoadState[first + i]));
   }
 
   uint32_t waiting = busy & stock & ~timed & ~exits & ~couplingTimed;
-  if (waiting != 0) waiting = StockWaits.Waiting(first, waiting & EqualMask16(bytes(ReadRoads.RoadState2), rsEmpty));
+  if (waiting != 0) waiting = StockWaits.Waiting(first, waiting & EqualMask16(bytes(Roads.RoadState2), rsEmpty));
   // What was kept is what the rule would find.
   for (uint32_t rest = waiting; rest != 0; rest &= rest - 1) {
     assert(StockFormableNow(first + std::countr_zero(rest)).Head == 0);
@@ -252,38 +250,38 @@ uint32_t RoadsToStep(int32_t first, int32_t count, bool coupling, uint32_t& sett
 // train set going, formed, cleared away or arrived, work ended, a coupling
 // change, or a change to the portions.
 bool StepRoad(int32_t r, bool coupling) {
-  TRoadState S = ReadRoads.RoadState[r];
+  TRoadState S = Roads.RoadState[r];
   assert(!RoadIdle(r, S));
   bool wider = false;
-  const TRoadState S2 = ReadRoads.RoadState2[r];
+  const TRoadState S2 = Roads.RoadState2[r];
   if (coupling && CouplingTimed(r)) {
     RecheckCoupling(r, 1);
     RecheckCoupling(r, 2);
     wider = true;
   }
-  if (ReadRoads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
+  if (Roads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
 
   if (S == rsTrafficWork) wider |= WorkTraffic(r);
 
-  if (Roads.RoadKind[r] == rkExit && S != rsEmpty && ReadRoads.RoadTimer[r] == 0) {
+  if (Roads.RoadKind[r] == rkExit && S != rsEmpty && Roads.RoadTimer[r] == 0) {
     ClearRoad(r);
     ClearRoad(ApproachEntryOf(r));
     wider = true;
   }
 
-  const int32_t occ = ReadRoads.RoadOccupant[r];
-  if (S == rsDeparture && S2 == rsEmpty && ReadRoads.RoadTimer[r] == 0 && ReadDepartures.DepState[occ] == dsFormed &&
+  const int32_t occ = Roads.RoadOccupant[r];
+  if (S == rsDeparture && S2 == rsEmpty && Roads.RoadTimer[r] == 0 && Departures.DepState[occ] == dsFormed &&
       Departures.DepTime[occ] <= Clock.GameTime + 5 && Departures.DepType[occ] <= kLastPassengerType) {
     // Telling a formed train its road and testing its readiness write no
     // road's state or timer: only a portion put on its road (a change to
     // the portions) may end what was kept of stock after it.
-    const uint64_t portions = PortionChanges;
+    const uint64_t portions = TrainChanges;
     SetDepartureRoad(occ, r);
     CheckDepartureReady(occ, r);
-    wider |= PortionChanges != portions;
+    wider |= TrainChanges != portions;
   }
 
-  if (S == rsStock && S2 == rsEmpty && ReadRoads.RoadTimer[r] == 0) wider |= FormFromStandingStock(r);
+  if (S == rsStock && S2 == rsEmpty && Roads.RoadTimer[r] == 0) wider |= FormFromStandingStock(r);
 
   MoveCommand.CurrentRoad = r;
   // The countdown is not counted as a change: what keeps an answer from
@@ -307,7 +305,7 @@ bool StepRoad(int32_t r, bool coupling) {
 // the waits stand as they were kept; the test build asserts at every
 // block they are what the masks find.
 struct TKeptRoadsToStep {
-  TCountsSeen<RoadChanges, RoadTimerChanges, CouplingTimerChanges> Counts;
+  TCountsSeen<RoadChanges, RoadTimerChanges> Counts;
   bool Kept = false;
   // The changes of the waits they were found with.
   uint64_t Waits = 0;
@@ -390,7 +388,7 @@ struct TElementsIdle {
 TElementsIdle ElementsIdle;
 
 [[maybe_unused]] bool AnyElementTimed() {
-  const auto& timers = ElementTimers();
+  const auto& timers = RouteElements.ElementTimer;
   return std::any_of(timers.begin() + 1, timers.end(), [](int32_t timer) { return timer != 0; });
 }
 
@@ -404,7 +402,7 @@ void CountDownElementTimers() {
     assert(!AnyElementTimed());
     return;
   }
-  const auto& timers = ElementTimers();
+  const auto& timers = RouteElements.ElementTimer;
   // Sixteen timers are asked at once; the last, shorter block one by one.
   const auto anyTimed = [](const int32_t* block, int32_t count) {
     return count == kMaskBlock ? NonZeroMask16(block) != 0
@@ -415,8 +413,7 @@ void CountDownElementTimers() {
     const int32_t count = std::min(kMaskBlock, kRouteElementCount - first + 1);
     const int32_t* block = &timers[first];
     if (!anyTimed(block, count)) continue;
-    int32_t* written = &RouteElements.ElementTimer[first];
-    for (int32_t i = 0; i < count; ++i) written[i] -= static_cast<int32_t>(written[i] > 0);
+    RouteElements.ElementTimer.CountDownEach(first, count);
     running = running || anyTimed(block, count);
   }
   ElementsIdle.Counts.Moved();
@@ -424,8 +421,8 @@ void CountDownElementTimers() {
 }
 
 bool InLocoSlots(int32_t loco, int32_t road) {
-  for (int32_t k = 1; k <= SlotCountOf(road); ++k) {
-    if (SlotsOfRoad(road)[k] == loco) return true;
+  for (int32_t k = 1; k <= Roads.RoadSlotCount[road]; ++k) {
+    if (Roads.RoadLocoSlots[road][k] == loco) return true;
   }
   return false;
 }
@@ -433,8 +430,8 @@ bool InLocoSlots(int32_t loco, int32_t road) {
 // The loco stands at a settled road (or at 0, which is no road) whose slots
 // do not hold it.
 bool SeemsOutOfPlace(int32_t loco) {
-  const int32_t loc = LocationOf(loco);
-  return loc >= 0 && loc <= kLastRoad && ReadRoads.RoadTimer[loc] == 0 && !InLocoSlots(loco, loc);
+  const int32_t loc = Locos.LocoLocation[loco];
+  return loc >= 0 && loc <= kLastRoad && Roads.RoadTimer[loc] == 0 && !InLocoSlots(loco, loc);
 }
 
 // A loco with no service time left has nothing to be serviced.
@@ -490,7 +487,7 @@ void ApplyLocoNeedEvents() {
     if (level == lcNeedsService) {
       Locos.LocoServiceTimer[loco] = (120 + Random(6 * Session.DifficultyLevel)) * 3;
     }
-    const int32_t loc = LocationOf(loco);
+    const int32_t loc = Locos.LocoLocation[loco];
     const std::string where = loc > kLastRoad ? " approaching " + Roads.RoadCode[ApproachedRoadOfLocation(loc)]
                                               : " at " + Roads.RoadCode[RoadOfLocation(loc)];
     ReportWarning(("Engine " + Locos.LocoNumber[loco] + where + kNeedTexts[level]).substr(0, 80));
@@ -501,7 +498,7 @@ void RemindLightEngineDepartures() {
   for (int32_t i = 1; i <= LightEngineDeps.LightEngineDepCount; ++i) {
     const int32_t d = LightEngineDeps.LightEngineDep[i];
     const bool pilotDuty = Departures.DepCode[d].size() > 3 && Departures.DepCode[d][3] == '$';
-    if (ReadDepartures.DepState[d] >= dsLeaving || pilotDuty) continue;
+    if (Departures.DepState[d] >= dsLeaving || pilotDuty) continue;
     const int32_t time = Departures.DepTime[d];
     const int32_t now = Clock.GameTime;
     // Nothing is said of a departure more than fifteen minutes off.
@@ -516,7 +513,7 @@ void RemindLightEngineDepartures() {
                 .substr(0, 40);
         ReportWarning("Local light engine departure " + text + Locos.LocoShed[loco] + " " +
                       std::string(LocoClassNames[Locos.LocoClass[loco]]));
-        if (time + 15 < now) Departures.DepState[d] = dsGone;
+        if (time + 15 < now) Departures.DepState.Write(d) = dsGone;
       }
     } else if (OutsidePlaces.Contains(Departures.DepToPlace[d])) {
       if (time < now) {

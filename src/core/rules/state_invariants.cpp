@@ -29,7 +29,7 @@ int32_t RoadOfEntry(int32_t r) { return r > kLastRoad ? r - kLastRoad : r; }
 
 // With no move or work timed on the road, its slots and its approach's
 // slots are settled: every loco there is where its LocoLocation says.
-bool Settled(int32_t r) { return ReadRoads.RoadTimer[RoadOfEntry(r)] == 0; }
+bool Settled(int32_t r) { return Roads.RoadTimer[RoadOfEntry(r)] == 0; }
 
 // What the move rules leave behind them, each a rule of its own.
 //
@@ -46,14 +46,14 @@ bool StaleRecord(int32_t r) { return r > kLastRoad && Settled(r); }
 int32_t SlotsOfEntry(int32_t r) {
   const int32_t road = RoadOfEntry(r);
   if (r > kLastRoad && Roads.RoadKind[road] == rkShedRoad) {
-    return std::max(SlotCountOf(r), SlotCountOf(road));
+    return std::max(Roads.RoadSlotCount[r], Roads.RoadSlotCount[road]);
   }
-  return SlotCountOf(r);
+  return Roads.RoadSlotCount[r];
 }
 
 bool Lists(int32_t entry, int32_t l) {
   for (int32_t k = 1; k <= SlotsOfEntry(entry); ++k) {
-    if (SlotsOfRoad(entry)[k] == l) return true;
+    if (Roads.RoadLocoSlots[entry][k] == l) return true;
   }
   return false;
 }
@@ -66,7 +66,7 @@ bool Lists(int32_t entry, int32_t l) {
 // outgoing record still records its leaving. Such a listing is not a place.
 bool LeaverStillListed(int32_t l, int32_t r) {
   if (Settled(r)) return false;
-  const int32_t at = LocationOf(l);
+  const int32_t at = Locos.LocoLocation[l];
   if (at == r || at < 1 || at > kRoadEntryCount || at == RoadOfEntry(r) || at == ApproachEntryOf(RoadOfEntry(r))) {
     return false;
   }
@@ -80,20 +80,20 @@ bool LeaverStillListed(int32_t l, int32_t r) {
 int32_t OccupantNamedBy(int32_t r) {
   if (r > kLastRoad) {
     const int32_t road = r - kLastRoad;
-    const TRoadState own = ReadRoads.RoadState[road];
-    if (own == rsLocoArriving || own == rsVacating) return ReadRoads.RoadOccupant[road];
+    const TRoadState own = Roads.RoadState[road];
+    if (own == rsLocoArriving || own == rsVacating) return Roads.RoadOccupant[road];
   }
-  return ReadRoads.RoadOccupant[r];
+  return Roads.RoadOccupant[r];
 }
 
 // A loco still booked on the arrival that occupies entry r may already
 // stand in r's slots (a train running in at the start of the day keeps its
 // loco booked on the arrival until it lands).
 bool BookedOnOccupyingArrival(int32_t l, int32_t r) {
-  if (ReadRoads.RoadState[r] != rsArrival) return false;
-  const int32_t a = ReadRoads.RoadOccupant[r];
-  return (LocationOf(l) == LocoOfArrivalLocation(a) && Arrivals.ArrLoco[a] == l) ||
-         (LocationOf(l) == SecondLocoOfArrivalLocation(a) && Arrivals.ArrPilot[a] == l);
+  if (Roads.RoadState[r] != rsArrival) return false;
+  const int32_t a = Roads.RoadOccupant[r];
+  return (Locos.LocoLocation[l] == LocoOfArrivalLocation(a) && Arrivals.ArrLoco[a] == l) ||
+         (Locos.LocoLocation[l] == SecondLocoOfArrivalLocation(a) && Arrivals.ArrPilot[a] == l);
 }
 
 // A linked list of portions through next and previous links: the links agree
@@ -141,16 +141,16 @@ std::string CheckLocoSlots() {
   int32_t firstSeen[kLocoCapacity + 1] = {};
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
     if (StaleRecord(r)) continue;
-    const int32_t* slots = SlotsOfRoad(r).data();
+    const int32_t* slots = Roads.RoadLocoSlots[r].data();
     for (int32_t k = 1; k <= kLocoSlotCount; ++k) {
       const int32_t v = slots[k];
       if (v == 0) continue;
       const auto where = [r, k] { return "slot " + std::to_string(k) + " of " + Entry(r); };
       if (k > SlotsOfEntry(r)) return where() + " holds " + std::to_string(v) + " beyond the road's slots";
       if (v == kNoLocoYet) {
-        const int32_t a = ReadRoads.RoadOccupant[r];
+        const int32_t a = Roads.RoadOccupant[r];
         const bool waitingForLoco =
-            r <= kLastRoad && Roads.RoadKind[r] == rkEntry && ReadRoads.RoadState[r] == rsArrival &&
+            r <= kLastRoad && Roads.RoadKind[r] == rkEntry && Roads.RoadState[r] == rsArrival &&
             (Arrivals.ArrLoco[a] == kNoLocoYet || Arrivals.ArrPilot[a] == kNoLocoYet);
         if (!waitingForLoco) return where() + " holds \"no loco yet\" without an arrival waiting for its loco";
         continue;
@@ -161,7 +161,7 @@ std::string CheckLocoSlots() {
         return Loco(v) + " stands in " + Entry(firstSeen[v]) + " and again in " + where();
       }
       if (firstSeen[v] == 0) firstSeen[v] = r;
-      const int32_t at = LocationOf(v);
+      const int32_t at = Locos.LocoLocation[v];
       if (at == r || BookedOnOccupyingArrival(v, r)) continue;
       const int32_t road = RoadOfEntry(r);
       if (!Settled(r) && (at == road || at == ApproachEntryOf(road))) continue;
@@ -169,16 +169,16 @@ std::string CheckLocoSlots() {
     }
   }
   for (int32_t l = 1; l <= Locos.LocoCount; ++l) {
-    const int32_t at = LocationOf(l);
+    const int32_t at = Locos.LocoLocation[l];
     if (at >= 1 && at <= kRoadEntryCount) {
       if (StaleRecord(at)) {
         return Loco(l) + " has LocoLocation " + std::to_string(at) + ", the approach of a road with nothing timed";
       }
       bool inSlots = false;
-      for (int32_t k = 1; k <= SlotsOfEntry(at) && !inSlots; ++k) inSlots = SlotsOfRoad(at)[k] == l;
+      for (int32_t k = 1; k <= SlotsOfEntry(at) && !inSlots; ++k) inSlots = Roads.RoadLocoSlots[at][k] == l;
       const int32_t other = at > kLastRoad ? at - kLastRoad : ApproachEntryOf(at);
       for (int32_t k = 1; k <= SlotsOfEntry(other) && !inSlots && !Settled(at); ++k) {
-        inSlots = SlotsOfRoad(other)[k] == l;
+        inSlots = Roads.RoadLocoSlots[other][k] == l;
       }
       if (!inSlots) return Loco(l) + " has LocoLocation " + std::to_string(at) + " but stands in none of its slots";
     } else if (const int32_t a = ArrivalOfLocoLocation(at); a != 0) {
@@ -254,13 +254,13 @@ std::string CheckOccupants() {
   };
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
     if (StaleRecord(r)) continue;
-    if (!within(ReadRoads.RoadState[r], OccupantNamedBy(r))) {
-      return Entry(r) + " in state " + std::to_string(ReadRoads.RoadState[r]) + " has occupant " +
+    if (!within(Roads.RoadState[r], OccupantNamedBy(r))) {
+      return Entry(r) + " in state " + std::to_string(Roads.RoadState[r]) + " has occupant " +
              std::to_string(OccupantNamedBy(r));
     }
-    if (ReadRoads.RoadState2[r] != rsEmpty && !within(ReadRoads.RoadState2[r], ReadRoads.RoadOccupant2[r])) {
-      return Entry(r) + " in second state " + std::to_string(ReadRoads.RoadState2[r]) + " has second occupant " +
-             std::to_string(ReadRoads.RoadOccupant2[r]);
+    if (Roads.RoadState2[r] != rsEmpty && !within(Roads.RoadState2[r], Roads.RoadOccupant2[r])) {
+      return Entry(r) + " in second state " + std::to_string(Roads.RoadState2[r]) + " has second occupant " +
+             std::to_string(Roads.RoadOccupant2[r]);
     }
   }
   return {};
@@ -268,16 +268,16 @@ std::string CheckOccupants() {
 
 // Countdowns never run below 0 (a traffic work timer's -1 means not started).
 std::string CheckTimers() {
-  const int32_t* elements = ElementTimers().data();
+  const int32_t* elements = RouteElements.ElementTimer.data();
   for (int32_t e = 0; e <= kRouteElementCount; ++e) {
     if (elements[e] < 0) return "ElementTimer of element " + std::to_string(e) + " is " + std::to_string(elements[e]);
   }
   if (RouteElements.StaffTimer[1] < 0) return "StaffTimer is " + std::to_string(RouteElements.StaffTimer[1]);
-  const int32_t* roads = ReadRoads.RoadTimer.data();
+  const int32_t* roads = Roads.RoadTimer.data();
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
     if (roads[r] < 0) return "RoadTimer of " + Entry(r) + " is " + std::to_string(roads[r]);
-    const int32_t* inner = CoupleTimersOf(r).data();
-    const int32_t* outer = OuterCoupleTimersOf(r).data();
+    const int32_t* inner = Roads.RoadEndCoupleTimer[r].data();
+    const int32_t* outer = Roads.RoadEndOuterCoupleTimer[r].data();
     if (inner[1] < 0 || inner[2] < 0 || outer[1] < 0 || outer[2] < 0) {
       return "a coupling timer of " + Entry(r) + " is below 0";
     }
@@ -301,9 +301,9 @@ std::string CheckTimers() {
 // it on the road; a departure's train and traffic under work name the road.
 std::string CheckStandingContents() {
   for (int32_t r = 1; r <= kLastRoad; ++r) {
-    if (ReadRoads.RoadTimer[r] != 0) continue;
-    const int32_t o = ReadRoads.RoadOccupant[r];
-    switch (ReadRoads.RoadState[r]) {
+    if (Roads.RoadTimer[r] != 0) continue;
+    const int32_t o = Roads.RoadOccupant[r];
+    switch (Roads.RoadState[r]) {
       case rsStock:
       case rsCollieryLoading:
         if (Portions.PortionPrevInChain[o] != 0) {

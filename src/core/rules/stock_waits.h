@@ -24,7 +24,7 @@ class TStockWaits {
   // (a minute after now; by default for ever).
   void Keep(int32_t r, int32_t until = std::numeric_limits<int32_t>::max()) {
     DropStale();
-    occupant_[r] = ReadRoads.RoadOccupant[r];
+    occupant_[r] = Roads.RoadOccupant[r];
     until_ = std::min(until_, until);
     ++keptOrDropped_;
   }
@@ -33,7 +33,7 @@ class TStockWaits {
   uint32_t Waiting(int32_t first, uint32_t candidates) {
     if (candidates == 0) return 0;
     DropStale();
-    return candidates & SameEntriesMask16(&occupant_[first], &ReadRoads.RoadOccupant[first]);
+    return candidates & SameEntriesMask16(&occupant_[first], &Roads.RoadOccupant[first]);
   }
   // What was kept stands: no count has moved and the earliest minute has
   // not come, so Waiting answers from what was kept.

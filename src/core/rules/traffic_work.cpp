@@ -65,26 +65,26 @@ bool WorkedAtAnyHour(uint8_t type) { return IsParcelsOrMilk(type) || type == 6 |
 bool LocoAtEnd(int32_t road, int32_t end) {
   const int32_t inner = end == 1 ? 2 : 3;
   const int32_t outer = end == 1 ? 1 : 4;
-  return SlotsOfRoad(road)[inner] != 0 || SlotsOfRoad(road)[outer] != 0;
+  return Roads.RoadLocoSlots[road][inner] != 0 || Roads.RoadLocoSlots[road][outer] != 0;
 }
 
 // Takes traffic t's portion out of departure dep, which cannot wait for it.
 void TakeOutOfDeparture(int32_t t, int32_t dep) {
   const int32_t p = TrafficGroups.TrafficPortion[t];
-  TrafficGroups.TrafficDeparture[t] = 0;
-  Portions.PortionDeparture[p] = 0;
-  Departures.DepPortionCount[dep] -= 1;
+  TrafficGroups.TrafficDeparture.Write(t) = 0;
+  Portions.PortionDeparture.Write(p) = 0;
+  Departures.DepPortionCount.Write(dep) -= 1;
   const int32_t before = Portions.PortionPrevOfDeparture[p];
   const int32_t after = Portions.PortionNextOfDeparture[p];
   if (before != 0) {
-    Portions.PortionNextOfDeparture[before] = after;
+    Portions.PortionNextOfDeparture.Write(before) = after;
   } else {
-    Departures.DepFirstPortion[dep] = after;
+    Departures.DepFirstPortion.Write(dep) = after;
   }
-  if (after != 0) Portions.PortionPrevOfDeparture[after] = before;
+  if (after != 0) Portions.PortionPrevOfDeparture.Write(after) = before;
   // Its own links go too, so that nothing can follow them back into the list.
-  Portions.PortionNextOfDeparture[p] = 0;
-  Portions.PortionPrevOfDeparture[p] = 0;
+  Portions.PortionNextOfDeparture.Write(p) = 0;
+  Portions.PortionPrevOfDeparture.Write(p) = 0;
 }
 
 // The minutes the work of traffic t on road takes.
@@ -176,19 +176,19 @@ bool TrafficWorkableNow(int32_t t, int32_t road) {
 }
 
 void StartTrafficWork(int32_t road) {
-  if (ReadRoads.RoadState[road] != rsTrafficWork) return;
-  if (ReadRoads.RoadEndCoupled[road][1] || ReadRoads.RoadEndCoupled[road][2]) return;
+  if (Roads.RoadState[road] != rsTrafficWork) return;
+  if (Roads.RoadEndCoupled[road][1] || Roads.RoadEndCoupled[road][2]) return;
   // The occupant of a road under work is a traffic number, possibly negated.
-  const int32_t t = std::abs(ReadRoads.RoadOccupant[road]);
+  const int32_t t = std::abs(Roads.RoadOccupant[road]);
   if (!IsTraffic(t) || TrafficGroups.TrafficType[t] == 0) return;
   if (!TrafficWorkableAtRoad(t, road) || TrafficGroups.TrafficWorkTimer[t] > 0) return;
 
   const TTrafficWorkRow& row = kTrafficWorkRows[TrafficGroups.TrafficType[t]];
   if (row.BonusOnEveryRoad || row.BonusRoads.Contains(road)) AwardShuntingBonus(t, road);
-  TrafficGroups.TrafficWorkTimer[t] = 3 * WorkMinutes(t, road);
+  TrafficGroups.TrafficWorkTimer.Write(t) = 3 * WorkMinutes(t, road);
   const int32_t p = TrafficGroups.TrafficPortion[t];
-  Portions.PortionRoad[p] = road;
-  Portions.PortionState[p] = psBeingWorked;
+  Portions.PortionRoad.Write(p) = road;
+  Portions.PortionState.Write(p) = psBeingWorked;
 }
 
 void AwardShuntingBonus(int32_t t, int32_t road) {

@@ -196,93 +196,49 @@ constexpr int32_t PlaceOfPortionRoad(int32_t where) { return where < 0 && where 
 
 // --------------------------------------------------------------- tables
 
-// Tables whose changes are counted: every access that could write one (a
-// non-const one) and every assignment of it adds one to the table's count.
-// A reader that has kept what it read, or what it worked out from it, can
-// then know the table unchanged without reading the whole of it again; a
-// read that is only a read goes through the table as const and is not
-// counted. LocoSlotChanges counts the loco slot table and the slot counts,
-// CouplingTimerChanges the two tables of coupling timers,
-// ElementTimerChanges the route elements' timers, LocoLocationChanges the
-// locos' locations, PortionChanges every column of the portions, the
-// departures' first portions and sizes (the formation lists) and the
-// arrivals' first portions, ArrivalTimeChanges the arrivals' times and
-// delays, RoadChanges the roads' states, occupants and couplings,
-// DepartureStateChanges the departures' states, RoadTimerChanges the roads'
-// timers, save their countdown at each step (CountDown): a reader that
-// keeps what it read of the timers knows how they move between its looks,
-// each timer above 0 down by one at each step until it reaches 0, and a
-// step that brings one to 0 completes its road's work.
-inline uint64_t LocoSlotChanges = 0;
-inline uint64_t CouplingTimerChanges = 0;
-inline uint64_t ElementTimerChanges = 0;
-inline uint64_t LocoLocationChanges = 0;
-inline uint64_t PortionChanges = 0;
-inline uint64_t ArrivalTimeChanges = 0;
+// Tables whose changes are counted. A counted table is read like an
+// array, and a read is only a read; it is written only through its marked
+// calls: Write(i) hands out row i to be written, WriteAll sets every row,
+// and assigning a whole table writes every row. Each of those adds one to
+// the count of the table's group, so a grep for them lists every writer,
+// and an answer worked out from the tables stands while the counts it was
+// worked out at stand (core/tables/kept_answer.h). Copying a table into a
+// new one writes no table that exists and counts nothing: saving a game
+// copies the running tables so.
+//
+// A timer counts down by one at each step with CountDown, which is not
+// counted unless the timer runs out: one that reaches 0 is counted as a
+// change. So while a group's count stands every timer of it that was above
+// 0 is still above 0, each one less at every step, and one at 0 is at 0.
+//
+// RoadChanges counts the roads' states, occupants, couplings, coupling
+// timers and loco slots with the slot counts; RoadTimerChanges the roads'
+// timers; TrainChanges every column of the arrivals, the departures, the
+// traffic and the portions; LocoLocationChanges the locos' locations;
+// ElementTimerChanges the route elements' timers. The road table's fixed
+// columns (kind, length, place, area, code) are built once per run and the
+// other columns of the locos, the places and the day's small event tables
+// are not counted: nothing that is kept reads them.
 inline uint64_t RoadChanges = 0;
-inline uint64_t DepartureStateChanges = 0;
 inline uint64_t RoadTimerChanges = 0;
+inline uint64_t TrainChanges = 0;
+inline uint64_t LocoLocationChanges = 0;
+inline uint64_t ElementTimerChanges = 0;
+// Every countdown of a counted timer that did not run out.
+inline uint64_t TimerCountDowns = 0;
 
-template <typename Row, size_t Count, uint64_t& Changes>
-class TCountedRows {
- public:
-  TCountedRows() = default;
-  TCountedRows(const TCountedRows& other) = default;
-  TCountedRows& operator=(const TCountedRows& other) {
-    rows_ = other.rows_;
-    ++Changes;
-    return *this;
-  }
-  TCountedRows& operator=(TCountedRows&& other) noexcept {
-    rows_ = other.rows_;
-    ++Changes;
-    return *this;
-  }
-  ~TCountedRows() = default;
-
-  Row& operator[](size_t i) {
-    ++Changes;
-    return rows_[i];
-  }
-  const Row& operator[](size_t i) const { return rows_[i]; }
-  Row* data() {
-    ++Changes;
-    return rows_.data();
-  }
-  const Row* data() const { return rows_.data(); }
-  auto begin() {
-    ++Changes;
-    return rows_.begin();
-  }
-  auto end() { return rows_.end(); }
-  auto begin() const { return rows_.begin(); }
-  auto end() const { return rows_.end(); }
-  void fill(const Row& value) {
-    ++Changes;
-    rows_.fill(value);
-  }
-  // Entry i, when above 0, goes down by one: the one write that is not
-  // counted, for the tables whose readers know how it moves. Answers
-  // whether it reached 0.
-  bool CountDown(size_t i) { return rows_[i] > 0 && --rows_[i] == 0; }
-  static constexpr size_t size() { return Count; }
-  friend bool operator==(const TCountedRows& a, const TCountedRows& b) { return a.rows_ == b.rows_; }
-
- private:
-  std::array<Row, Count> rows_{};
-};
+// The sum of every count: it stands exactly while no counted table has
+// been written (each count only goes up).
+inline uint64_t AllChanges() {
+  return RoadChanges + RoadTimerChanges + TrainChanges + LocoLocationChanges + ElementTimerChanges;
+}
 
 // The counts of changes a kept answer was worked out at: the answer stands
 // while none of them has moved.
 template <uint64_t&... Changes>
 class TCountsSeen {
  public:
-  // No count has moved since they were last noted. A count only ever goes
-  // up, so their sum stands exactly while each of them does: one sum is
-  // compared, as this is asked at every step.
   [[nodiscard]] bool Stand() const { return noted_ && Sum() == sum_; }
-  // Answers whether a count moved since they were last noted (so at the
-  // first call), and notes them as they are now.
   bool Moved() {
     const bool moved = !Stand();
     sum_ = Sum();
@@ -297,113 +253,182 @@ class TCountsSeen {
   uint64_t sum_ = 0;
 };
 
+template <typename Row, size_t Count, uint64_t& Changes>
+class TCountedRows {
+ public:
+  TCountedRows() = default;
+  TCountedRows(const TCountedRows& other) = default;
+  TCountedRows(TCountedRows&& other) noexcept = default;
+  TCountedRows& operator=(const TCountedRows& other) {
+    rows_ = other.rows_;
+    ++Changes;
+    return *this;
+  }
+  TCountedRows& operator=(TCountedRows&& other) noexcept {
+    rows_ = std::move(other.rows_);
+    ++Changes;
+    return *this;
+  }
+  ~TCountedRows() = default;
+
+  const Row& operator[](size_t i) const { return rows_[i]; }
+  // Row i, to be written.
+  Row& Write(size_t i) {
+    ++Changes;
+    return rows_[i];
+  }
+  void WriteAll(const Row& value) {
+    ++Changes;
+    rows_.fill(value);
+  }
+  const Row* data() const { return rows_.data(); }
+  auto begin() const { return rows_.begin(); }
+  auto end() const { return rows_.end(); }
+  static constexpr size_t size() { return Count; }
+
+  // Timer i, when above 0, goes down by one; answers whether it ran out.
+  bool CountDown(size_t i) { return CountDownTimer(rows_[i]); }
+  // Timer j of row i, for the tables of a pair of timers a row.
+  bool CountDown(size_t i, size_t j) { return CountDownTimer(rows_[i][j]); }
+  // Every timer from first to first + count - 1, each above 0 down by one,
+  // written alike so that the compiler counts many at once.
+  void CountDownEach(size_t first, size_t count) {
+    bool ranOut = false;
+    for (size_t i = first; i < first + count; ++i) {
+      ranOut |= rows_[i] == 1;
+      rows_[i] -= static_cast<Row>(rows_[i] > 0);
+    }
+    if (ranOut) {
+      ++Changes;
+    } else {
+      ++TimerCountDowns;
+    }
+  }
+
+  friend bool operator==(const TCountedRows& a, const TCountedRows& b) { return a.rows_ == b.rows_; }
+
+ private:
+  template <typename Timer>
+  static bool CountDownTimer(Timer& timer) {
+    if (timer <= 0) return false;
+    if (--timer != 0) {
+      ++TimerCountDowns;
+      return false;
+    }
+    ++Changes;
+    return true;
+  }
+
+  std::array<Row, Count> rows_{};
+};
+
 // Arriving trains, stored grouped by origin place (see PlaceLastArrival).
 struct TArrivals {
   // Booked time; 0 when the arrival does not run (origin text "spare").
-  TCountedRows<int32_t, kArrivalCapacity + 1, ArrivalTimeChanges> ArrTime{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, TrainChanges> ArrTime{};
   // Expected lateness in minutes; negative = early.
-  TCountedRows<int32_t, kArrivalCapacity + 1, ArrivalTimeChanges> ArrDelay{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, TrainChanges> ArrDelay{};
   // Roster loco; 999 = no fixed loco yet (an earlier departure's loco will be
   // booked on it when that departure leaves); 0 = none.
-  std::array<int32_t, kArrivalCapacity + 1> ArrLoco{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, TrainChanges> ArrLoco{};
   // Second loco (pilot, returning banker, loco booked back); 0 = none.
-  std::array<int32_t, kArrivalCapacity + 1> ArrPilot{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, TrainChanges> ArrPilot{};
   // TArrLocoCond.
-  std::array<int32_t, kArrivalCapacity + 1> ArrLocoCond{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, TrainChanges> ArrLocoCond{};
   // Origin place 1..31: the group the arrival belongs to.
-  std::array<int32_t, kArrivalCapacity + 1> ArrFromPlace{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, TrainChanges> ArrFromPlace{};
   // Place in the layout where the train is received.
-  std::array<int32_t, kArrivalCapacity + 1> ArrAtPlace{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, TrainChanges> ArrAtPlace{};
   // Head of the portion chain; 0 = none.
-  TCountedRows<int32_t, kArrivalCapacity + 1, PortionChanges> ArrFirstPortion{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, TrainChanges> ArrFirstPortion{};
   // Coaches of a passenger-group train; 0 for freight.
-  std::array<int32_t, kArrivalCapacity + 1> ArrCoaches{};
+  TCountedRows<int32_t, kArrivalCapacity + 1, TrainChanges> ArrCoaches{};
   // Diagram number and leg letter ("940A").
-  std::array<std::string, kArrivalCapacity + 1> ArrCode{};
-  std::array<std::string, kArrivalCapacity + 1> ArrFromName{};
+  TCountedRows<std::string, kArrivalCapacity + 1, TrainChanges> ArrCode{};
+  TCountedRows<std::string, kArrivalCapacity + 1, TrainChanges> ArrFromName{};
   // TTrainType.
-  std::array<uint8_t, kArrivalCapacity + 1> ArrType{};
+  TCountedRows<uint8_t, kArrivalCapacity + 1, TrainChanges> ArrType{};
   // Name of a named train, else empty; not saved (AssignTrainNames).
-  std::array<std::string, kArrivalCapacity + 1> ArrTrainName{};
+  TCountedRows<std::string, kArrivalCapacity + 1, TrainChanges> ArrTrainName{};
   int32_t ArrivalCount = 0;
 };
 
 // Departing trains, pilot duties and traffic pseudo-departures.
 struct TDepartures {
   // Booked time; 2880 for a traffic pseudo-departure.
-  std::array<int32_t, kDepartureCapacity + 1> DepTime{};
-  std::array<int32_t, kDepartureCapacity + 1> DepToPlace{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepTime{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepToPlace{};
   // The local place the train leaves from.
-  std::array<int32_t, kDepartureCapacity + 1> DepFromPlace{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepFromPlace{};
   // The arrivals that bring the loco (and the second loco) back; 0 = none.
-  std::array<int32_t, kDepartureCapacity + 1> DepReturnArrival{};
-  std::array<int32_t, kDepartureCapacity + 1> DepReturnArrival2{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepReturnArrival{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepReturnArrival2{};
   // What DepReturnArrival and DepReturnArrival2 are resolved from; "    " = none.
-  std::array<std::string, kDepartureCapacity + 1> DepReturnCode{};
-  std::array<std::string, kDepartureCapacity + 1> DepReturnCode2{};
-  std::array<int32_t, kDepartureCapacity + 1> DepLoco{};
-  std::array<int32_t, kDepartureCapacity + 1> DepPilot{};
+  TCountedRows<std::string, kDepartureCapacity + 1, TrainChanges> DepReturnCode{};
+  TCountedRows<std::string, kDepartureCapacity + 1, TrainChanges> DepReturnCode2{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepLoco{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepPilot{};
   // Road the train stands on; 0 = none (kept by SetDepartureRoad).
-  std::array<int32_t, kDepartureCapacity + 1> DepRoad{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepRoad{};
   // Minutes taken off the lateness before it is penalised.
-  std::array<int32_t, kDepartureCapacity + 1> DepLateAllowance{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepLateAllowance{};
   // Destination text; a pilot duty's end ("Until 10am"); a leading "*"
   // exempts the departure from the facing rule.
-  std::array<std::string, kDepartureCapacity + 1> DepDestName{};
+  TCountedRows<std::string, kDepartureCapacity + 1, TrainChanges> DepDestName{};
   // Carried for the saved game only.
-  std::array<std::string, kDepartureCapacity + 1> DepSpareCode{};
+  TCountedRows<std::string, kDepartureCapacity + 1, TrainChanges> DepSpareCode{};
   // TTrainType; for a traffic pseudo-departure 9 = high-, 12 = low-priority traffic.
-  std::array<uint8_t, kDepartureCapacity + 1> DepType{};
-  TCountedRows<TDepState, kDepartureCapacity + 1, DepartureStateChanges> DepState{};
+  TCountedRows<uint8_t, kDepartureCapacity + 1, TrainChanges> DepType{};
+  TCountedRows<TDepState, kDepartureCapacity + 1, TrainChanges> DepState{};
   // Head of the formation list; 0 = none.
-  TCountedRows<int32_t, kDepartureCapacity + 1, PortionChanges> DepFirstPortion{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepFirstPortion{};
   // Coaches of a passenger-group train; minutes of a pilot duty; 99 = a
   // banker is required; otherwise 0.
-  std::array<int32_t, kDepartureCapacity + 1> DepLoad{};
-  TCountedRows<int32_t, kDepartureCapacity + 1, PortionChanges> DepPortionCount{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepLoad{};
+  TCountedRows<int32_t, kDepartureCapacity + 1, TrainChanges> DepPortionCount{};
   // Diagram number and leg letter; a fourth character "$" marks a pilot duty,
   // "#" a traffic pseudo-departure, "Z" stock for the next morning.
-  std::array<std::string, kDepartureCapacity + 1> DepCode{};
-  std::array<std::string, kDepartureCapacity + 1> DepTrainName{};
+  TCountedRows<std::string, kDepartureCapacity + 1, TrainChanges> DepCode{};
+  TCountedRows<std::string, kDepartureCapacity + 1, TrainChanges> DepTrainName{};
   int32_t DepartureCount = 0;
 };
 
 // Groups of wagons or stock with their loads. Record 1 is a dummy of type 0.
 struct TTrafficGroups {
   // A place prefix and one character ("Sho1", "CowD").
-  std::array<std::string, kTrafficCapacity + 1> TrafficCode{};
-  std::array<int32_t, kTrafficCapacity + 1> TrafficPlace{};
+  TCountedRows<std::string, kTrafficCapacity + 1, TrainChanges> TrafficCode{};
+  TCountedRows<int32_t, kTrafficCapacity + 1, TrainChanges> TrafficPlace{};
   // Departure or pseudo-departure it is booked to; 0 = none.
-  std::array<int32_t, kTrafficCapacity + 1> TrafficDeparture{};
+  TCountedRows<int32_t, kTrafficCapacity + 1, TrainChanges> TrafficDeparture{};
   // Vehicles of a stock or parcels group; 0 for wagon groups.
-  std::array<int32_t, kTrafficCapacity + 1> TrafficVehicles{};
-  std::array<int32_t, kTrafficCapacity + 1> TrafficPortion{};
+  TCountedRows<int32_t, kTrafficCapacity + 1, TrainChanges> TrafficVehicles{};
+  TCountedRows<int32_t, kTrafficCapacity + 1, TrainChanges> TrafficPortion{};
   // Loading or unloading still to do, in steps; -1 = not started.
-  std::array<int32_t, kTrafficCapacity + 1> TrafficWorkTimer{};
+  TCountedRows<int32_t, kTrafficCapacity + 1, TrainChanges> TrafficWorkTimer{};
   // TTrafficType.
-  std::array<uint8_t, kTrafficCapacity + 1> TrafficType{};
+  TCountedRows<uint8_t, kTrafficCapacity + 1, TrainChanges> TrafficType{};
   int32_t TrafficCount = 0;
 };
 
 
 // Vehicle groups that travel as a unit (a "bit" to the player).
 struct TPortions {
-  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionArrival{};
-  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionTraffic{};
-  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionDeparture{};
+  TCountedRows<int32_t, kPortionCapacity + 1, TrainChanges> PortionArrival{};
+  TCountedRows<int32_t, kPortionCapacity + 1, TrainChanges> PortionTraffic{};
+  TCountedRows<int32_t, kPortionCapacity + 1, TrainChanges> PortionDeparture{};
   // 1..254 a road, 255..508 on its way into road n - 254, -n at place n.
-  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionRoad{};
+  TCountedRows<int32_t, kPortionCapacity + 1, TrainChanges> PortionRoad{};
   // Vehicles.
-  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionLength{};
+  TCountedRows<int32_t, kPortionCapacity + 1, TrainChanges> PortionLength{};
   // The physical chain of portions standing together; 0 ends it.
-  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionNextInChain{};
-  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionPrevInChain{};
+  TCountedRows<int32_t, kPortionCapacity + 1, TrainChanges> PortionNextInChain{};
+  TCountedRows<int32_t, kPortionCapacity + 1, TrainChanges> PortionPrevInChain{};
   // The departure's formation list.
-  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionNextOfDeparture{};
-  TCountedRows<int32_t, kPortionCapacity + 1, PortionChanges> PortionPrevOfDeparture{};
-  TCountedRows<TPortionState, kPortionCapacity + 1, PortionChanges> PortionState{};
+  TCountedRows<int32_t, kPortionCapacity + 1, TrainChanges> PortionNextOfDeparture{};
+  TCountedRows<int32_t, kPortionCapacity + 1, TrainChanges> PortionPrevOfDeparture{};
+  TCountedRows<TPortionState, kPortionCapacity + 1, TrainChanges> PortionState{};
   // Coupled to the next portion of its chain.
-  TCountedRows<bool, kPortionCapacity + 1, PortionChanges> PortionCoupled{};
+  TCountedRows<bool, kPortionCapacity + 1, TrainChanges> PortionCoupled{};
   int32_t PortionCount = 0;
 };
 
@@ -413,7 +438,7 @@ struct TPortions {
 struct TRoads {
   std::array<TRoadKind, kRoadEntryCount + 1> RoadKind{};
   // Counted with the slots: a reader that keeps the slots keeps these too.
-  TCountedRows<int32_t, kRoadEntryCount + 1, LocoSlotChanges> RoadSlotCount{};
+  TCountedRows<int32_t, kRoadEntryCount + 1, RoadChanges> RoadSlotCount{};
   // In vehicles.
   std::array<int32_t, kRoadEntryCount + 1> RoadLength{};
   // TPlace the road belongs to; 0 = none.
@@ -427,14 +452,14 @@ struct TRoads {
   // at end 1 (towards the lower-numbered places), slot 3 the inner and slot 4
   // the outer position at end 2. A shed road is a queue from slot 1; a loco
   // spot or turntable uses slot 1.
-  TCountedRows<std::array<int32_t, kLocoSlotCount + 1>, kRoadEntryCount + 1, LocoSlotChanges> RoadLocoSlots{};
+  TCountedRows<std::array<int32_t, kLocoSlotCount + 1>, kRoadEntryCount + 1, RoadChanges> RoadLocoSlots{};
   // Ends 1 and 2: the inner loco is coupled to the train.
   TCountedRows<std::array<bool, 3>, kRoadEntryCount + 1, RoadChanges> RoadEndCoupled{};
   // Ends 1 and 2: the outer loco is coupled to the inner one and moves with it.
-  std::array<std::array<bool, 3>, kRoadEntryCount + 1> RoadEndOuterCoupled{};
+  TCountedRows<std::array<bool, 3>, kRoadEntryCount + 1, RoadChanges> RoadEndOuterCoupled{};
   // Ends 1 and 2: steps until the train is rechecked after a coupling change.
-  TCountedRows<std::array<int32_t, 3>, kRoadEntryCount + 1, CouplingTimerChanges> RoadEndCoupleTimer{};
-  TCountedRows<std::array<int32_t, 3>, kRoadEntryCount + 1, CouplingTimerChanges> RoadEndOuterCoupleTimer{};
+  TCountedRows<std::array<int32_t, 3>, kRoadEntryCount + 1, RoadChanges> RoadEndCoupleTimer{};
+  TCountedRows<std::array<int32_t, 3>, kRoadEntryCount + 1, RoadChanges> RoadEndOuterCoupleTimer{};
   // What the occupants are is given by the states: an arrival (2), a
   // departure (3, 12), the head portion of a chain (1, 4), a traffic record (5).
   TCountedRows<int32_t, kRoadEntryCount + 1, RoadChanges> RoadOccupant{};
@@ -657,12 +682,7 @@ inline TArrivals Arrivals;
 inline TDepartures Departures;
 inline TTrafficGroups TrafficGroups;
 inline TPortions Portions;
-// The tables as only read: a read through one counts no change.
-inline const TPortions& ReadPortions = Portions;
-inline const TArrivals& ReadArrivals = Arrivals;
-inline const TDepartures& ReadDepartures = Departures;
 inline TRoads Roads;
-inline const TRoads& ReadRoads = Roads;
 
 inline TRouteElements RouteElements;
 inline TLocos Locos;
@@ -678,25 +698,3 @@ inline TAlerts Alerts;
 inline TLoopFlags Loop;
 inline TMoveCommand MoveCommand;
 inline TMoveFlags MoveFlags;
-
-// A road's loco slots, read without counting a change to the table.
-inline const std::array<int32_t, kLocoSlotCount + 1>& SlotsOfRoad(int32_t road) {
-  return std::as_const(Roads.RoadLocoSlots)[static_cast<size_t>(road)];
-}
-
-// Where a loco is (LocoLocation), read without counting a change.
-inline int32_t LocationOf(int32_t loco) { return std::as_const(Locos.LocoLocation)[static_cast<size_t>(loco)]; }
-
-// How many loco slots a road has, read without counting a change.
-inline int32_t SlotCountOf(int32_t road) { return std::as_const(Roads.RoadSlotCount)[static_cast<size_t>(road)]; }
-
-// The timers of the route elements, read without counting a change.
-inline const auto& ElementTimers() { return std::as_const(RouteElements.ElementTimer); }
-
-// A road's coupling timers, ends 1 and 2, read without counting a change.
-inline const std::array<int32_t, 3>& CoupleTimersOf(int32_t road) {
-  return std::as_const(Roads.RoadEndCoupleTimer)[static_cast<size_t>(road)];
-}
-inline const std::array<int32_t, 3>& OuterCoupleTimersOf(int32_t road) {
-  return std::as_const(Roads.RoadEndOuterCoupleTimer)[static_cast<size_t>(road)];
-}

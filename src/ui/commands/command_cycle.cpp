@@ -252,13 +252,13 @@ class TCommandPass {
     const int32_t road = MoveCommand.CurrentRoad;
     const int32_t approach = ApproachEntryOf(road);
     const TRoadKind kind = Roads.RoadKind[road];
-    const bool bare = ReadRoads.RoadOccupant[road] == 0 && !Origin.LocosAtEnd1() && !Origin.LocosAtEnd2();
-    const TRoadState state = ReadRoads.RoadState[road];
+    const bool bare = Roads.RoadOccupant[road] == 0 && !Origin.LocosAtEnd1() && !Origin.LocosAtEnd2();
+    const TRoadState state = Roads.RoadState[road];
     if (state == rsLocoArriving && bare && kind != rkShedRoad) MoveCommand.MoveFromApproach = true;
     bool holdsTrain = false;
     if (state == rsApproaching && bare) {
-      const int32_t item = ReadRoads.RoadOccupant[approach];
-      switch (ReadRoads.RoadState[approach]) {
+      const int32_t item = Roads.RoadOccupant[approach];
+      switch (Roads.RoadState[approach]) {
         case rsArrival:
           holdsTrain = true;
           ApproachingArrival(item, kind);
@@ -282,13 +282,13 @@ class TCommandPass {
     }
     if (!MoveCommand.MoveFromApproach) return;
     for (int32_t end = 1; end <= 2; ++end) {
-      Origin.Coupled[end] = ReadRoads.RoadEndCoupled[approach][end];
+      Origin.Coupled[end] = Roads.RoadEndCoupled[approach][end];
       Origin.OuterCoupled[end] = Roads.RoadEndOuterCoupled[approach][end];
     }
-    Origin.Item = ReadRoads.RoadOccupant[approach];
-    Origin.Item2 = ReadRoads.RoadOccupant2[approach];
-    Origin.State = ReadRoads.RoadState[approach];
-    Origin.State2 = ReadRoads.RoadState2[approach];
+    Origin.Item = Roads.RoadOccupant[approach];
+    Origin.Item2 = Roads.RoadOccupant2[approach];
+    Origin.State = Roads.RoadState[approach];
+    Origin.State2 = Roads.RoadState2[approach];
     if (Origin.State == rsArrival && IsPlatformOrLoop(kind) &&
         Arrivals.ArrAtPlace[Origin.Item] == Roads.RoadPlace[road]) {
       // An arrival at its own place moves on as the departure it wholly
@@ -304,7 +304,7 @@ class TCommandPass {
   void ApproachingArrival(int32_t a, TRoadKind kind) {
     const int32_t road = MoveCommand.CurrentRoad;
     const int32_t d = DepartureFormedByArrival(a);
-    const bool bookedOn = d > 0 && ReadArrivals.ArrTime[a] == Departures.DepTime[d];
+    const bool bookedOn = d > 0 && Arrivals.ArrTime[a] == Departures.DepTime[d];
     MoveCommand.IsThroughTrain = IsThroughPlace(Arrivals.ArrAtPlace[a]) && bookedOn;
     if (Arrivals.ArrAtPlace[a] != Roads.RoadPlace[road] || MoveCommand.IsThroughTrain ||
         (IsPlatformOrLoop(kind) && Arrivals.ArrType[a] > 8 && bookedOn)) {
@@ -315,8 +315,8 @@ class TCommandPass {
   void ApproachingDeparture(int32_t d, TRoadKind kind, int32_t approach) {
     const auto& dep = Departures;
     const int32_t a = ArrivalFormingDeparture(d);
-    MoveCommand.IsThroughTrain = IsThroughPlace(dep.DepFromPlace[d]) && a > 0 && ReadArrivals.ArrTime[a] == dep.DepTime[d];
-    if (ReadRoads.RoadOccupant2[approach] != 0) {
+    MoveCommand.IsThroughTrain = IsThroughPlace(dep.DepFromPlace[d]) && a > 0 && Arrivals.ArrTime[a] == dep.DepTime[d];
+    if (Roads.RoadOccupant2[approach] != 0) {
       MoveCommand.MoveFromApproach = false;
       return;
     }
@@ -334,7 +334,7 @@ class TCommandPass {
     if (Origin.Item == 0) return true;
     DescribeOriginRoad();
     const TShownContents shown = ShownOriginContents();
-    if (shown.State == rsArrival && ReadArrivals.ArrTime[shown.Item] < Clock.GameTime + 60 &&
+    if (shown.State == rsArrival && Arrivals.ArrTime[shown.Item] < Clock.GameTime + 60 &&
         Arrivals.ArrLoco[shown.Item] == kNoFixedLoco) {
       ReportWarning(" Arrival awaiting pending departure");
       return false;
@@ -451,8 +451,8 @@ class TCommandPass {
         OpenInfoPage(ipLocationContents);
         return false;
       case pcAssign:
-        if (ReadRoads.RoadState[from] == rsStock) {
-          AssignTrafficAtRoad(ReadRoads.RoadOccupant[from]);
+        if (Roads.RoadState[from] == rsStock) {
+          AssignTrafficAtRoad(Roads.RoadOccupant[from]);
         } else {
           WarnNotPossible();
         }
@@ -483,9 +483,9 @@ class TCommandPass {
     ShowRightHandText();
     const int32_t road = MoveCommand.CurrentRoad;
     const int32_t approach = ApproachEntryOf(road);
-    const TRoadState state = ReadRoads.RoadState[road];
-    const int32_t d = ReadRoads.RoadOccupant[approach];
-    if (state == rsApproaching && ReadRoads.RoadState[approach] == rsDeparture && Departures.DepType[d] < 6 &&
+    const TRoadState state = Roads.RoadState[road];
+    const int32_t d = Roads.RoadOccupant[approach];
+    if (state == rsApproaching && Roads.RoadState[approach] == rsDeparture && Departures.DepType[d] < 6 &&
         Departures.DepFromPlace[d] == Roads.RoadPlace[road]) {
       ReportWarning("This train calls at " + std::string(PlaceNames[Departures.DepFromPlace[d]]));
     } else if (state == rsApproaching || state == rsLocoArriving || state == rsThroughMove) {
@@ -537,10 +537,10 @@ class TCommandPass {
 
   bool OriginFree() {
     const int32_t road = MoveCommand.CurrentRoad;
-    const int32_t timer = ReadRoads.RoadTimer[road];
+    const int32_t timer = Roads.RoadTimer[road];
     if (timer == 0) return true;
     const TRoadKind kind = Roads.RoadKind[road];
-    const TRoadState state = ReadRoads.RoadState[road];
+    const TRoadState state = Roads.RoadState[road];
     const std::string oneAtATime = "Only one action at a time per section, please";
     if (kind == rkShedRoad) return Refuse(oneAtATime);
     if (kind == rkTurntable && state == rsTurning) {
@@ -549,7 +549,7 @@ class TCommandPass {
     }
     switch (state) {
       case rsArrival:
-        if (Arrivals.ArrAtPlace[ReadRoads.RoadOccupant[road]] != Roads.RoadPlace[road]) return Refuse(oneAtATime);
+        if (Arrivals.ArrAtPlace[Roads.RoadOccupant[road]] != Roads.RoadPlace[road]) return Refuse(oneAtATime);
         return MoveCommand.LocoCoupled ? Refuse("Please wait for the arrival to be ready") : true;
       case rsTrafficWork:
         return true;
@@ -578,8 +578,8 @@ class TCommandPass {
 
   bool DestinationFree() {
     const int32_t to = MoveCommand.TargetRoad;
-    const TRoadState state = ReadRoads.RoadState[to];
-    if (ReadRoads.RoadTimer[to] == 0 || state == rsArrival || state == rsTurning) return true;
+    const TRoadState state = Roads.RoadState[to];
+    if (Roads.RoadTimer[to] == 0 || state == rsArrival || state == rsTurning) return true;
     const TRoadKind kind = Roads.RoadKind[to];
     if (kind == rkExit || kind == rkRunningLine) {
       PenaliseRouteNotClear();
@@ -609,11 +609,11 @@ class TCommandPass {
     const int32_t end = Origin.SelectedEnd;
     if (end != 1 && end != 2) return true;
     const int32_t slot = Origin.SelectedSlot;
-    if (CoupleTimersOf(road)[end] != 0 && (slot == 2 || slot == 3)) {
-      ReportWarning(ReadRoads.RoadEndCoupled[road][end] ? "It is being coupled" : "It is being uncoupled");
+    if (Roads.RoadEndCoupleTimer[road][end] != 0 && (slot == 2 || slot == 3)) {
+      ReportWarning(Roads.RoadEndCoupled[road][end] ? "It is being coupled" : "It is being uncoupled");
       return false;
     }
-    if (OuterCoupleTimersOf(road)[end] != 0) {
+    if (Roads.RoadEndOuterCoupleTimer[road][end] != 0) {
       ReportError(Roads.RoadEndOuterCoupled[road][end] ? "It is being coupled" : "It is being uncoupled");
       return false;
     }
@@ -660,7 +660,7 @@ class TCommandPass {
     MoveCommand.MovingLocoSlot = Origin.SelectedSlot;
     if (Roads.RoadKind[from] == rkEntry && ArrivalNotYetHere(from)) return;
     if (ValidateMove(from, to, item_)) DispatchMove(from, to);
-    if (ElementTimers()[0] != 0) RouteElements.ElementTimer[0] = 0;
+    if (RouteElements.ElementTimer[0] != 0) RouteElements.ElementTimer.Write(0) = 0;
   }
 
   static bool Refuse(const std::string& text) {

@@ -27,30 +27,30 @@ constexpr int32_t kCouplingSteps = 3;
 bool LocoAtEnd(int32_t end) { return Origin.HasLoco(InnerSlot(end)) || Origin.HasLoco(OuterSlot(end)); }
 bool BothSlotsAtEnd(int32_t end) { return Origin.HasLoco(InnerSlot(end)) && Origin.HasLoco(OuterSlot(end)); }
 
-bool InnerIdle(int32_t end) { return CoupleTimersOf(Road())[end] == 0; }
-bool OuterIdle(int32_t end) { return OuterCoupleTimersOf(Road())[end] == 0; }
+bool InnerIdle(int32_t end) { return Roads.RoadEndCoupleTimer[Road()][end] == 0; }
+bool OuterIdle(int32_t end) { return Roads.RoadEndOuterCoupleTimer[Road()][end] == 0; }
 
 void SetInner(int32_t end, bool coupled) {
-  Roads.RoadEndCoupled[Road()][end] = coupled;
-  Roads.RoadEndCoupleTimer[Road()][end] = kCouplingSteps;
+  Roads.RoadEndCoupled.Write(Road())[end] = coupled;
+  Roads.RoadEndCoupleTimer.Write(Road())[end] = kCouplingSteps;
 }
 
 void SetOuter(int32_t end, bool coupled) {
-  Roads.RoadEndOuterCoupled[Road()][end] = coupled;
-  Roads.RoadEndOuterCoupleTimer[Road()][end] = kCouplingSteps;
+  Roads.RoadEndOuterCoupled.Write(Road())[end] = coupled;
+  Roads.RoadEndOuterCoupleTimer.Write(Road())[end] = kCouplingSteps;
 }
 
 // The checks Couple and Uncouple share; false when the command ends here.
 bool CouplingAllowed(bool uncoupling) {
   const int32_t road = Road();
   const TRoadKind kind = Roads.RoadKind[road];
-  const TRoadState st = ReadRoads.RoadState[road];
-  const int32_t item = ReadRoads.RoadOccupant[road];
+  const TRoadState st = Roads.RoadState[road];
+  const int32_t item = Roads.RoadOccupant[road];
   if (kind != rkPlatform && kind != rkLoop && kind != rkSiding) {
     ReportWarning("Coupling/uncoupling not allowed there");
     return false;
   }
-  if (ReadRoads.RoadTimer[road] != 0 && st != rsArrival && st != rsTrafficWork && st != rsTurning) {
+  if (Roads.RoadTimer[road] != 0 && st != rsArrival && st != rsTrafficWork && st != rsTurning) {
     ReportWarning("Only one action at a time per section, please");
     return false;
   }
@@ -85,7 +85,7 @@ bool CoupledUp(int32_t end, bool chainCoupled) {
 // passenger departure it completes (or the two), when due within 10 minutes.
 void FormCoupledStock() {
   const int32_t road = Road();
-  const int32_t head = ReadRoads.RoadOccupant[road];
+  const int32_t head = Roads.RoadOccupant[road];
   const int32_t length = PortionChainCount(head);
   const auto soonPassenger = [](int32_t d) {
     return Departures.DepTime[d] < Clock.GameTime + 10 && Departures.DepType[d] <= kLastPassengerType;
@@ -93,8 +93,8 @@ void FormCoupledStock() {
   const int32_t d = DepartureCompletedByChain(head);
   if (d != 0 && length == Departures.DepPortionCount[d] && soonPassenger(d)) {
     MarkDepartureFormed(d);
-    Roads.RoadState[road] = rsDeparture;
-    Roads.RoadOccupant[road] = d;
+    Roads.RoadState.Write(road) = rsDeparture;
+    Roads.RoadOccupant.Write(road) = d;
     SetDepartureRoad(d, road);
     return;
   }
@@ -106,32 +106,32 @@ void FormCoupledStock() {
   }
   MarkDepartureFormed(d);
   MarkDepartureFormed(d2);
-  Roads.RoadState[road] = rsDeparture;
-  Roads.RoadOccupant[road] = d;
-  Roads.RoadState2[road] = rsDeparture;
-  Roads.RoadOccupant2[road] = d2;
+  Roads.RoadState.Write(road) = rsDeparture;
+  Roads.RoadOccupant.Write(road) = d;
+  Roads.RoadState2.Write(road) = rsDeparture;
+  Roads.RoadOccupant2.Write(road) = d2;
   SetDepartureRoad(d, road);
   SetDepartureRoad(d2, road);
 }
 
 void CoupleAtEnd(int32_t end) {
   const int32_t road = Road();
-  const bool train = ReadRoads.RoadState[road] != rsEmpty;
-  if (!ReadRoads.RoadEndCoupled[road][end] && InnerIdle(end) && LocoAtEnd(end) && train) {
+  const bool train = Roads.RoadState[road] != rsEmpty;
+  if (!Roads.RoadEndCoupled[road][end] && InnerIdle(end) && LocoAtEnd(end) && train) {
     if (BothSlotsAtEnd(end) && !Roads.RoadEndOuterCoupled[road][end] && OuterIdle(end)) {
       // Which of the two to couple is the player's choice.
       OpenCouplingPage(road);
       return;
     }
     SetInner(end, true);
-    auto& slots = Roads.RoadLocoSlots[road];
-    if (slots[InnerSlot(end)] == 0) {
+    if (Roads.RoadLocoSlots[road][InnerSlot(end)] == 0) {
+      auto& slots = Roads.RoadLocoSlots.Write(road);
       slots[InnerSlot(end)] = slots[OuterSlot(end)];
       slots[OuterSlot(end)] = 0;
     }
-    if (ReadRoads.RoadState[road] == rsStock && ReadRoads.RoadState2[road] == rsEmpty) FormCoupledStock();
-    if (ReadRoads.RoadState2[road] == rsDeparture && end == 2) CheckDepartureReady(ReadRoads.RoadOccupant2[road], road);
-    if (ReadRoads.RoadState[road] == rsDeparture && end == 1) CheckDepartureReady(ReadRoads.RoadOccupant[road], road);
+    if (Roads.RoadState[road] == rsStock && Roads.RoadState2[road] == rsEmpty) FormCoupledStock();
+    if (Roads.RoadState2[road] == rsDeparture && end == 2) CheckDepartureReady(Roads.RoadOccupant2[road], road);
+    if (Roads.RoadState[road] == rsDeparture && end == 1) CheckDepartureReady(Roads.RoadOccupant[road], road);
     return;
   }
   if (BothSlotsAtEnd(end) && !Roads.RoadEndOuterCoupled[road][end] && OuterIdle(end)) {
@@ -147,14 +147,14 @@ bool SomethingToUncoupleAt(int32_t end) {
 
 void UncoupleAtEnd(int32_t end) {
   const int32_t road = Road();
-  if (ReadRoads.RoadEndCoupled[road][end] && InnerIdle(end)) {
+  if (Roads.RoadEndCoupled[road][end] && InnerIdle(end)) {
     if (Roads.RoadEndOuterCoupled[road][end] && OuterIdle(end)) {
       OpenCouplingPage(road);
       return;
     }
     SetInner(end, false);
-    if (ReadRoads.RoadState[road] == rsDeparture) CheckDepartureReady(ReadRoads.RoadOccupant[road], road);
-    if (ReadRoads.RoadState2[road] == rsDeparture) CheckDepartureReady(ReadRoads.RoadOccupant2[road], road);
+    if (Roads.RoadState[road] == rsDeparture) CheckDepartureReady(Roads.RoadOccupant[road], road);
+    if (Roads.RoadState2[road] == rsDeparture) CheckDepartureReady(Roads.RoadOccupant2[road], road);
     return;
   }
   // Mended: a link still being coupled is busy at end 2 as at end 1.
@@ -170,12 +170,12 @@ void UncoupleAtEnd(int32_t end) {
 void Couple() {
   if (!CouplingAllowed(false)) return;
   const int32_t road = Road();
-  const TRoadState st = ReadRoads.RoadState[road];
+  const TRoadState st = Roads.RoadState[road];
   if (!SomethingToCouple(st != rsEmpty)) {
     ReportWarning("Nothing to couple");
     return;
   }
-  const bool chainCoupled = st != rsStock || PortionChainAllCoupled(ReadRoads.RoadOccupant[road]);
+  const bool chainCoupled = st != rsStock || PortionChainAllCoupled(Roads.RoadOccupant[road]);
   if (CoupledUp(1, chainCoupled)) {
     CoupleAtEnd(2);
   } else if (CoupledUp(2, chainCoupled)) {
@@ -198,9 +198,9 @@ void Uncouple() {
     UncoupleAtEnd(2);
   } else if (!SomethingToUncoupleAt(2)) {
     UncoupleAtEnd(1);
-  } else if (ReadRoads.RoadState[road] == rsJoinedDeparture) {
+  } else if (Roads.RoadState[road] == rsJoinedDeparture) {
     UncoupleAtEnd(2);
-  } else if (ReadRoads.RoadState2[road] == rsJoinedDeparture) {
+  } else if (Roads.RoadState2[road] == rsJoinedDeparture) {
     UncoupleAtEnd(1);
   } else {
     OpenCouplingPage(road);
@@ -218,18 +218,18 @@ void TurnOnTurntable() {
     ReportWarning("The Shore Road turntable is too short to turn a " + std::string(LocoClassNames[locoClass]));
     return;
   }
-  if (ReadRoads.RoadTimer[road] != 0) {
+  if (Roads.RoadTimer[road] != 0) {
     WarnNotPossible();
     return;
   }
   // Two or three minutes.
-  Roads.RoadTimer[road] = (Random(2) + 2) * 3;
-  Roads.RoadState[road] = rsTurning;
+  Roads.RoadTimer.Write(road) = (Random(2) + 2) * 3;
+  Roads.RoadState.Write(road) = rsTurning;
 }
 
 void RunRound() {
   const int32_t road = Road();
-  if (ReadRoads.RoadOccupant[road] != 0 || ReadRoads.RoadState[road] != rsEmpty) {
+  if (Roads.RoadOccupant[road] != 0 || Roads.RoadState[road] != rsEmpty) {
     WarnNotPossible();
     return;
   }
@@ -241,11 +241,11 @@ void RunRound() {
     WarnNotPossible();
     return;
   }
-  Roads.RoadState[road] = rsLocoChangingEnds;
-  Roads.RoadTimer[road] = 2;
+  Roads.RoadState.Write(road) = rsLocoChangingEnds;
+  Roads.RoadTimer.Write(road) = 2;
   const int32_t approach = ApproachEntryOf(road);
   ClearRoad(approach);
-  auto& after = Roads.RoadLocoSlots[approach];
+  auto& after = Roads.RoadLocoSlots.Write(approach);
   // Mended: only the engines that run round leave their slots and whatever
   // stays keeps its own; an outer engine chosen from beside an uncoupled inner
   // one was kept in its slot as well and the inner one was dropped.
@@ -255,7 +255,7 @@ void RunRound() {
   if (MoveCommand.SecondLoco != 0) {
     after[InnerSlot(far)] = MoveCommand.SecondLoco;
     after[OuterSlot(far)] = MoveCommand.MovingLoco;
-    Roads.RoadEndOuterCoupled[approach][far] = true;
+    Roads.RoadEndOuterCoupled.Write(approach)[far] = true;
   } else {
     after[InnerSlot(far)] = MoveCommand.MovingLoco;
   }

@@ -254,15 +254,15 @@ void ComposeDepartureHint(int32_t a, int32_t d, int32_t loco, int32_t pilot) {
       Origin.Hint = " Water loco";
     }
   }
-  if (BankerRequired(d, kItemIsDeparture) && !ReadRoads.RoadEndCoupled[MoveCommand.CurrentRoad][2]) {
+  if (BankerRequired(d, kItemIsDeparture) && !Roads.RoadEndCoupled[MoveCommand.CurrentRoad][2]) {
     Origin.Hint = " Banker required";
   }
 }
 
 void Water() {
   const int32_t road = MoveCommand.CurrentRoad;
-  const TRoadState state = ReadRoads.RoadState[road];
-  if (ReadRoads.RoadTimer[road] != 0 && state != rsArrival && state != rsTurning) {
+  const TRoadState state = Roads.RoadState[road];
+  if (Roads.RoadTimer[road] != 0 && state != rsArrival && state != rsTurning) {
     WarnNotPossible();
     return;
   }
@@ -286,7 +286,7 @@ bool CanWaterLocoAtSlot(int32_t slot) {
   const int32_t road = MoveCommand.CurrentRoad;
   if (slot < 1 || slot > kLocoSlotCount) return false;
   const int32_t loco = LocoIndex(Roads.RoadLocoSlots[road][slot]);
-  const TRoadState state = ReadRoads.RoadState[road];
+  const TRoadState state = Roads.RoadState[road];
   return loco != 0 && Locos.LocoCondition[loco] == lcNeedsWater && !Locos.LocoWatering[loco] &&
          state != rsApproaching && state != rsLocoArriving;
 }

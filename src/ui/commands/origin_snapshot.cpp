@@ -15,19 +15,19 @@ int32_t SlotLoco(int32_t road, int32_t slot) {
 void TakeOriginSnapshot(int32_t road) {
   Origin = TOriginSnapshot{};
   Origin.Road = road;
-  Origin.State = ReadRoads.RoadState[road];
-  Origin.State2 = ReadRoads.RoadState2[road];
-  Origin.Item = ReadRoads.RoadOccupant[road];
-  Origin.Item2 = ReadRoads.RoadOccupant2[road];
+  Origin.State = Roads.RoadState[road];
+  Origin.State2 = Roads.RoadState2[road];
+  Origin.Item = Roads.RoadOccupant[road];
+  Origin.Item2 = Roads.RoadOccupant2[road];
   Origin.LocoCount = RoadLocoCount(road);
   for (int32_t slot = 1; slot <= 4; ++slot) Origin.Slot[slot] = SlotLoco(road, slot);
   const int32_t n = Origin.LocoCount;
-  if (Roads.RoadKind[road] == rkShedRoad && SlotCountOf(road) > 4 && n > 4) {
+  if (Roads.RoadKind[road] == rkShedRoad && Roads.RoadSlotCount[road] > 4 && n > 4) {
     Origin.Slot[3] = SlotLoco(road, n - 1);
     Origin.Slot[4] = SlotLoco(road, n);
   }
   for (int32_t end = 1; end <= 2; ++end) {
-    Origin.Coupled[end] = ReadRoads.RoadEndCoupled[road][end];
+    Origin.Coupled[end] = Roads.RoadEndCoupled[road][end];
     Origin.OuterCoupled[end] = Roads.RoadEndOuterCoupled[road][end];
   }
   Origin.SelectedSlot = kNoSlotChosen;

@@ -36,11 +36,11 @@ TShownContents ShownContents() {
   const int32_t approach = ApproachEntryOf(Road());
   if (shown.State == rsApproaching || shown.State == rsLocoArriving || shown.State == rsVacating) {
     const bool approaching = shown.State == rsApproaching;
-    shown.State = ReadRoads.RoadState[approach];
-    shown.State2 = ReadRoads.RoadState2[approach];
+    shown.State = Roads.RoadState[approach];
+    shown.State2 = Roads.RoadState2[approach];
     if (approaching) {
-      shown.Item = ReadRoads.RoadOccupant[approach];
-      shown.Item2 = ReadRoads.RoadOccupant2[approach];
+      shown.Item = Roads.RoadOccupant[approach];
+      shown.Item2 = Roads.RoadOccupant2[approach];
     }
   }
   if (shown.State == rsTurning) shown.State = rsDeparture;
@@ -57,7 +57,7 @@ void ClearDescriptionRow() {
 }
 
 void DescribeColliery() {
-  const int32_t t = ReadRoads.RoadTimer[Road()];
+  const int32_t t = Roads.RoadTimer[Road()];
   if (t == 0) {
     WriteText("Waiting for empties");
   } else if (t < 200) {
@@ -96,8 +96,8 @@ void DescribeArrival(int32_t a) {
     WriteText("P ");
     UseNormalColours();
   }
-  const int32_t t = ReadRoads.RoadTimer[road];
-  if (t > 0 && arr.ArrAtPlace[a] == Roads.RoadPlace[road] && ReadRoads.RoadState[road] == rsArrival) {
+  const int32_t t = Roads.RoadTimer[road];
+  if (t > 0 && arr.ArrAtPlace[a] == Roads.RoadPlace[road] && Roads.RoadState[road] == rsArrival) {
     Origin.RightText = "Will be ready in " + MinutesText(t);
   }
   if (arr.ArrType[a] == 8 && d == 0) {
@@ -123,7 +123,7 @@ void DescribeArrival(int32_t a) {
   WriteTrainName(arr.ArrTrainName[a]);
   if (d != 0 && arr.ArrPilot[a] != 0 && Departures.DepPilot[d] == 0) {
     const TRoadKind kind = Roads.RoadKind[road];
-    if (kind == rkEntry || kind == rkRunningLine || ReadRoads.RoadTimer[road] != 0 ||
+    if (kind == rkEntry || kind == rkRunningLine || Roads.RoadTimer[road] != 0 ||
         Roads.RoadLocoSlots[road][4] != 0) {
       Origin.Hint = " Remove pilot";
     }
@@ -203,8 +203,8 @@ void WriteHint() {
 
 void SetArrivingRightText() {
   const int32_t road = Road();
-  const int32_t t = ReadRoads.RoadTimer[road];
-  const TRoadState state = ReadRoads.RoadState[road];
+  const int32_t t = Roads.RoadTimer[road];
+  const TRoadState state = Roads.RoadState[road];
   if (IsTrainBerth(Roads.RoadKind[road]) && t > 0 &&
       (state == rsApproaching || state == rsLocoArriving || state == rsThroughMove)) {
     Origin.RightText = "Will reach " + Roads.RoadCode[road] + " in " + MinutesText(t);

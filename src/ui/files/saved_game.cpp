@@ -94,26 +94,13 @@ struct TSavedGame {
   TReturningLocos ReturningLocos;
 };
 
+// The running game copied into a new record: copying writes none of the
+// running tables, so saving a game changes nothing a kept answer stands on.
 std::unique_ptr<TSavedGame> CaptureRunningGame() {
-  auto g = std::make_unique<TSavedGame>();
-  g->Scoring = Scoring;
-  g->Clock = Clock;
-  g->Session = Session;
-  g->Speed = Settings.Speed;
-  g->LogOn = Settings.LogOn;
-  g->AutoSaveOn = Settings.AutoSaveOn;
-  g->Arrivals = Arrivals;
-  g->Departures = Departures;
-  g->TrafficGroups = TrafficGroups;
-  g->Portions = Portions;
-  g->Roads = Roads;
-  g->RouteElements = RouteElements;
-  g->Locos = Locos;
-  g->Places = Places;
-  g->LocoNeeds = LocoNeeds;
-  g->LightEngineDeps = LightEngineDeps;
-  g->ReturningLocos = ReturningLocos;
-  return g;
+  return std::unique_ptr<TSavedGame>(new TSavedGame{Scoring, Clock, Session, Settings.Speed, Settings.LogOn,
+                                                    Settings.AutoSaveOn, Arrivals, Departures, TrafficGroups,
+                                                    Portions, Roads, RouteElements, Locos, Places, LocoNeeds,
+                                                    LightEngineDeps, ReturningLocos});
 }
 
 // LogOn stays the running game's setting.
@@ -163,6 +150,11 @@ class TSaveWriter {
     inLine_ = true;
   }
   void Count(int32_t /*count*/, int32_t /*capacity*/) {}
+  // Row i of a counted table, read.
+  template <class Table>
+  static const auto& At(const Table& table, size_t i) {
+    return table[i];
+  }
   void EndLine() {
     text_ += "\r\n";
     inLine_ = false;
@@ -207,6 +199,12 @@ class TLoadReader {
 
   void Count(int32_t count, int32_t capacity) {
     if (count < 0 || count > capacity) throw TFormatFault{};
+  }
+
+  // Row i of a counted table, to be read into.
+  template <class Table>
+  static auto& At(Table& table, size_t i) {
+    return table.Write(i);
   }
 
   // After the last number of a line only blanks may follow.
@@ -329,71 +327,71 @@ void TransferGame(Io& io, TSavedGame& g) {
 
   TArrivals& ar = g.Arrivals;
   for (int32_t a = 1; a <= ar.ArrivalCount; ++a) {
-    io.Text(ar.ArrCode[a], kTrainCodeLength);
+    io.Text(io.At(ar.ArrCode, a), kTrainCodeLength);
     io.EndLine();
-    io.Int(ar.ArrTime[a], 5);
-    io.Int(ar.ArrDelay[a], 5);
-    io.Int(ar.ArrLoco[a], 4);
-    io.Int(ar.ArrPilot[a], 4);
-    io.Int(ar.ArrLocoCond[a], 4);
-    io.Int(ar.ArrFromPlace[a], 4);
-    io.Int(ar.ArrAtPlace[a], 4);
-    io.Int(ar.ArrCoaches[a], 4);
-    io.Int(ar.ArrType[a], 3);
-    io.Int(ar.ArrFirstPortion[a], 5);
-    io.Text(ar.ArrFromName[a], kPlaceTextLength);
+    io.Int(io.At(ar.ArrTime, a), 5);
+    io.Int(io.At(ar.ArrDelay, a), 5);
+    io.Int(io.At(ar.ArrLoco, a), 4);
+    io.Int(io.At(ar.ArrPilot, a), 4);
+    io.Int(io.At(ar.ArrLocoCond, a), 4);
+    io.Int(io.At(ar.ArrFromPlace, a), 4);
+    io.Int(io.At(ar.ArrAtPlace, a), 4);
+    io.Int(io.At(ar.ArrCoaches, a), 4);
+    io.Int(io.At(ar.ArrType, a), 3);
+    io.Int(io.At(ar.ArrFirstPortion, a), 5);
+    io.Text(io.At(ar.ArrFromName, a), kPlaceTextLength);
     io.EndLine();
   }
 
   TDepartures& de = g.Departures;
   for (int32_t d = 1; d <= de.DepartureCount; ++d) {
-    io.Text(de.DepCode[d], kTrainCodeLength);
+    io.Text(io.At(de.DepCode, d), kTrainCodeLength);
     io.EndLine();
-    io.Int(de.DepTime[d], 5);
-    io.Int(de.DepFromPlace[d], 4);
-    io.Int(de.DepToPlace[d], 4);
-    io.Int(de.DepState[d], 2);
-    io.Int(de.DepRoad[d], 5);
-    io.Int(de.DepLoad[d], 4);
-    io.Int(de.DepLoco[d], 4);
-    io.Int(de.DepPilot[d], 4);
-    io.Int(de.DepPortionCount[d], 3);
-    io.Int(de.DepLateAllowance[d], 4);
-    io.Int(de.DepReturnArrival[d], 7);
-    io.Int(de.DepReturnArrival2[d], 7);
-    io.Int(de.DepFirstPortion[d], 5);
-    io.Int(de.DepType[d], 3);
-    io.Text(de.DepDestName[d], kPlaceTextLength);
+    io.Int(io.At(de.DepTime, d), 5);
+    io.Int(io.At(de.DepFromPlace, d), 4);
+    io.Int(io.At(de.DepToPlace, d), 4);
+    io.Int(io.At(de.DepState, d), 2);
+    io.Int(io.At(de.DepRoad, d), 5);
+    io.Int(io.At(de.DepLoad, d), 4);
+    io.Int(io.At(de.DepLoco, d), 4);
+    io.Int(io.At(de.DepPilot, d), 4);
+    io.Int(io.At(de.DepPortionCount, d), 3);
+    io.Int(io.At(de.DepLateAllowance, d), 4);
+    io.Int(io.At(de.DepReturnArrival, d), 7);
+    io.Int(io.At(de.DepReturnArrival2, d), 7);
+    io.Int(io.At(de.DepFirstPortion, d), 5);
+    io.Int(io.At(de.DepType, d), 3);
+    io.Text(io.At(de.DepDestName, d), kPlaceTextLength);
     io.EndLine();
-    io.Text(de.DepSpareCode[d], kSpareCodeLength);
+    io.Text(io.At(de.DepSpareCode, d), kSpareCodeLength);
     io.EndLine();
   }
 
   TTrafficGroups& tr = g.TrafficGroups;
   for (int32_t t = 1; t <= tr.TrafficCount; ++t) {
-    io.Int(tr.TrafficPlace[t], 3);
-    io.Int(tr.TrafficDeparture[t], 5);
-    io.Int(tr.TrafficPortion[t], 5);
-    io.Int(tr.TrafficWorkTimer[t], 6);
-    io.Int(tr.TrafficVehicles[t], 4);
-    io.Int(tr.TrafficType[t], 3);
-    io.Text(tr.TrafficCode[t], kTrainCodeLength);
+    io.Int(io.At(tr.TrafficPlace, t), 3);
+    io.Int(io.At(tr.TrafficDeparture, t), 5);
+    io.Int(io.At(tr.TrafficPortion, t), 5);
+    io.Int(io.At(tr.TrafficWorkTimer, t), 6);
+    io.Int(io.At(tr.TrafficVehicles, t), 4);
+    io.Int(io.At(tr.TrafficType, t), 3);
+    io.Text(io.At(tr.TrafficCode, t), kTrainCodeLength);
     io.EndLine();
   }
 
   TPortions& po = g.Portions;
   for (int32_t p = 1; p <= po.PortionCount; ++p) {
-    io.Int(po.PortionArrival[p], 5);
-    io.Int(po.PortionTraffic[p], 5);
-    io.Int(po.PortionDeparture[p], 5);
-    io.Int(po.PortionRoad[p], 5);
-    io.Int(po.PortionLength[p], 4);
-    io.Int(po.PortionNextInChain[p], 5);
-    io.Int(po.PortionPrevInChain[p], 5);
-    io.Int(po.PortionNextOfDeparture[p], 5);
-    io.Int(po.PortionPrevOfDeparture[p], 5);
-    io.Int(po.PortionState[p], 3);
-    io.Int(po.PortionCoupled[p], 3);
+    io.Int(io.At(po.PortionArrival, p), 5);
+    io.Int(io.At(po.PortionTraffic, p), 5);
+    io.Int(io.At(po.PortionDeparture, p), 5);
+    io.Int(io.At(po.PortionRoad, p), 5);
+    io.Int(io.At(po.PortionLength, p), 4);
+    io.Int(io.At(po.PortionNextInChain, p), 5);
+    io.Int(io.At(po.PortionPrevInChain, p), 5);
+    io.Int(io.At(po.PortionNextOfDeparture, p), 5);
+    io.Int(io.At(po.PortionPrevOfDeparture, p), 5);
+    io.Int(io.At(po.PortionState, p), 3);
+    io.Int(io.At(po.PortionCoupled, p), 3);
     io.EndLine();
   }
 
@@ -401,23 +399,23 @@ void TransferGame(Io& io, TSavedGame& g) {
   TRoads& ro = g.Roads;
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
     for (int32_t end = 1; end <= 2; ++end) {
-      io.Int(ro.RoadEndCoupleTimer[r][end], 3);
-      io.Int(ro.RoadEndCoupled[r][end], 2);
-      io.Int(ro.RoadEndOuterCoupleTimer[r][end], 3);
-      io.Int(ro.RoadEndOuterCoupled[r][end], 2);
+      io.Int(io.At(ro.RoadEndCoupleTimer, r)[end], 3);
+      io.Int(io.At(ro.RoadEndCoupled, r)[end], 2);
+      io.Int(io.At(ro.RoadEndOuterCoupleTimer, r)[end], 3);
+      io.Int(io.At(ro.RoadEndOuterCoupled, r)[end], 2);
     }
-    for (int32_t k = 1; k <= kLocoSlotCount; ++k) io.Int(ro.RoadLocoSlots[r][k], 4);
-    io.Int(ro.RoadOccupant[r], 5);
-    io.Int(ro.RoadOccupant2[r], 5);
-    io.Int(ro.RoadTimer[r], 6);
+    for (int32_t k = 1; k <= kLocoSlotCount; ++k) io.Int(io.At(ro.RoadLocoSlots, r)[k], 4);
+    io.Int(io.At(ro.RoadOccupant, r), 5);
+    io.Int(io.At(ro.RoadOccupant2, r), 5);
+    io.Int(io.At(ro.RoadTimer, r), 6);
     io.Int(ro.RoadLength[r], 4);
-    io.Int(ro.RoadState[r], 3);
-    io.Int(ro.RoadState2[r], 3);
+    io.Int(io.At(ro.RoadState, r), 3);
+    io.Int(io.At(ro.RoadState2, r), 3);
     io.EndLine();
   }
 
   for (int32_t e = 1; e <= kRouteElementCount; ++e) {
-    io.Int(g.RouteElements.ElementTimer[e], 4);
+    io.Int(io.At(g.RouteElements.ElementTimer, e), 4);
     io.EndLine();
   }
   io.Int(g.RouteElements.StaffTimer[1], 5);
@@ -441,7 +439,7 @@ void TransferGame(Io& io, TSavedGame& g) {
   for (int32_t l = 1; l <= lo.LocoCount; ++l) {
     io.Int(lo.LocoDiagram[l], 4);
     io.Int(lo.LocoCondition[l], 3);
-    io.Int(lo.LocoLocation[l], 5);
+    io.Int(io.At(lo.LocoLocation, l), 5);
     io.Int(lo.LocoClass[l], 3);
     io.Int(lo.LocoArrivalDelay[l], 5);
     io.Int(lo.LocoServiceTimer[l], 7);
@@ -692,23 +690,23 @@ bool AutoSaveFailureReported = false;
 void MoveTrainOffOldSiding() {
   const int32_t from = kOldSidingRoad;
   const int32_t to = kSidingRoad;
-  if (ReadRoads.RoadState[from] == rsEmpty) return;
+  if (Roads.RoadState[from] == rsEmpty) return;
   // Mended: the train's portions and its departure kept naming road 91, so
   // the stock stood on one road and said it stood on another.
   for (int32_t p = 1; p <= Portions.PortionCount; ++p) {
-    if (Portions.PortionRoad[p] == from) Portions.PortionRoad[p] = to;
+    if (Portions.PortionRoad[p] == from) Portions.PortionRoad.Write(p) = to;
   }
   for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
-    if (Departures.DepRoad[d] == from) Departures.DepRoad[d] = to;
+    if (Departures.DepRoad[d] == from) Departures.DepRoad.Write(d) = to;
   }
-  Roads.RoadState[to] = ReadRoads.RoadState[from];
-  Roads.RoadOccupant[to] = ReadRoads.RoadOccupant[from];
-  Roads.RoadLocoSlots[to] = Roads.RoadLocoSlots[from];
-  for (int32_t end = 1; end <= 2; ++end) Roads.RoadEndCoupled[to][end] = ReadRoads.RoadEndCoupled[from][end];
-  Roads.RoadState[from] = rsEmpty;
-  Roads.RoadOccupant[from] = 0;
-  for (int32_t k = 1; k <= 4; ++k) Roads.RoadLocoSlots[from][k] = 0;
-  for (int32_t end = 1; end <= 2; ++end) Roads.RoadEndCoupled[from][end] = false;
+  Roads.RoadState.Write(to) = Roads.RoadState[from];
+  Roads.RoadOccupant.Write(to) = Roads.RoadOccupant[from];
+  Roads.RoadLocoSlots.Write(to) = Roads.RoadLocoSlots[from];
+  for (int32_t end = 1; end <= 2; ++end) Roads.RoadEndCoupled.Write(to)[end] = Roads.RoadEndCoupled[from][end];
+  Roads.RoadState.Write(from) = rsEmpty;
+  Roads.RoadOccupant.Write(from) = 0;
+  for (int32_t k = 1; k <= 4; ++k) Roads.RoadLocoSlots.Write(from)[k] = 0;
+  for (int32_t end = 1; end <= 2; ++end) Roads.RoadEndCoupled.Write(from)[end] = false;
 }
 
 bool RefuseFile(const char* why) {
@@ -784,7 +782,7 @@ bool LoadGame() {
     return RefuseFile(kNotInFormat);
   }
   for (int32_t d = 1; d <= g->Departures.DepartureCount; ++d) {
-    if (g->Departures.DepDestName[d] == "spare") g->Departures.DepState[d] = dsGone;
+    if (g->Departures.DepDestName[d] == "spare") g->Departures.DepState.Write(d) = dsGone;
   }
 
   // The loaded game is put in place as it will run, judged by the rules that

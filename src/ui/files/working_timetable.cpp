@@ -63,7 +63,7 @@ void WriteWttLoco(TextFile& file, int32_t l) {
 }
 
 void WritePartOf(TextFile& file, int32_t d) {
-  if (ReadDepartures.DepPortionCount[d] > 1) file.Write("part of ");
+  if (Departures.DepPortionCount[d] > 1) file.Write("part of ");
 }
 
 }  // namespace
@@ -83,8 +83,8 @@ void WriteWttDepartureTimeDest(TextFile& file, int32_t d) {
 
 void WriteWttPortionText(TextFile& file, int32_t p) {
   WriteWttSpaces(file, 4);
-  const int32_t t = ReadPortions.PortionTraffic[p];
-  const int32_t d = ReadPortions.PortionDeparture[p];
+  const int32_t t = Portions.PortionTraffic[p];
+  const int32_t d = Portions.PortionDeparture[p];
   if (t != 0) {
     const uint8_t type = TrafficGroups.TrafficType[t];
     file.Write(std::string(TrafficTypeNames[type]));
@@ -123,19 +123,19 @@ void WriteWttArrivalsFrom(TextFile& file, int32_t place) {
   }
   for (int32_t a = first; a <= Places.PlaceLastArrival[place]; ++a) {
     // ArrTime 0: the train does not run today.
-    if (ReadArrivals.ArrTime[a] == 0 || ReadArrivals.ArrTime[a] >= Clock.SessionEndTime + 30) continue;
+    if (Arrivals.ArrTime[a] == 0 || Arrivals.ArrTime[a] >= Clock.SessionEndTime + 30) continue;
     if (WorkingTimetable.WttNothingWritten) {
       file.WriteLn("Arrivals from " + name);
       file.WriteLn("Time  From         At             Type               Becomes  ");
       WorkingTimetable.WttNothingWritten = false;
     }
     const std::string_view at = PlaceNames[Arrivals.ArrAtPlace[a]].substr(0, 13);
-    file.Write(Time(ReadArrivals.ArrTime[a]) + " " + Filled(Arrivals.ArrFromName[a], 13) + Filled(at, 15));
+    file.Write(Time(Arrivals.ArrTime[a]) + " " + Filled(Arrivals.ArrFromName[a], 13) + Filled(at, 15));
     WriteWttTrainType(file, Arrivals.ArrType[a]);
     if (Arrivals.ArrType[a] != kLightEngineType) {
       WriteWttSpaces(file, 2);
-      const int32_t head = ReadArrivals.ArrFirstPortion[a];
-      if (ReadPortions.PortionDeparture[head] == 0 && ReadPortions.PortionTraffic[head] < kFirstRealTraffic) {
+      const int32_t head = Arrivals.ArrFirstPortion[a];
+      if (Portions.PortionDeparture[head] == 0 && Portions.PortionTraffic[head] < kFirstRealTraffic) {
         file.Write("     Empty stock to sidings");
       } else {
         ForEachPortionInChain(head, [&](int32_t p) {
@@ -158,16 +158,16 @@ void WriteWttFormedFrom(TextFile& file, int32_t d) {
   ForEachPortionOfDeparture(d, [&](int32_t p) {
     if (!firstLine) WriteWttSpaces(file, 53);
     firstLine = false;
-    const int32_t a = ReadPortions.PortionArrival[p];
-    const int32_t t = ReadPortions.PortionTraffic[p];
+    const int32_t a = Portions.PortionArrival[p];
+    const int32_t t = Portions.PortionTraffic[p];
     if (DepartureFormedByArrival(a) > 0) {
-      file.Write(Time(ReadArrivals.ArrTime[a]) + " from " + Arrivals.ArrFromName[a]);
-    } else if (t != 0 && ReadPortions.PortionState[p] == psBeingWorked) {
+      file.Write(Time(Arrivals.ArrTime[a]) + " from " + Arrivals.ArrFromName[a]);
+    } else if (t != 0 && Portions.PortionState[p] == psBeingWorked) {
       file.Write(std::string(TrafficTypeNames[TrafficGroups.TrafficType[t]]) + " at " +
                  std::string(PlaceNames[TrafficGroups.TrafficPlace[t]]));
     } else if (a != 0) {
       if (t != 0) file.Write(std::string(TrafficTypeNames[TrafficGroups.TrafficType[t]]) + ", ");
-      file.Write("off " + Time(ReadArrivals.ArrTime[a]) + " from " + Arrivals.ArrFromName[a]);
+      file.Write("off " + Time(Arrivals.ArrTime[a]) + " from " + Arrivals.ArrFromName[a]);
     } else {
       file.Write(Departures.DepType[d] <= kLastPassengerType ? "Empty stock" : "Overnight traffic");
     }
@@ -180,7 +180,7 @@ bool WriteWttDeparturesFrom(TextFile& file, int32_t place) {
   bool listed = false;
   for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
     // Traffic pseudo-departures have no time (2880) and so stay out too.
-    if (ReadDepartures.DepState[d] == dsGone || Departures.DepTime[d] >= Clock.SessionEndTime + 30 ||
+    if (Departures.DepState[d] == dsGone || Departures.DepTime[d] >= Clock.SessionEndTime + 30 ||
         Departures.DepFromPlace[d] != place || IsPilotDuty(d)) {
       continue;
     }
@@ -202,10 +202,10 @@ bool WriteWttDeparturesFrom(TextFile& file, int32_t place) {
     }
     const int32_t a = ArrivalFormingDeparture(d);
     if (a > 0) {
-      file.Write(Time(ReadArrivals.ArrTime[a]) + " " + Arrivals.ArrFromName[a]);
+      file.Write(Time(Arrivals.ArrTime[a]) + " " + Arrivals.ArrFromName[a]);
       WriteWttSpaces(file, 6);
       file.WriteLn();
-    } else if (ReadDepartures.DepFirstPortion[d] != 0) {
+    } else if (Departures.DepFirstPortion[d] != 0) {
       WriteWttFormedFrom(file, d);
     } else {
       file.WriteLn();

@@ -100,7 +100,7 @@ void WritePanelLateness(int32_t a) {
     WriteBlanks(9);
     return;
   }
-  const int32_t l = ShownLateness(ReadArrivals.ArrDelay[a], ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a]);
+  const int32_t l = ShownLateness(Arrivals.ArrDelay[a], Arrivals.ArrTime[a] + Arrivals.ArrDelay[a]);
   if (l == 0) {
     W(" On time ");
     return;
@@ -115,8 +115,8 @@ void WritePanelNext(int32_t a, int32_t d) {
     return;
   }
   W("Next: ");
-  const int32_t p = ReadArrivals.ArrFirstPortion[a];
-  const int32_t t = ReadPortions.PortionTraffic[p];
+  const int32_t p = Arrivals.ArrFirstPortion[a];
+  const int32_t t = Portions.PortionTraffic[p];
   if (d == 0 && (p == 0 || (t != 0 && TrafficGroups.TrafficType[t] == 0))) {
     W("Empty stock");
   } else if (d > 0) {
@@ -134,14 +134,14 @@ void WritePanelNext(int32_t a, int32_t d) {
 // time from the edge of the area.
 void WritePanelApproach(int32_t a, int32_t from, int32_t approach) {
   const bool validPlace = from >= 1 && from <= kLastPlace;
-  const int32_t expected = ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a];
-  if (!validPlace || ReadRoads.RoadOccupant[Places.PlaceEntryRoad[from]] != a ||
+  const int32_t expected = Arrivals.ArrTime[a] + Arrivals.ArrDelay[a];
+  if (!validPlace || Roads.RoadOccupant[Places.PlaceEntryRoad[from]] != a ||
       expected >= Clock.GameTime + approach + 2) {
     WriteBlanks(kPanelWidth);
     return;
   }
   const TApproachTextRow* texts = ApproachTextsOf(from);
-  if (ElementTimers()[Places.PlaceEntryElement[from]] != 0) {
+  if (RouteElements.ElementTimer[Places.PlaceEntryElement[from]] != 0) {
     SetTextColour(kGreen);
     W("Signalled into area     ");
   } else if (expected < Clock.GameTime + approach) {
@@ -168,13 +168,13 @@ void WriteWhatItForms(int32_t a, int32_t d) {
     W(" " + Departures.DepDestName[d]);
     return;
   }
-  const int32_t p = ReadArrivals.ArrFirstPortion[a];
+  const int32_t p = Arrivals.ArrFirstPortion[a];
   if (p == 0) {
     W("Multiple portions");
     return;
   }
-  const int32_t dep = ReadPortions.PortionDeparture[p];
-  const int32_t t = ReadPortions.PortionTraffic[p];
+  const int32_t dep = Portions.PortionDeparture[p];
+  const int32_t t = Portions.PortionTraffic[p];
   // Traffic 1 is the day's dummy traffic: the stock carries nothing.
   if (dep == 0 && t < 2) {
     W("ECS to carriage sidings");
@@ -192,7 +192,7 @@ void WriteWhatItForms(int32_t a, int32_t d) {
 }
 
 void WriteDetailLateness(int32_t a, int32_t lateness, int32_t expected) {
-  if (ReadArrivals.ArrTime[a] > Clock.GameTime + kLatenessHorizon) {
+  if (Arrivals.ArrTime[a] > Clock.GameTime + kLatenessHorizon) {
     WriteBlanks(10);
     return;
   }
@@ -209,7 +209,7 @@ void WriteArrivalLine(int32_t col, int32_t r, int32_t a, int32_t lateness, int32
   const int32_t d = DepartureFormedByArrival(a);
   GotoCell(col, r);
   UseHighlightColours();
-  WriteTimetableTime(ReadArrivals.ArrTime[a]);
+  WriteTimetableTime(Arrivals.ArrTime[a]);
   const std::string_view at = PlaceNameOf(Arrivals.ArrAtPlace[a]);
   W(" at ");
   W(at);
@@ -229,7 +229,7 @@ void WriteArrivalLine(int32_t col, int32_t r, int32_t a, int32_t lateness, int32
 // Whether a running arrival of place is still to come in its queue (the
 // passenger and the freight queue each have their next arrival).
 bool ShownOnDetailPage(int32_t a, int32_t place) {
-  if (ReadArrivals.ArrTime[a] == 0 || ReadArrivals.ArrTime[a] >= Clock.SessionEndTime + 60) return false;
+  if (Arrivals.ArrTime[a] == 0 || Arrivals.ArrTime[a] >= Clock.SessionEndTime + 60) return false;
   const int32_t next = Arrivals.ArrType[a] <= kLastPassengerType ? Places.PlaceNextPassArrival[place]
                                                                    : Places.PlaceNextFreightArrival[place];
   return next != 0 && a >= next;
@@ -374,10 +374,10 @@ void DrawArrivalsSummary() {
 
   // The panel at row 25 blanks down to the status line, which is written
   // again below.
-  DrawArrivalSummaryPanel(1, 5, ReadRoads.RoadOccupant[5], "AL");
-  DrawArrivalSummaryPanel(1, 15, ReadRoads.RoadOccupant[1], "DU");
-  DrawArrivalSummaryPanel(1, 25, ReadRoads.RoadOccupant[3], "PM");
-  DrawArrivalSummaryPanel(51, 5, ReadRoads.RoadOccupant[251], "LA");
+  DrawArrivalSummaryPanel(1, 5, Roads.RoadOccupant[5], "AL");
+  DrawArrivalSummaryPanel(1, 15, Roads.RoadOccupant[1], "DU");
+  DrawArrivalSummaryPanel(1, 25, Roads.RoadOccupant[3], "PM");
+  DrawArrivalSummaryPanel(51, 5, Roads.RoadOccupant[251], "LA");
 
   UseNoticeColours();
   GotoCell(1, 3);
@@ -403,7 +403,7 @@ void DrawArrivalSummaryPanel(int32_t col, int32_t row, int32_t arrival, const st
   // An entry road's occupant read from a damaged saved game counts as none.
   const int32_t a = IsArrival(arrival) ? arrival : 0;
   const int32_t l = Arrivals.ArrLoco[a];
-  if (a == 0 || ReadArrivals.ArrTime[a] >= Clock.GameTime + 61 || l == kNoLoco || l == kNoFixedLoco) {
+  if (a == 0 || Arrivals.ArrTime[a] >= Clock.GameTime + 61 || l == kNoLoco || l == kNoFixedLoco) {
     WriteNothingExpected(col, row);
     return;
   }
@@ -416,14 +416,14 @@ void DrawArrivalSummaryPanel(int32_t col, int32_t row, int32_t arrival, const st
   SetTextColour(kGreen);
   W("Next " + lineCode + " arr. exp: ");
   // When the train reaches the edge of the area.
-  WriteTimetableTime(ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] - approach);
+  WriteTimetableTime(Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] - approach);
 
   GotoCell(col, row + 1);
   UseNormalColours();
   W("Due at ");
   W(PlaceNameOf(Arrivals.ArrAtPlace[a]));
   W(" ");
-  WriteTimetableTime(ReadArrivals.ArrTime[a]);
+  WriteTimetableTime(Arrivals.ArrTime[a]);
 
   GotoCell(col, row + 2);
   UseHighlightColours();
@@ -492,8 +492,8 @@ void DrawArrivalsFromPlace(int32_t col, int32_t row, int32_t rows, int32_t place
     int32_t prev = std::numeric_limits<int32_t>::min() / 2;
     for (int32_t a = FirstQueuedArrival(place); a != 0 && a <= last && r <= row + rows; ++a) {
       if (!ShownOnDetailPage(a, place)) continue;
-      int32_t lateness = ReadArrivals.ArrDelay[a];
-      int32_t expected = ReadArrivals.ArrTime[a] + lateness;
+      int32_t lateness = Arrivals.ArrDelay[a];
+      int32_t expected = Arrivals.ArrTime[a] + lateness;
       if (prev + kArrivalSpacing > expected) {
         lateness += prev + kArrivalSpacing - expected;
         expected = prev + kArrivalSpacing;

@@ -52,14 +52,14 @@ void WriteLocoLine(int32_t loco) {
 void WriteStateDigit(int32_t s) { W("Train type " + std::string(1, static_cast<char>('0' + s))); }
 
 void WriteFirstOccupant(int32_t road, int32_t& line) {
-  const TRoadState s = ReadRoads.RoadState[road];
-  const int32_t o = ReadRoads.RoadOccupant[road];
+  const TRoadState s = Roads.RoadState[road];
+  const int32_t o = Roads.RoadOccupant[road];
   InfoNormalColours();
   InfoGotoColRow(7, line);
   InfoHalfLineDown();
   switch (s) {
     case rsArrival:
-      InfoWriteTime(ReadArrivals.ArrTime[o]);
+      InfoWriteTime(Arrivals.ArrTime[o]);
       W(" arrival at ");
       W(PlaceNameOf(Arrivals.ArrAtPlace[o]));
       W(" from " + Arrivals.ArrFromName[o] + " (");
@@ -91,9 +91,9 @@ void WriteFirstOccupant(int32_t road, int32_t& line) {
 }
 
 void WriteSecondOccupant(int32_t road, int32_t& line) {
-  const TRoadState s2 = ReadRoads.RoadState2[road];
+  const TRoadState s2 = Roads.RoadState2[road];
   if (s2 == rsEmpty) return;
-  const int32_t o2 = ReadRoads.RoadOccupant2[road];
+  const int32_t o2 = Roads.RoadOccupant2[road];
   InfoGotoColRow(2, line);
   W(" :  ");
   InfoHalfLineDown();
@@ -133,10 +133,13 @@ void ToggleLocoCoupling(int32_t r, int32_t markLine, int32_t countdown, bool& pe
 
 // Sets one loco coupling to the wanted state, starting its countdown when
 // it changes.
-void ApplyLocoCoupling(bool pending, bool& flag, int32_t& countdown) {
-  if (pending == flag) return;
-  flag = pending;
-  countdown = kCoupleCountdown;
+// The coupling of end e of road as the page leaves it: a change is made and
+// timed; a coupling left as it was writes nothing.
+template <class Couplings, class Timers>
+void ApplyLocoCoupling(bool pending, Couplings& couplings, Timers& timers, int32_t road, int32_t e) {
+  if (pending == couplings[road][e]) return;
+  couplings.Write(road)[e] = pending;
+  timers.Write(road)[e] = kCoupleCountdown;
 }
 
 bool DueSoonPassengerTrain(int32_t d) {
@@ -147,19 +150,19 @@ bool DueSoonPassengerTrain(int32_t d) {
 // departure its coupled run completes, or the two departures it holds when
 // it is split between them.
 void FormDeparturesFromStock(int32_t road) {
-  if (ReadRoads.RoadState[road] != rsStock || ReadRoads.RoadState2[road] != rsEmpty) return;
-  const int32_t h = ReadRoads.RoadOccupant[road];
+  if (Roads.RoadState[road] != rsStock || Roads.RoadState2[road] != rsEmpty) return;
+  const int32_t h = Roads.RoadOccupant[road];
   const int32_t d1 = DepartureCompletedByChain(h);
   if (d1 == 0) return;
   const int32_t portions = PortionChainCount(h);
-  if (portions == ReadDepartures.DepPortionCount[d1] && DueSoonPassengerTrain(d1)) {
+  if (portions == Departures.DepPortionCount[d1] && DueSoonPassengerTrain(d1)) {
     FormDepartureAsOccupant(road, d1);
     return;
   }
   const int32_t d2 = DepartureCompletedFromTail(h);
   // One departure completed from both ends is no pair of trains.
   if (d2 == 0 || d2 == d1) return;
-  if (portions != ReadDepartures.DepPortionCount[d1] + ReadDepartures.DepPortionCount[d2]) return;
+  if (portions != Departures.DepPortionCount[d1] + Departures.DepPortionCount[d2]) return;
   if (!DueSoonPassengerTrain(d1) || !DueSoonPassengerTrain(d2)) return;
   FormDepartureAsOccupant(road, d1);
   FormDepartureAsSecondOccupant(road, d2);
@@ -177,8 +180,8 @@ void BindCouplingPage() {
 
 void OpenCouplingPage(int32_t road) {
   CouplingPage.CoupleRoad = road;
-  CouplingPage.CouplePendingInner1 = ReadRoads.RoadEndCoupled[road][1];
-  CouplingPage.CouplePendingInner2 = ReadRoads.RoadEndCoupled[road][2];
+  CouplingPage.CouplePendingInner1 = Roads.RoadEndCoupled[road][1];
+  CouplingPage.CouplePendingInner2 = Roads.RoadEndCoupled[road][2];
   CouplingPage.CouplePendingOuter1 = Roads.RoadEndOuterCoupled[road][1];
   CouplingPage.CouplePendingOuter2 = Roads.RoadEndOuterCoupled[road][2];
   OpenInfoPage(ipCouplingPage);
@@ -212,8 +215,8 @@ void DrawCouplingPage(int32_t road) {
     WriteMark(pending, timer);
     line += 1;
   };
-  writeEnd1Loco(1, page.CoupleLineOuter1, page.CouplePendingOuter1, OuterCoupleTimersOf(road)[1]);
-  writeEnd1Loco(2, page.CoupleLineInner1, page.CouplePendingInner1, CoupleTimersOf(road)[1]);
+  writeEnd1Loco(1, page.CoupleLineOuter1, page.CouplePendingOuter1, Roads.RoadEndOuterCoupleTimer[road][1]);
+  writeEnd1Loco(2, page.CoupleLineInner1, page.CouplePendingInner1, Roads.RoadEndCoupleTimer[road][1]);
 
   WriteFirstOccupant(road, line);
   WriteSecondOccupant(road, line);
@@ -226,7 +229,7 @@ void DrawCouplingPage(int32_t road) {
     InfoGotoColRow(2, line);
     page.CoupleLineInner2 = line;
     page.CoupleLastLine = line;
-    WriteMark(page.CouplePendingInner2, CoupleTimersOf(road)[2]);
+    WriteMark(page.CouplePendingInner2, Roads.RoadEndCoupleTimer[road][2]);
     InfoGotoColRow(6, line);
     InfoNormalColours();
     InfoHalfLineDown();
@@ -238,7 +241,7 @@ void DrawCouplingPage(int32_t road) {
     InfoGotoColRow(2, line);
     page.CoupleLineOuter2 = line;
     page.CoupleLastLine = line;
-    WriteMark(page.CouplePendingOuter2, OuterCoupleTimersOf(road)[2]);
+    WriteMark(page.CouplePendingOuter2, Roads.RoadEndOuterCoupleTimer[road][2]);
     InfoGotoColRow(6, line);
     InfoHalfLineDown();
     WriteLocoLine(loco);
@@ -260,10 +263,10 @@ int32_t InfoListCouplingPortions(int32_t head, int32_t col, int32_t& line) {
     // A chain longer than the line table is listed, but only the portions
     // that fit are recorded.
     if (n <= kCouplePortionLines) page.CouplePortionByLine[static_cast<size_t>(base + n)] = p;
-    const int32_t q = ReadPortions.PortionNextInChain[p];
+    const int32_t q = Portions.PortionNextInChain[p];
     line += 1;
     InfoGotoColRow(2, line);
-    if (q != 0) WriteMark(ReadPortions.PortionCoupled[p], 0);
+    if (q != 0) WriteMark(Portions.PortionCoupled[p], 0);
     return true;
   });
   return n;
@@ -281,12 +284,12 @@ void ToggleCouplingAtLine() {
     ToggleLocoCoupling(r, page.CoupleLineOuter2, Roads.RoadEndOuterCoupleTimer[road][2], page.CouplePendingOuter2);
     // Couplings between portions change at once.
     if (const int32_t p = PortionOfMarkLine(r, page.CoupleFirstLine1, page.CouplePortionCount1, 0); p != 0) {
-      Portions.PortionCoupled[p] = !ReadPortions.PortionCoupled[p];
+      Portions.PortionCoupled.Write(p) = !Portions.PortionCoupled[p];
     }
     if (const int32_t p = PortionOfMarkLine(r, page.CoupleFirstLine2, page.CouplePortionByLine[0],
                                             kCouplePortionLines);
         p != 0) {
-      Portions.PortionCoupled[p] = !ReadPortions.PortionCoupled[p];
+      Portions.PortionCoupled.Write(p) = !Portions.PortionCoupled[p];
     }
   }
   TGV47info::FormPaint();
@@ -295,12 +298,10 @@ void ToggleCouplingAtLine() {
 void ApplyCouplingChanges() {
   const TCouplingPage& page = CouplingPage;
   const int32_t road = page.CoupleRoad;
-  ApplyLocoCoupling(page.CouplePendingInner1, Roads.RoadEndCoupled[road][1], Roads.RoadEndCoupleTimer[road][1]);
-  ApplyLocoCoupling(page.CouplePendingInner2, Roads.RoadEndCoupled[road][2], Roads.RoadEndCoupleTimer[road][2]);
-  ApplyLocoCoupling(page.CouplePendingOuter1, Roads.RoadEndOuterCoupled[road][1],
-                    Roads.RoadEndOuterCoupleTimer[road][1]);
-  ApplyLocoCoupling(page.CouplePendingOuter2, Roads.RoadEndOuterCoupled[road][2],
-                    Roads.RoadEndOuterCoupleTimer[road][2]);
+  ApplyLocoCoupling(page.CouplePendingInner1, Roads.RoadEndCoupled, Roads.RoadEndCoupleTimer, road, 1);
+  ApplyLocoCoupling(page.CouplePendingInner2, Roads.RoadEndCoupled, Roads.RoadEndCoupleTimer, road, 2);
+  ApplyLocoCoupling(page.CouplePendingOuter1, Roads.RoadEndOuterCoupled, Roads.RoadEndOuterCoupleTimer, road, 1);
+  ApplyLocoCoupling(page.CouplePendingOuter2, Roads.RoadEndOuterCoupled, Roads.RoadEndOuterCoupleTimer, road, 2);
   // Even with nothing changed: opening and closing the page is how stock on
   // a road becomes the passenger departure it makes up.
   FormDeparturesFromStock(road);

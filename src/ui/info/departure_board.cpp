@@ -76,7 +76,7 @@ bool IsPilotDutyCode(int32_t d) {
 }
 
 // Neither gone nor a pilot duty: a departure the board shows.
-bool ListedOnBoard(int32_t d) { return ReadDepartures.DepState[d] != dsGone && !IsPilotDutyCode(d); }
+bool ListedOnBoard(int32_t d) { return Departures.DepState[d] != dsGone && !IsPilotDutyCode(d); }
 
 bool InLocalRange(int32_t d, int32_t low, int32_t high) {
   const int32_t place = Departures.DepFromPlace[d];
@@ -111,7 +111,7 @@ void UseUrgencyColours(int32_t d) {
   UseHighlightColours();
   const int32_t t = Departures.DepTime[d];
   const int32_t now = Clock.GameTime;
-  if (ReadDepartures.DepState[d] == dsLeaving) {
+  if (Departures.DepState[d] == dsLeaving) {
     SetTextColour(kCyan);
   } else if (t >= now + 2) {
     SetTextColour(kWhite);
@@ -203,12 +203,12 @@ std::string RoadPlaceText(int32_t road) {
 }
 
 void WriteWhereTheTrainIs(int32_t d) {
-  const int32_t p = ReadDepartures.DepFirstPortion[d];
-  const int32_t a = ReadPortions.PortionArrival[p];
+  const int32_t p = Departures.DepFirstPortion[d];
+  const int32_t a = Portions.PortionArrival[p];
   int32_t r = Departures.DepRoad[d];
-  if (r == 0 && p != 0 && ReadPortions.PortionRoad[p] != 0) r = ReadPortions.PortionRoad[p];
+  if (r == 0 && p != 0 && Portions.PortionRoad[p] != 0) r = Portions.PortionRoad[p];
   // Still gathering its portions.
-  const bool part = ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed;
+  const bool part = Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed;
 
   if (r != 0 && r < kRoadEntryCount) {
     int32_t road = r;
@@ -220,7 +220,7 @@ void WriteWhereTheTrainIs(int32_t d) {
       W("leaving via ");
     } else if (part) {
       W("part in ");
-    } else if (ReadDepartures.DepState[d] == dsReady) {
+    } else if (Departures.DepState[d] == dsReady) {
       W("ready in ");
     } else {
       W("on hand in ");
@@ -234,18 +234,18 @@ void WriteWhereTheTrainIs(int32_t d) {
     if (Departures.DepType[d] == kLightEngineType) {
       SetTextColour(kYellow);
       W(Departures.DepPilot[d] != 0 ? "light engines" : "light engine");
-    } else if (ReadDepartures.DepPortionCount[d] > 1) {
+    } else if (Departures.DepPortionCount[d] > 1) {
       W("more than one portion");
     } else {
       W("not yet ready");
     }
   } else {
     if (part) W("part ");
-    const TDepState s = ReadDepartures.DepState[d];
+    const TDepState s = Departures.DepState[d];
     W(s == dsFormed || s == dsReady ? "arr " : "due ");
-    WriteTimetableTime(ReadArrivals.ArrTime[a]);
+    WriteTimetableTime(Arrivals.ArrTime[a]);
     W(" from " + Arrivals.ArrFromName[a]);
-    if (PortionChainCount(ReadArrivals.ArrFirstPortion[a]) > 1) W(" (part)");
+    if (PortionChainCount(Arrivals.ArrFirstPortion[a]) > 1) W(" (part)");
   }
   UseNormalColours();
 }
@@ -381,7 +381,7 @@ void BuildDepartureList(int32_t low, int32_t high) {
   // table, and each departure is listed at most once: the list cannot overflow.
   const int32_t last = std::min(Departures.DepartureCount, kDepartureCapacity);
   int32_t d = 1;
-  while (d <= last && ReadDepartures.DepState[d] == dsGone) ++d;
+  while (d <= last && Departures.DepState[d] == dsGone) ++d;
   int32_t count = 0;
   for (; d <= last && Departures.DepTime[d] < kBoardLastTime; ++d) {
     if (InLocalRange(d, low, high) && ListedOnBoard(d)) Board.DepBoardList[static_cast<size_t>(++count)] = d;

@@ -100,7 +100,7 @@ void BeginPage(const std::string& caption) {
 
 // While the road's state is 6 or 7 its locos are still on its approach entry.
 bool LocosOnApproach(int32_t road) {
-  const TRoadState s = ReadRoads.RoadState[road];
+  const TRoadState s = Roads.RoadState[road];
   return s == rsApproaching || s == rsLocoArriving;
 }
 
@@ -108,7 +108,7 @@ bool LocosOnApproach(int32_t road) {
 template <typename F>
 void ForEachLocoOfRoad(int32_t road, F&& f) {
   const int32_t entry = LocosOnApproach(road) ? ApproachEntryOf(road) : road;
-  const int32_t slots = std::min(SlotCountOf(road), kLocoSlotCount);
+  const int32_t slots = std::min(Roads.RoadSlotCount[road], kLocoSlotCount);
   for (int32_t slot = 1; slot <= slots; ++slot) {
     // Through RoadSlotLoco, so that the 999 of an entry road (no fixed loco
     // yet) is skipped like an empty slot rather than read as a loco index.
@@ -146,17 +146,17 @@ std::string DepartureWhereabouts(int32_t d, int32_t r) {
     return "approaching " + RoadDescription(road);
   }
   if (Roads.RoadKind[r] == rkExit) return "leaving via " + RoadDescription(r);
-  if (ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed) {
+  if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) {
     return "part in " + RoadDescription(r);
   }
-  if (ReadDepartures.DepState[d] == dsReady) return "ready in " + RoadDescription(r);
+  if (Departures.DepState[d] == dsReady) return "ready in " + RoadDescription(r);
   return "on hand in " + RoadDescription(r);
 }
 
 // Time, place, origin and the type letter of arrival a, up to where its
 // coaches go.
 void WriteArrivalOpening(int32_t a) {
-  InfoWriteTime(ReadArrivals.ArrTime[a]);
+  InfoWriteTime(Arrivals.ArrTime[a]);
   W(" at ");
   W(PlaceNameOf(Arrivals.ArrAtPlace[a]));
   W(" from " + Arrivals.ArrFromName[a] + " (");
@@ -185,7 +185,7 @@ void WriteStandingArrival(int32_t road, int32_t o, int32_t& line, int32_t& total
   InfoNewLine();
   line = InfoWindow.InfoCursorLine;
   InfoNormalColours();
-  const int32_t t = ReadRoads.RoadTimer[road];
+  const int32_t t = Roads.RoadTimer[road];
   if (t > 0 && Arrivals.ArrAtPlace[o] == Roads.RoadPlace[road]) {
     InfoGotoColRow(10, line);
     W("Will be ready in " + std::to_string((t + 2) / 3) + (t <= 3 ? " minute" : " minutes"));
@@ -204,7 +204,7 @@ void WriteStandingArrival(int32_t road, int32_t o, int32_t& line, int32_t& total
   if (d > 0) {
     InfoWriteItemDetail(d, 4, line, true);
   } else {
-    InfoWritePortionChain(ReadArrivals.ArrFirstPortion[o], 4, line, true);
+    InfoWritePortionChain(Arrivals.ArrFirstPortion[o], 4, line, true);
   }
 }
 
@@ -355,7 +355,7 @@ void DrawArrivalDetailsPage() {
   line += 1;
   InfoGotoColRow(4, line);
   const int32_t d = DepartureFormedByArrival(a);
-  const int32_t first = ReadArrivals.ArrFirstPortion[a];
+  const int32_t first = Arrivals.ArrFirstPortion[a];
   if (Arrivals.ArrType[a] == kLightEngineType && d == 0) {
     W("Light engine");
   } else if (d > 0) {
@@ -402,18 +402,18 @@ void DrawRoadContentsPage(int32_t road) {
   if (!IsRoad(road)) return;
 
   const int32_t approach = ApproachEntryOf(road);
-  int32_t s = ReadRoads.RoadState[road];
-  int32_t s2 = ReadRoads.RoadState2[road];
-  int32_t o = ReadRoads.RoadOccupant[road];
-  int32_t o2 = ReadRoads.RoadOccupant2[road];
+  int32_t s = Roads.RoadState[road];
+  int32_t s2 = Roads.RoadState2[road];
+  int32_t o = Roads.RoadOccupant[road];
+  int32_t o2 = Roads.RoadOccupant2[road];
   if (s == rsApproaching) {
-    s = ReadRoads.RoadState[approach];
-    s2 = ReadRoads.RoadState2[approach];
-    o = ReadRoads.RoadOccupant[approach];
-    o2 = ReadRoads.RoadOccupant2[approach];
+    s = Roads.RoadState[approach];
+    s2 = Roads.RoadState2[approach];
+    o = Roads.RoadOccupant[approach];
+    o2 = Roads.RoadOccupant2[approach];
   } else if (s == rsLocoArriving || s == rsVacating) {
-    s = ReadRoads.RoadState[approach];
-    s2 = ReadRoads.RoadState2[approach];
+    s = Roads.RoadState[approach];
+    s2 = Roads.RoadState2[approach];
   }
   if (s == rsTurning) s = kind == rkTurntable ? rsEmpty : rsDeparture;
   // A departure's place holding a negative occupant is traffic work of the
@@ -433,7 +433,7 @@ void DrawRoadContentsPage(int32_t road) {
       W("No train present");
       break;
     case rsCollieryLoading: {
-      const int32_t t = ReadRoads.RoadTimer[road];
+      const int32_t t = Roads.RoadTimer[road];
       W(t == 0 ? "Waiting for empties" : t < 200 ? "Coal loading " : "Preparing to load");
       break;
     }

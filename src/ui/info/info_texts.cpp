@@ -106,7 +106,7 @@ void WriteViaOutsidePlace(int32_t d) {
 // it waits at; 0 while it is on its way into a road. As on the main window,
 // traffic stands at its place when this is the traffic's place.
 int32_t PortionStandsAtPlace(int32_t p) {
-  const int32_t where = ReadPortions.PortionRoad[p];
+  const int32_t where = Portions.PortionRoad[p];
   const int32_t road = RoadOfLocation(where);
   if (road != 0) return Roads.RoadPlace[road];
   return PlaceOfPortionRoad(where);
@@ -136,7 +136,7 @@ int32_t NextTrainDutyOfLoco(int32_t start, int32_t loco) {
   // No loco (0) is not anyone's duty.
   if (loco == 0) return 0;
   for (int32_t d = start + 1; d <= Departures.DepartureCount; ++d) {
-    if (Departures.DepLoco[d] != loco || ReadDepartures.DepState[d] >= dsLeaving) continue;
+    if (Departures.DepLoco[d] != loco || Departures.DepState[d] >= dsLeaving) continue;
     if (IsPilotDutyCode(d)) {
       const int32_t minutes = Departures.DepLoad[d];
       const int32_t end = minutes != 0 ? Departures.DepTime[d] + minutes : 1440;
@@ -150,7 +150,7 @@ int32_t NextTrainDutyOfLoco(int32_t start, int32_t loco) {
 int32_t NextPilotDutyOfLoco(int32_t start, int32_t loco) {
   if (loco == 0) return 0;
   for (int32_t d = start + 1; d <= Departures.DepartureCount; ++d) {
-    if (Departures.DepPilot[d] == loco && ReadDepartures.DepState[d] < dsLeaving) return d;
+    if (Departures.DepPilot[d] == loco && Departures.DepState[d] < dsLeaving) return d;
   }
   return 0;
 }
@@ -230,7 +230,7 @@ void InfoWriteLocoCondition(int32_t loco, int32_t road) {
 
 void InfoWriteLocoPosition(int32_t loco, int32_t& line) {
   const int32_t l = LocoRecord(loco);
-  const int32_t where = LocationOf(l);
+  const int32_t where = Locos.LocoLocation[l];
   if (const int32_t r = ApproachedRoadOfLocation(where); r != 0) {
     if (Roads.RoadKind[r] == rkExit) {
       // The road numbered one below an exit is the entry road of the same
@@ -265,10 +265,10 @@ void InfoWriteLocoPosition(int32_t loco, int32_t& line) {
     return;
   }
   const int32_t a = where - kLocoOfArrivalBase;
-  if (a >= 1 && a <= Arrivals.ArrivalCount && ReadArrivals.ArrTime[a] != 0 &&
-      ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a] < Clock.GameTime - 30) {
+  if (a >= 1 && a <= Arrivals.ArrivalCount && Arrivals.ArrTime[a] != 0 &&
+      Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] < Clock.GameTime - 30) {
     W("arriving on ");
-    InfoWriteTime(ReadArrivals.ArrTime[a]);
+    InfoWriteTime(Arrivals.ArrTime[a]);
     W(" at ");
     W(PlaceNameOf(Arrivals.ArrAtPlace[a]));
     W(" from " + Arrivals.ArrFromName[a]);
@@ -278,7 +278,7 @@ void InfoWriteLocoPosition(int32_t loco, int32_t& line) {
 }
 
 void InfoWritePortionPosition(int32_t portion) {
-  int32_t r = ReadPortions.PortionRoad[portion];
+  int32_t r = Portions.PortionRoad[portion];
   if (r == 0 || r >= kRoadEntryCount) return;
   if (r > kLastRoad) {
     W("approaching ");
@@ -303,7 +303,7 @@ void InfoWriteDepartureLine(int32_t d) {
   if (IsPseudoDeparture(d)) {
     WritePriorityTraffic(d);
   } else {
-    if (ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed && !InfoTexts.InfoHidePartOf) {
+    if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed && !InfoTexts.InfoHidePartOf) {
       W("part of ");
     }
     InfoWriteTime(Departures.DepTime[d]);
@@ -339,7 +339,7 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
   // A trip with no arrival booked to bring it back has no time to show.
   if (local && back != 0) {
     W(" arriving ");
-    InfoWriteTime(ReadArrivals.ArrTime[back]);
+    InfoWriteTime(Arrivals.ArrTime[back]);
   }
   line += 1;
 
@@ -363,7 +363,7 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
     }
     if (!Settings.HideLocoData && !anyLoco) {
       W(": " + Locos.LocoNumber[LocoRecord(l)]);
-      if (a > 0 && l == InfoTexts.InfoThroughLoco && ReadArrivals.ArrTime[a] > Departures.DepTime[d] - 60) {
+      if (a > 0 && l == InfoTexts.InfoThroughLoco && Arrivals.ArrTime[a] > Departures.DepTime[d] - 60) {
         W(" works through");
       } else {
         W(" is ");
@@ -395,12 +395,12 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
   InfoGotoColRow(indent, line);
 
   if (indent == 2) {
-    if (a > 0 && Departures.DepTime[d] < ReadArrivals.ArrTime[a] + 60) {
+    if (a > 0 && Departures.DepTime[d] < Arrivals.ArrTime[a] + 60) {
       W("Due ");
-      InfoWriteTime(ReadArrivals.ArrTime[a]);
+      InfoWriteTime(Arrivals.ArrTime[a]);
       W(" from " + Arrivals.ArrFromName[a]);
       line += 1;
-    } else if (ReadDepartures.DepFirstPortion[d] != 0) {
+    } else if (Departures.DepFirstPortion[d] != 0) {
       W("Formed from:");
       line += 1;
       InfoWriteFormedFrom(d, indent + 4, line);
@@ -412,7 +412,7 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
   if (withBecoming && local && Departures.DepType[d] != kLightEngineType && back != 0) {
     const int32_t n = DepartureFormedByArrival(back);
     InfoGotoColRow(indent, line);
-    if (n != 0 && Departures.DepTime[n] < ReadArrivals.ArrTime[back] + 30 && indent < 12) {
+    if (n != 0 && Departures.DepTime[n] < Arrivals.ArrTime[back] + 30 && indent < 12) {
       W("Becoming");
       line += 1;
       InfoGotoColRow(indent + 2, line);
@@ -424,7 +424,7 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
       W("Becoming");
       line += 1;
       InfoGotoColRow(indent + 2, line);
-      InfoWritePortionChain(ReadArrivals.ArrFirstPortion[back], indent + 2, line, true);
+      InfoWritePortionChain(Arrivals.ArrFirstPortion[back], indent + 2, line, true);
     }
     line += 1;
   }
@@ -434,20 +434,20 @@ void InfoWriteFormedFrom(int32_t d, int32_t indent, int32_t& line) {
   const bool passenger = Departures.DepType[d] <= kLastPassengerType;
   ForEachPortionOfDeparture(d, [&](int32_t p) {
     InfoGotoColRow(indent + 4, line);
-    const int32_t a = ReadPortions.PortionArrival[p];
-    const int32_t t = ReadPortions.PortionTraffic[p];
-    const int32_t length = ReadPortions.PortionLength[p];
-    if (t != 0 && ReadPortions.PortionState[p] == psBeingWorked) {
+    const int32_t a = Portions.PortionArrival[p];
+    const int32_t t = Portions.PortionTraffic[p];
+    const int32_t length = Portions.PortionLength[p];
+    if (t != 0 && Portions.PortionState[p] == psBeingWorked) {
       const uint8_t type = TrafficGroups.TrafficType[t];
       W(TrafficTypeNames[type]);
       if (type <= 2) W(" (" + RightAligned(length, 2) + ")");
       W(" loading in ");
-      W(RoadCodeOf(ReadPortions.PortionRoad[p]));
+      W(RoadCodeOf(Portions.PortionRoad[p]));
     } else if (a != 0) {
       if (passenger && length != 0) W(" (" + std::to_string(length) + ")");
-      InfoWriteTime(ReadArrivals.ArrTime[a]);
+      InfoWriteTime(Arrivals.ArrTime[a]);
       W(" from " + Arrivals.ArrFromName[a]);
-      switch (ReadPortions.PortionState[p]) {
+      switch (Portions.PortionState[p]) {
         case psNotArrived:
           W(" - Not yet arrived");
           break;
@@ -532,11 +532,11 @@ void InfoWriteItemDetail(int32_t item, int32_t indent, int32_t& line, bool withB
 }
 
 void InfoWritePortionLine(int32_t p) {
-  const int32_t d = ReadPortions.PortionDeparture[p];
-  const int32_t t = ReadPortions.PortionTraffic[p];
-  const int32_t length = ReadPortions.PortionLength[p];
+  const int32_t d = Portions.PortionDeparture[p];
+  const int32_t t = Portions.PortionTraffic[p];
+  const int32_t length = Portions.PortionLength[p];
 
-  if (t != 0 && ReadPortions.PortionState[p] < psReady) {
+  if (t != 0 && Portions.PortionState[p] < psReady) {
     const uint8_t type = TrafficGroups.TrafficType[t];
     if (type == 0 && length != 0) {
       const std::string shown = RightAligned(length, 2);
@@ -568,7 +568,7 @@ void InfoWritePortionLine(int32_t p) {
       const std::string shown = std::to_string(length);
       W("(" + shown + ") ");
     }
-    if (ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed) W("part of ");
+    if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) W("part of ");
     InfoWriteTime(Departures.DepTime[d]);
     if (type >= 9 && type <= 12) {
       W(" from ");
@@ -582,14 +582,14 @@ void InfoWritePortionLine(int32_t p) {
 void InfoWritePortionChain(int32_t p, int32_t col, int32_t& line, bool all) {
   InfoWritePortionLine(p);
   if (all) {
-    ForEachPortionInChain(ReadPortions.PortionNextInChain[p], [&](int32_t q) {
+    ForEachPortionInChain(Portions.PortionNextInChain[p], [&](int32_t q) {
       line += 1;
       InfoGotoColRow(col, line);
       InfoWritePortionLine(q);
       return true;
     });
   } else if (p != 0) {
-    const int32_t n = PortionChainCount(ReadPortions.PortionNextInChain[p]);
+    const int32_t n = PortionChainCount(Portions.PortionNextInChain[p]);
     if (n > 0) W(" and " + std::to_string(n) + " other part" + (n > 1 ? "s" : ""));
   }
   line += 1;

@@ -33,7 +33,7 @@ using platform::FormLayoutError;
 // there before they are admitted).
 bool ListedOnRoad(int32_t c, int32_t r) {
   if (c == 0 || c > Locos.LocoCount) return false;
-  return LocationOf(c) == r || (Roads.RoadKind[r] == rkEntry && ReadRoads.RoadTimer[r] == 0);
+  return Locos.LocoLocation[c] == r || (Roads.RoadKind[r] == rkEntry && Roads.RoadTimer[r] == 0);
 }
 
 // Fills ReportGrid row by row; answers the number of engines found, those
@@ -171,12 +171,12 @@ void PenaliseHeldArrivals() {
     const int32_t a = Places.PlaceNextPassArrival[p];
     if (a == 0) continue;
     const int32_t hold = Places.PlaceHoldCount[p];
-    int32_t pen = DifficultyAdjustedPenalty(hold / 2 - std::abs(ReadArrivals.ArrDelay[a]));
+    int32_t pen = DifficultyAdjustedPenalty(hold / 2 - std::abs(Arrivals.ArrDelay[a]));
     if (Arrivals.ArrType[a] >= 5 && Arrivals.ArrType[a] <= 7) pen -= 5;
     const int32_t entryDue =
-        ReadArrivals.ArrTime[a] - ApproachRunningTime(Arrivals.ArrAtPlace[a], p, Arrivals.ArrType[a]);
+        Arrivals.ArrTime[a] - ApproachRunningTime(Arrivals.ArrAtPlace[a], p, Arrivals.ArrType[a]);
     if (hold != 0 && pen > 0 && Clock.GameTime > entryDue) {
-      LosePoints(pen, "delaying incoming " + FormatTimetableTime(ReadArrivals.ArrTime[a], 5) + " from " +
+      LosePoints(pen, "delaying incoming " + FormatTimetableTime(Arrivals.ArrTime[a], 5) + " from " +
                           Arrivals.ArrFromName[a]);
     }
   }
@@ -196,7 +196,7 @@ int32_t TypeLateAllowance(int32_t type) {
 // Departures beyond the layout still not away at the end.
 void PenaliseLateDepartures() {
   for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
-    if (ReadDepartures.DepState[d] >= dsLeaving || Clock.GameTime <= Departures.DepTime[d] ||
+    if (Departures.DepState[d] >= dsLeaving || Clock.GameTime <= Departures.DepTime[d] ||
         !OutsidePlaces.Contains(Departures.DepToPlace[d])) {
       continue;
     }
@@ -204,13 +204,13 @@ void PenaliseLateDepartures() {
         Clock.GameTime - Departures.DepTime[d] -
         ApproachRunningTime(Departures.DepFromPlace[d], Departures.DepToPlace[d], Departures.DepType[d]));
     const int32_t a = ArrivalFormingDeparture(d);
-    if (a > 0 && ReadArrivals.ArrDelay[a] > 0) pen -= ReadArrivals.ArrDelay[a];
+    if (a > 0 && Arrivals.ArrDelay[a] > 0) pen -= Arrivals.ArrDelay[a];
     // The train that forms it has not come in yet.
     if (a > 0 && Arrivals.ArrType[a] <= kLastPassengerType &&
         a > Places.PlaceNextPassArrival[Arrivals.ArrFromPlace[a]]) {
       pen = 0;
     }
-    if (ReadDepartures.DepState[d] == dsScheduled) pen = 0;
+    if (Departures.DepState[d] == dsScheduled) pen = 0;
     pen -= TypeLateAllowance(Departures.DepType[d]);
     pen -= Departures.DepLateAllowance[d] + 1;
     if (pen > 0 && pen < 500) {

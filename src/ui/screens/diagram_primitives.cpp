@@ -70,9 +70,9 @@ char LocoConditionLetter(int32_t loco) {
 }
 
 bool LocoOnTurningTurntable(int32_t loco) {
-  const int32_t where = LocationOf(loco);
+  const int32_t where = Locos.LocoLocation[loco];
   return where >= 0 && where < kRoadEntryCount && Roads.RoadKind[where] == rkTurntable &&
-         ReadRoads.RoadTimer[where] > 0;
+         Roads.RoadTimer[where] > 0;
 }
 
 // A blank, the facing glyph in the highlight text colour and the condition
@@ -92,12 +92,12 @@ bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
 // departure of the passenger types, or a passenger arrival.
 bool PassengerTrainApproaching(int32_t road) {
   const int32_t entry = ApproachEntryOf(road);
-  const int32_t o = ReadRoads.RoadOccupant[entry];
+  const int32_t o = Roads.RoadOccupant[entry];
   // A negative occupant is traffic work, not a departure: never used as an index.
-  if (ReadRoads.RoadState[entry] == rsDeparture && IsDeparture(o)) {
-    return Departures.DepType[o] < 5 && ReadDepartures.DepState[o] >= dsReady;
+  if (Roads.RoadState[entry] == rsDeparture && IsDeparture(o)) {
+    return Departures.DepType[o] < 5 && Departures.DepState[o] >= dsReady;
   }
-  if (ReadRoads.RoadState[entry] == rsArrival && IsArrival(o)) return Arrivals.ArrType[o] < 5;
+  if (Roads.RoadState[entry] == rsArrival && IsArrival(o)) return Arrivals.ArrType[o] < 5;
   return false;
 }
 
@@ -105,12 +105,12 @@ bool PassengerTrainApproaching(int32_t road) {
 
 // ------------------------------------------------------------ colour rules
 
-void SetRouteElementColour(int32_t e) { SetRouteSetColour(ElementTimers()[e] > 0); }
+void SetRouteElementColour(int32_t e) { SetRouteSetColour(RouteElements.ElementTimer[e] > 0); }
 
 void SetRouteSetColour(bool set) { SetTextColour(set ? kRed : kYellow); }
 
 bool BranchRouteSet(int32_t a, int32_t b, int32_t c, int32_t d) {
-  const auto& timer = ElementTimers();
+  const auto& timer = RouteElements.ElementTimer;
   return timer[a] > 0 && timer[b] > 0 && timer[c] == 0 && timer[d] == 0;
 }
 
@@ -294,10 +294,10 @@ void WriteRouteElementText(int32_t e, const std::string& text) {
 void WriteArrivalLabel(int32_t road, int32_t col, int32_t row, const std::string& text) {
   GotoCell(col, row);
   UseNormalColours();
-  const int32_t a = ReadRoads.RoadOccupant[road];
-  if (IsArrival(a) && ReadRoads.RoadTimer[road] == 0) {
+  const int32_t a = Roads.RoadOccupant[road];
+  if (IsArrival(a) && Roads.RoadTimer[road] == 0) {
     const int32_t r = ApproachRunningTime(Arrivals.ArrAtPlace[a], Arrivals.ArrFromPlace[a], Arrivals.ArrType[a]);
-    const int32_t due = ReadArrivals.ArrTime[a] + ReadArrivals.ArrDelay[a];
+    const int32_t due = Arrivals.ArrTime[a] + Arrivals.ArrDelay[a];
     const int32_t now = Clock.GameTime;
     if (due < now + r + 2) {
       Colour back = Arrivals.ArrType[a] <= 4 ? kMagenta : kYellow;
@@ -355,13 +355,13 @@ void WriteRoadMarker(int32_t road, int32_t col, int32_t row, int32_t e1, int32_t
     case rkLoop:
     case rkSiding:
     case rkRunningLine:
-      switch (ReadRoads.RoadState[road]) {
+      switch (Roads.RoadState[road]) {
         case rsArrival:
         case rsDeparture:
           c = kRed;
           break;
         case rsApproaching:
-          c = ReadRoads.RoadTimer[road] < 3 && PassengerTrainApproaching(road) ? kMagenta : kYellow;
+          c = Roads.RoadTimer[road] < 3 && PassengerTrainApproaching(road) ? kMagenta : kYellow;
           break;
         default:
           break;
@@ -372,10 +372,10 @@ void WriteRoadMarker(int32_t road, int32_t col, int32_t row, int32_t e1, int32_t
   }
   if (c == kGreen) {
     const int32_t locos = RoadLocoCount(road);
-    const auto& timer = ElementTimers();
-    if (locos == SlotCountOf(road) || ReadRoads.RoadTimer[road] != 0 || (timer[e1] != 0 && timer[e2] != 0)) {
+    const auto& timer = RouteElements.ElementTimer;
+    if (locos == Roads.RoadSlotCount[road] || Roads.RoadTimer[road] != 0 || (timer[e1] != 0 && timer[e2] != 0)) {
       c = kRed;
-    } else if (ReadRoads.RoadOccupant[road] != 0 || locos > 0) {
+    } else if (Roads.RoadOccupant[road] != 0 || locos > 0) {
       c = Screen().HighlightedTextColour();
     }
     // A loco being watered shows even on a road its loco fills (a turntable).
@@ -391,9 +391,9 @@ void WriteRoadEndLoco(int32_t road, int32_t col, int32_t row) {
   GotoCell(col, row);
   UseHighlightColours();
   WriteText(" ");
-  if (ReadRoads.RoadState[road] == rsLocoArriving) {
+  if (Roads.RoadState[road] == rsLocoArriving) {
     WriteText("Coming ");
-  } else if (ReadRoads.RoadState[road] == rsThroughMove) {
+  } else if (Roads.RoadState[road] == rsThroughMove) {
     WriteText("Through");
   } else {
     WriteLocoTag(RoadSlotLoco(road, 1));
@@ -406,7 +406,7 @@ void WriteRoadLocosCompact(int32_t road, int32_t col, int32_t row) {
   GotoCell(col, row);
   UseHighlightColours();
   const int32_t n = RoadLocoCount(road);
-  WriteBlanks(3 * (SlotCountOf(road) - n));
+  WriteBlanks(3 * (Roads.RoadSlotCount[road] - n));
   for (int32_t slot = 1; slot <= n; ++slot) WriteLocoMark(RoadSlotLoco(road, slot));
   WriteText(" ");
   UseNormalColours();
@@ -416,7 +416,7 @@ void WriteRoadLocosEndsFull(int32_t road, int32_t col, int32_t row) {
   GotoCell(col, row);
   UseHighlightColours();
   const int32_t n = RoadLocoCount(road);
-  WriteBlanks(3 * (SlotCountOf(road) - std::max(n, 2)));
+  WriteBlanks(3 * (Roads.RoadSlotCount[road] - std::max(n, 2)));
   WriteText(" ");
   if (n >= 2) {
     WriteLocoTag(RoadSlotLoco(road, 1));
@@ -444,7 +444,7 @@ void WriteLocoDirectionMark(int32_t road, int32_t col, int32_t row) {
     WriteText("   ");
   } else if (IsTankLoco(loco)) {
     WriteText("---");
-  } else if (ReadRoads.RoadState[road] == rsTurning) {
+  } else if (Roads.RoadState[road] == rsTurning) {
     SetTextColour(kMagenta);
     WriteText("<->");
   } else {

@@ -57,7 +57,7 @@ void WriteAssistanceMark(int32_t d) {
 // The place portion p stands at: its road's, or the place beyond the layout
 // it waits at; 0 while it is on its way into a road.
 int32_t PortionStandsAtPlace(int32_t p) {
-  const int32_t where = ReadPortions.PortionRoad[p];
+  const int32_t where = Portions.PortionRoad[p];
   const int32_t road = RoadOfLocation(where);
   if (road != 0) return Roads.RoadPlace[road];
   return PlaceOfPortionRoad(where);
@@ -66,13 +66,13 @@ int32_t PortionStandsAtPlace(int32_t p) {
 }  // namespace
 
 void WritePortionLine(int32_t p) {
-  const int32_t d = ReadPortions.PortionDeparture[p];
-  const int32_t t = ReadPortions.PortionTraffic[p];
+  const int32_t d = Portions.PortionDeparture[p];
+  const int32_t t = Portions.PortionTraffic[p];
 
-  if (t != 0 && ReadPortions.PortionState[p] < psReady) {
+  if (t != 0 && Portions.PortionState[p] < psReady) {
     const uint8_t type = TrafficGroups.TrafficType[t];
-    if (type == 0 && ReadPortions.PortionLength[p] != 0) {
-      const std::string length = RightAligned(ReadPortions.PortionLength[p], 2);
+    if (type == 0 && Portions.PortionLength[p] != 0) {
+      const std::string length = RightAligned(Portions.PortionLength[p], 2);
       WriteText("(" + length + ") ");
     }
     WriteName(TrafficTypeNames[type]);
@@ -94,7 +94,7 @@ void WritePortionLine(int32_t p) {
   if (pseudo) {
     WritePriorityTraffic(d);
   } else {
-    if (ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed) WriteText("part of ");
+    if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) WriteText("part of ");
     WriteTimetableTime(Departures.DepTime[d]);
     WriteText(" ");
     WriteName(PlaceNames[Departures.DepFromPlace[d]]);
@@ -108,8 +108,8 @@ void WritePortionLine(int32_t p) {
   if (!pseudo) {
     WriteText(" (");
     WriteName(TypeLetter(d));
-    if (Departures.DepType[d] <= kLastPassengerType && ReadPortions.PortionLength[p] != 0) {
-      WriteText(RightAligned(ReadPortions.PortionLength[p], 2));
+    if (Departures.DepType[d] <= kLastPassengerType && Portions.PortionLength[p] != 0) {
+      WriteText(RightAligned(Portions.PortionLength[p], 2));
     }
     WriteText(") ");
   }
@@ -118,10 +118,10 @@ void WritePortionLine(int32_t p) {
 void WritePortionChainSummary(int32_t p) {
   WritePortionLine(p);
   if (ReadyChainLength(p) != 0) return;
-  const int32_t behind = PortionChainCount(ReadPortions.PortionNextInChain[p]);
+  const int32_t behind = PortionChainCount(Portions.PortionNextInChain[p]);
   if (behind == 1) {
     WriteText(" : ");
-    WritePortionLine(ReadPortions.PortionNextInChain[p]);
+    WritePortionLine(Portions.PortionNextInChain[p]);
   } else if (behind >= 2) {
     WriteText(":(" + std::to_string(behind - 1) + "):");
     WritePortionLine(PortionChainTail(p));
@@ -148,7 +148,7 @@ void WriteDepartureLine(int32_t d) {
   if (IsPseudoDeparture(d)) {
     WritePriorityTraffic(d);
   } else {
-    if (ReadDepartures.DepPortionCount[d] > 1 && ReadDepartures.DepState[d] < dsFormed) WriteText("Part of ");
+    if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) WriteText("Part of ");
     WriteTimetableTime(Departures.DepTime[d]);
     WriteText(" from ");
     WriteName(PlaceNames[Departures.DepFromPlace[d]]);

@@ -44,7 +44,7 @@ bool IsPseudoDeparture(int32_t d) { return Departures.DepTime[d] == kPseudoDepar
 
 // Red while a route is set through the road or a move on it runs.
 Colour RoadLabelColour(int32_t road, int32_t e) {
-  return ElementTimers()[e] != 0 || ReadRoads.RoadTimer[road] != 0 ? kRed : kYellow;
+  return RouteElements.ElementTimer[e] != 0 || Roads.RoadTimer[road] != 0 ? kRed : kYellow;
 }
 
 // n blank cells at the cursor with a track line through them; the cursor
@@ -117,18 +117,18 @@ void ShowNegativeDepartureAsTrafficWork(int32_t& state, int32_t& item) {
 
 TShownItem ShownItem(int32_t road, bool statusCell) {
   const int32_t approach = ApproachEntryOf(road);
-  TShownItem shown{ReadRoads.RoadState[road], ReadRoads.RoadState[road], ReadRoads.RoadOccupant[road]};
+  TShownItem shown{Roads.RoadState[road], Roads.RoadState[road], Roads.RoadOccupant[road]};
   switch (shown.st) {
     case rsVacating:
-      shown.s = ReadRoads.RoadState[approach];
+      shown.s = Roads.RoadState[approach];
       break;
     case rsApproaching:
     case rsThroughMove:
-      shown.s = ReadRoads.RoadState[approach];
-      shown.o = ReadRoads.RoadOccupant[approach];
+      shown.s = Roads.RoadState[approach];
+      shown.o = Roads.RoadOccupant[approach];
       break;
     case rsLocoArriving:
-      if (statusCell) shown.s = ReadRoads.RoadState[approach];
+      if (statusCell) shown.s = Roads.RoadState[approach];
       break;
     default:
       break;
@@ -175,7 +175,7 @@ void WriteStatusCouplingSign(int32_t countdown, bool coupled, bool endsShown, bo
 void WriteStatusDepartureTime(int32_t road, int32_t st, int32_t d) {
   if (st != rsThroughMove) SetDepartureTimeColour(road, d);
   const std::string time = FormatTimetableTime(Departures.DepTime[d], 5);
-  const bool couplingChanges = CoupleTimersOf(road)[1] != 0 || CoupleTimersOf(road)[2] != 0;
+  const bool couplingChanges = Roads.RoadEndCoupleTimer[road][1] != 0 || Roads.RoadEndCoupleTimer[road][2] != 0;
   WriteText(couplingChanges ? "(" + time + ")" : " " + time + " ");
   UseNormalColours();
 }
@@ -183,9 +183,9 @@ void WriteStatusDepartureTime(int32_t road, int32_t st, int32_t d) {
 void WriteStatusArrival(int32_t road, int32_t st, int32_t a) {
   const int32_t d = DepartureFormedByArrival(a);
   const bool atItsPlace = Roads.RoadPlace[road] == Arrivals.ArrAtPlace[a];
-  const bool throughCall = atItsPlace && d != 0 && Departures.DepTime[d] == ReadArrivals.ArrTime[a];
+  const bool throughCall = atItsPlace && d != 0 && Departures.DepTime[d] == Arrivals.ArrTime[a];
   const uint8_t type = Arrivals.ArrType[a];
-  const int32_t timer = ReadRoads.RoadTimer[road];
+  const int32_t timer = Roads.RoadTimer[road];
   const TRoadKind kind = Roads.RoadKind[road];
   if (timer == 0) {
     SetTextColour(type < 7 ? kRed : kYellow);
@@ -193,15 +193,15 @@ void WriteStatusArrival(int32_t road, int32_t st, int32_t a) {
              (!atItsPlace || throughCall)) {
     SetTextColour(kMagenta);
   }
-  const std::string time = FormatTimetableTime(ReadArrivals.ArrTime[a], 5);
+  const std::string time = FormatTimetableTime(Arrivals.ArrTime[a], 5);
   WriteText(throughCall ? "(" + time + ")" : " " + time + "a");
   UseNormalColours();
 }
 
 void WriteStatusStock(int32_t road, int32_t st, int32_t p) {
-  const TPortionState state = ReadPortions.PortionState[p];
-  const int32_t t = ReadPortions.PortionTraffic[p];
-  const int32_t d = ReadPortions.PortionDeparture[p];
+  const TPortionState state = Portions.PortionState[p];
+  const int32_t t = Portions.PortionTraffic[p];
+  const int32_t d = Portions.PortionDeparture[p];
   if (state == psBeingWorked || (state == psAwaitingWork && t != 0)) {
     SetTrafficPlaceWarnColour(road, t);
     WriteText("  " + TrafficAbbrev(t) + " ");
@@ -291,9 +291,9 @@ void WriteStatusMiddle(int32_t road, int32_t e, const TShownItem& shown) {
 // changes (magenta while it changes).
 void WritePartCouplingSign(int32_t road, int32_t end) {
   UseNormalColours();
-  if (CoupleTimersOf(road)[end] != 0) {
+  if (Roads.RoadEndCoupleTimer[road][end] != 0) {
     WriteInColour("+", kMagenta);
-  } else if (ReadRoads.RoadEndCoupled[road][end]) {
+  } else if (Roads.RoadEndCoupled[road][end]) {
     WriteText("+");
   } else {
     WriteText(" ");
@@ -356,9 +356,9 @@ void DrawPart(int32_t road, int32_t col, int32_t row, int32_t x, int32_t state, 
       WritePartDeparture(road, x, part, state == rsJoinedDeparture);
       break;
     case rsStock: {
-      const TPortionState portionState = ReadPortions.PortionState[x];
-      const int32_t t = ReadPortions.PortionTraffic[x];
-      const int32_t d = ReadPortions.PortionDeparture[x];
+      const TPortionState portionState = Portions.PortionState[x];
+      const int32_t t = Portions.PortionTraffic[x];
+      const int32_t d = Portions.PortionDeparture[x];
       if (portionState == psBeingWorked || (portionState == psAwaitingWork && t != 0)) {
         WritePartTraffic(road, t, part);
       } else if ((portionState == psReady || portionState == psInTrain || portionState == psAwaitingWork) && d != 0) {
@@ -417,7 +417,7 @@ void WriteCompactEndMark(int32_t road, int32_t markerRoad, int32_t e, int32_t st
   const int32_t outer = end == 1 ? 1 : 4;
   const int32_t inner = end == 1 ? 2 : 3;
   Colour colour = RoadCellMarkers.RoadCellColours[inner];
-  if (CoupleTimersOf(road)[end] != 0 || OuterCoupleTimersOf(road)[end] != 0) {
+  if (Roads.RoadEndCoupleTimer[road][end] != 0 || Roads.RoadEndOuterCoupleTimer[road][end] != 0) {
     colour = kMagenta;
   } else if (SlotHoldsLoco(markerRoad, outer) && !Roads.RoadEndOuterCoupled[markerRoad][end]) {
     colour = RoadCellMarkers.RoadCellColours[outer];
@@ -426,7 +426,7 @@ void WriteCompactEndMark(int32_t road, int32_t markerRoad, int32_t e, int32_t st
     // Mended: an empty road whose element is set drew its end marks as a
     // road-end glyph in black, leaving gaps in its red track line; both end
     // cells now carry the line in the element's colour.
-    WriteLineCells(1, ElementTimers()[e] == 0 ? kYellow : kRed);
+    WriteLineCells(1, RouteElements.ElementTimer[e] == 0 ? kYellow : kRed);
   } else if (st != rsThroughMove) {
     WriteInColour(std::string(1, RoadCellMarkers.RoadCellMarks[inner]), colour);
   } else {
@@ -441,9 +441,9 @@ void WriteCompactDepartureTime(int32_t road, int32_t d) {
 }
 
 void WriteCompactStock(int32_t road, int32_t p) {
-  const TPortionState state = ReadPortions.PortionState[p];
-  const int32_t t = ReadPortions.PortionTraffic[p];
-  const int32_t d = ReadPortions.PortionDeparture[p];
+  const TPortionState state = Portions.PortionState[p];
+  const int32_t t = Portions.PortionTraffic[p];
+  const int32_t d = Portions.PortionDeparture[p];
   if (state == psBeingWorked || (state == psAwaitingWork && t != 0)) {
     SetTrafficPlaceWarnColour(road, t);
     WriteText(TrafficAbbrev(t) + " ");
@@ -465,9 +465,9 @@ void WriteCompactOnTheMove(int32_t road, const TShownItem& shown, int32_t direct
   const TRoadKind kind = Roads.RoadKind[road];
   const int32_t o = shown.o;
   Colour colour = kSilver;  // the normal text colour
-  if ((kind == rkPlatform || kind == rkLoop || kind == rkRunningLine) && ReadRoads.RoadTimer[road] < 3) {
+  if ((kind == rkPlatform || kind == rkLoop || kind == rkRunningLine) && Roads.RoadTimer[road] < 3) {
     if (shown.s == rsDeparture) {
-      const bool passengerReady = Departures.DepType[o] < 5 && ReadDepartures.DepState[o] >= dsReady;
+      const bool passengerReady = Departures.DepType[o] < 5 && Departures.DepState[o] >= dsReady;
       colour = passengerReady ? kMagenta : Screen().HighlightedTextColour();
     } else if (shown.s == rsArrival && Arrivals.ArrAtPlace[o] != Roads.RoadPlace[road]) {
       colour = Arrivals.ArrType[o] < 5 ? kMagenta : Screen().HighlightedTextColour();
@@ -493,7 +493,7 @@ void WriteCompactOnTheMove(int32_t road, const TShownItem& shown, int32_t direct
 void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_t direction) {
   UseNormalColours();
   int32_t st = shown.st;
-  int32_t o = ReadRoads.RoadOccupant[road];
+  int32_t o = Roads.RoadOccupant[road];
   ShowNegativeDepartureAsTrafficWork(st, o);
   switch (st) {
     case rsDeparture:
@@ -508,17 +508,17 @@ void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_
         const int32_t n = RoadLocoCount(road);
         WriteText(n == 1 ? " LE  " : " LE" + std::to_string(n % 10) + " ");
       } else {
-        WriteLineCells(5, ElementTimers()[e] != 0 ? kRed : kYellow);
+        WriteLineCells(5, RouteElements.ElementTimer[e] != 0 ? kRed : kYellow);
       }
       break;
     case rsArrival: {
       const TRoadKind kind = Roads.RoadKind[road];
       const bool outsideItsPlace = Roads.RoadPlace[road] != Arrivals.ArrAtPlace[o];
-      if (ReadRoads.RoadTimer[road] == 0 &&
+      if (Roads.RoadTimer[road] == 0 &&
           (kind == rkRunningLine || ((kind == rkPlatform || kind == rkLoop) && outsideItsPlace))) {
         SetTextColour(Arrivals.ArrType[o] < 5 ? kRed : kYellow);
       }
-      WriteTimetableTime(ReadArrivals.ArrTime[o]);
+      WriteTimetableTime(Arrivals.ArrTime[o]);
       break;
     }
     case rsTrafficWork:
@@ -547,7 +547,7 @@ void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_
       break;
     case rsThroughMove:
       if (shown.s == rsArrival) {
-        WriteTimetableTime(ReadArrivals.ArrTime[shown.o]);
+        WriteTimetableTime(Arrivals.ArrTime[shown.o]);
       } else if (shown.s == rsDeparture) {
         WriteTimetableTime(Departures.DepTime[shown.o]);
       } else {
@@ -566,11 +566,11 @@ void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_
 // ------------------------------------------------------------ colour rules
 
 void SetDepartureTimeColour(int32_t road, int32_t d) {
-  const int32_t o = ReadRoads.RoadOccupant[road];
-  const TDepState state = ReadDepartures.DepState[d];
+  const int32_t o = Roads.RoadOccupant[road];
+  const TDepState state = Departures.DepState[d];
   // Stock becomes the road's own departure once it completes it; a train
   // once it has been made up at all.
-  const bool roadsOwn = ReadRoads.RoadState[road] == rsStock
+  const bool roadsOwn = Roads.RoadState[road] == rsStock
                             ? d == DepartureCompletedByChain(o) || d == DepartureCompletedFromTail(o)
                             : state != dsGathering;
   const int32_t now = Clock.GameTime;
@@ -578,7 +578,7 @@ void SetDepartureTimeColour(int32_t road, int32_t d) {
   if (roadsOwn && DepartureCanLeaveRoadPure(road, d)) {
     if (state == dsGone) {
       UseNormalColours();
-      if (ReadRoads.RoadTimer[road] == 0) {
+      if (Roads.RoadTimer[road] == 0) {
         const TRoadKind kind = Roads.RoadKind[road];
         if ((kind == rkPlatform || kind == rkLoop || kind == rkRunningLine) && Departures.DepType[d] < 5) {
           SetTextColour(kRed);
@@ -597,7 +597,7 @@ void SetDepartureTimeColour(int32_t road, int32_t d) {
     }
     return;
   }
-  if (ReadRoads.RoadTimer[road] != 0 || time >= now + 20) {
+  if (Roads.RoadTimer[road] != 0 || time >= now + 20) {
     UseNormalColours();
   } else {
     SetTextColour(Departures.DepType[d] < 5 && time < now + 10 ? kMagenta : kYellow);
@@ -635,7 +635,7 @@ void ComputeRoadEndMarkers(int32_t road, int32_t item, int32_t state, bool north
   int32_t f = 0;
   int32_t g = 0;
   int32_t h = 0;
-  const auto& coupled = ReadRoads.RoadEndCoupled[road];
+  const auto& coupled = Roads.RoadEndCoupled[road];
   const auto& outerCoupled = Roads.RoadEndOuterCoupled[road];
   switch (state) {
     case rsDeparture:
@@ -643,7 +643,7 @@ void ComputeRoadEndMarkers(int32_t road, int32_t item, int32_t state, bool north
       const int32_t d = item;
       if (coupled[e]) {
         f = e + 1;
-        colours[f] = ReadDepartures.DepState[d] >= dsReady && DueForReadyEngine(d) ? kGreen : kRed;
+        colours[f] = Departures.DepState[d] >= dsReady && DueForReadyEngine(d) ? kGreen : kRed;
       } else if (coupled[3 - e]) {
         f = 4 - e;
       }
@@ -666,7 +666,7 @@ void ComputeRoadEndMarkers(int32_t road, int32_t item, int32_t state, bool north
       if (d == 0) break;
       north = Departures.DepToPlace[d] < Departures.DepFromPlace[d];
       // The head's departure leaves by end 1, the tail's by end 2.
-      if ((ReadRoads.RoadOccupant[road] == item) != north) break;
+      if ((Roads.RoadOccupant[road] == item) != north) break;
       e = north ? 1 : 2;
       if (coupled[e]) {
         f = e + 1;
@@ -704,10 +704,10 @@ void ComputeRoadEndMarkers(int32_t road, int32_t item, int32_t state, bool north
     }
   }
 
-  if (OuterCoupleTimersOf(road)[1] != 0) colours[1] = kMagenta;
-  if (CoupleTimersOf(road)[1] != 0) colours[2] = kMagenta;
-  if (CoupleTimersOf(road)[2] != 0) colours[3] = kMagenta;
-  if (OuterCoupleTimersOf(road)[2] != 0) colours[4] = kMagenta;
+  if (Roads.RoadEndOuterCoupleTimer[road][1] != 0) colours[1] = kMagenta;
+  if (Roads.RoadEndCoupleTimer[road][1] != 0) colours[2] = kMagenta;
+  if (Roads.RoadEndCoupleTimer[road][2] != 0) colours[3] = kMagenta;
+  if (Roads.RoadEndOuterCoupleTimer[road][2] != 0) colours[4] = kMagenta;
 }
 
 // ----------------------------------------------------------------- cells
@@ -727,7 +727,7 @@ void DrawRoadCodeThenCell(int32_t road, int32_t col, int32_t row, int32_t e) {
 void DrawRoadStatusCell(int32_t road, int32_t col, int32_t row, int32_t e) {
   GotoCell(col, row);
   UseNormalColours();
-  const int32_t st = ReadRoads.RoadState[road];
+  const int32_t st = Roads.RoadState[road];
 
   if (st == rsEmpty && SlotsEmpty(road, 1, 4)) {
     if (IsCollieryScreenRoad(road)) {
@@ -739,7 +739,7 @@ void DrawRoadStatusCell(int32_t road, int32_t col, int32_t row, int32_t e) {
   }
 
   if (st == rsCollieryLoading) {
-    const int32_t timer = ReadRoads.RoadTimer[road];
+    const int32_t timer = Roads.RoadTimer[road];
     if (timer <= 0) {
       WriteInColour("     Waiting     ", kRed);
     } else if (timer < 200) {
@@ -755,10 +755,10 @@ void DrawRoadStatusCell(int32_t road, int32_t col, int32_t row, int32_t e) {
                         ShownHeadsNorth(shown.s, shown.o));
   const bool endsShown = st != rsApproaching && st != rsLocoArriving && st != rsThroughMove;
   const bool lightEngine = ShownIsLightEngine(shown.s, shown.o);
-  const auto& coupled = ReadRoads.RoadEndCoupled[road];
+  const auto& coupled = Roads.RoadEndCoupled[road];
   const auto& outerCoupled = Roads.RoadEndOuterCoupled[road];
-  const auto& timer = CoupleTimersOf(road);
-  const auto& outerTimer = OuterCoupleTimersOf(road);
+  const auto& timer = Roads.RoadEndCoupleTimer[road];
+  const auto& outerTimer = Roads.RoadEndOuterCoupleTimer[road];
   const bool noEnds = st == rsLocoChangingEnds || st == rsThroughMove;
 
   if (noEnds || (st == rsEmpty && SlotsEmpty(road, 1, 2))) {
@@ -786,11 +786,11 @@ void DrawRoadStatusCell(int32_t road, int32_t col, int32_t row, int32_t e) {
 }
 
 void DrawRoadCellTwoParts(int32_t road, int32_t col, int32_t row, int32_t e) {
-  int32_t st = ReadRoads.RoadState[road];
-  if (st == rsLocoArriving || st == rsVacating) st = ReadRoads.RoadState[ApproachEntryOf(road)];
-  int32_t o = ReadRoads.RoadOccupant[road];
-  int32_t o2 = ReadRoads.RoadOccupant2[road];
-  int32_t st2 = ReadRoads.RoadState2[road];
+  int32_t st = Roads.RoadState[road];
+  if (st == rsLocoArriving || st == rsVacating) st = Roads.RoadState[ApproachEntryOf(road)];
+  int32_t o = Roads.RoadOccupant[road];
+  int32_t o2 = Roads.RoadOccupant2[road];
+  int32_t st2 = Roads.RoadState2[road];
   ShowNegativeDepartureAsTrafficWork(st, o);
   ShowNegativeDepartureAsTrafficWork(st2, o2);
 
@@ -830,7 +830,7 @@ void DrawRoadCellTwoParts(int32_t road, int32_t col, int32_t row, int32_t e) {
     WriteMark(4);
   } else {
     const bool noDeparture = DepartureCompletedByChain(o) == 0 && DepartureCompletedFromTail(tail) == 0;
-    WriteText(noDeparture && ReadPortions.PortionCoupled[o] ? "-" : ":");
+    WriteText(noDeparture && Portions.PortionCoupled[o] ? "-" : ":");
     ComputeRoadEndMarkers(road, tail, rsStock, false);
     DrawPart(road, col + 9, row, tail, rsStock, 2);
   }

@@ -41,9 +41,9 @@ class AlertsTest : public RulesTest {
 
   // Departure d stands on road as its main occupant.
   static void Standing(int32_t road, int32_t d, TDepState state = dsFormed) {
-    Roads.RoadState[road] = rsDeparture;
-    Roads.RoadOccupant[road] = d;
-    Departures.DepState[d] = state;
+    Roads.RoadState.Write(road) = rsDeparture;
+    Roads.RoadOccupant.Write(road) = d;
+    Departures.DepState.Write(d) = state;
   }
 };
 
@@ -76,13 +76,13 @@ TEST_F(AlertsTest, ArrivalWaitingAtTheEntryRoad) {
     const int32_t loco = Loco(1);
     const int32_t diagram = c.hasLoco ? Locos.LocoDiagram[loco] : c.locoToCome ? 999 : 0;
     const int32_t a = Arrival(4, 0, 14, c.type, diagram);
-    Arrivals.ArrTime[a] = Clock.GameTime + c.minutesToEntry + ApproachRunningTime(14, 4, c.type);
+    Arrivals.ArrTime.Write(a) = Clock.GameTime + c.minutesToEntry + ApproachRunningTime(14, 4, c.type);
     ASSERT_EQ(ExpectedEntryTime(a), Clock.GameTime + c.minutesToEntry);
     Places.PlaceApproachingArrival[4] = a;
-    Roads.RoadState[1] = rsArrival;
-    Roads.RoadOccupant[1] = a;
-    if (c.road12Busy) Roads.RoadLocoSlots[12][1] = loco;
-    if (c.elementBusy) RouteElements.ElementTimer[3] = 4;
+    Roads.RoadState.Write(1) = rsArrival;
+    Roads.RoadOccupant.Write(1) = a;
+    if (c.road12Busy) Roads.RoadLocoSlots.Write(12)[1] = loco;
+    if (c.elementBusy) RouteElements.ElementTimer.Write(3) = 4;
     Places.PlaceHoldCount[4] = 5;
 
     ExpectFound(Scan(arNorth), c.want);
@@ -94,10 +94,10 @@ TEST_F(AlertsTest, ArrivalWaitingAtTheEntryRoad) {
 
 TEST_F(AlertsTest, OnlyTheCountingScanCountsTheHeldArrival) {
   const int32_t a = Arrival(4, 0, 14, 4, Locos.LocoDiagram[Loco(1)]);
-  Arrivals.ArrTime[a] = Clock.GameTime - 1 + ApproachRunningTime(14, 4, 4);
+  Arrivals.ArrTime.Write(a) = Clock.GameTime - 1 + ApproachRunningTime(14, 4, 4);
   Places.PlaceApproachingArrival[4] = a;
-  Roads.RoadState[1] = rsArrival;
-  Roads.RoadOccupant[1] = a;
+  Roads.RoadState.Write(1) = rsArrival;
+  Roads.RoadOccupant.Write(1) = a;
 
   ScanAlerts(true);
   ScanAlerts(true);
@@ -111,21 +111,21 @@ TEST_F(AlertsTest, OnlyTheCountingScanCountsTheHeldArrival) {
 TEST_F(AlertsTest, ReturningLightEngineOnRoadOne) {
   const int32_t a = Arrival(5, 0, 14, 8, Locos.LocoDiagram[Loco(1)]);
   ReturningLocos.ReturningLocoArrival = a;
-  Roads.RoadState[1] = rsArrival;
-  Roads.RoadOccupant[1] = a;
+  Roads.RoadState.Write(1) = rsArrival;
+  Roads.RoadOccupant.Write(1) = a;
   Places.PlaceHoldCount[5] = 3;
   const int32_t runningTime = ApproachRunningTime(14, 5, 8);
   EXPECT_EQ(runningTime, 9);
 
-  Arrivals.ArrTime[a] = Clock.GameTime + runningTime + 2;
+  Arrivals.ArrTime.Write(a) = Clock.GameTime + runningTime + 2;
   ExpectFound(Scan(arNorth), {0, false, false, false});
   EXPECT_EQ(Places.PlaceHoldCount[5], 3);
 
-  Arrivals.ArrTime[a] -= 1;
-  Roads.RoadTimer[12] = 2;
+  Arrivals.ArrTime.Write(a) -= 1;
+  Roads.RoadTimer.Write(12) = 2;
   ExpectFound(Scan(arNorth), {0, false, false, false});
 
-  Roads.RoadTimer[12] = 0;
+  Roads.RoadTimer.Write(12) = 0;
   ExpectFound(Scan(arNorth), {2, false, true, false});
   EXPECT_EQ(Places.PlaceHoldCount[5], 0);
 }
@@ -159,7 +159,7 @@ TEST_F(AlertsTest, DepartureStandingAtItsPlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Alerts = TAlerts{};
-    Roads.RoadState.fill(rsEmpty);
+    Roads.RoadState.WriteAll(rsEmpty);
     const int32_t place = Roads.RoadPlace[c.road];
     const int32_t d = Departure(4, Clock.GameTime + c.minutesToGo, place, c.type);
     Standing(c.road, d);
@@ -171,19 +171,19 @@ TEST_F(AlertsTest, LocoStillAtTheArrivalEndOfAShortPlatform) {
   // Northbound: the loco must be at end 1.
   const int32_t d = Departure(4, Clock.GameTime + 20, 14, 4);
   Standing(70, d);
-  Roads.RoadEndCoupled[70][2] = true;
+  Roads.RoadEndCoupled.Write(70)[2] = true;
   EXPECT_EQ(Scan(arNorth).level, alActionNeeded);
   Clock.GameTime = 600 - 10;
   EXPECT_EQ(Scan(arNorth).level, alNone);
   Clock.GameTime = 600;
-  Roads.RoadEndCoupled[70][1] = true;
+  Roads.RoadEndCoupled.Write(70)[1] = true;
   EXPECT_EQ(Scan(arNorth).level, alNone);
 }
 
 TEST_F(AlertsTest, TheScanRetestsReadiness) {
   const int32_t d = Departure(4, Clock.GameTime + 4, 14, 4);
   Standing(70, d);
-  Roads.RoadEndCoupled[70][1] = true;
+  Roads.RoadEndCoupled.Write(70)[1] = true;
   ScanAlerts(false);
   EXPECT_EQ(Departures.DepState[d], dsReady);
 }
@@ -204,10 +204,10 @@ TEST_F(AlertsTest, ArrivalStandingOnAPlatform) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const int32_t a = Arrival(28, 590, 14, c.type);
-    Roads.RoadState[140] = rsArrival;
-    Roads.RoadOccupant[140] = a;
-    Roads.RoadTimer[140] = c.roadTimer;
-    Roads.RoadEndCoupleTimer[140][2] = c.coupleTimer;
+    Roads.RoadState.Write(140) = rsArrival;
+    Roads.RoadOccupant.Write(140) = a;
+    Roads.RoadTimer.Write(140) = c.roadTimer;
+    Roads.RoadEndCoupleTimer.Write(140)[2] = c.coupleTimer;
     ExpectFound(Scan(arSouth), c.want);
     Alerts = TAlerts{};
   }
@@ -252,22 +252,22 @@ TEST_F(AlertsTest, TrainsOnRunningLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Alerts = TAlerts{};
-    Roads.RoadState.fill(rsEmpty);
+    Roads.RoadState.WriteAll(rsEmpty);
     int32_t o = 0;
     if (c.arrival) {
       o = Arrival(28, 590, 14, c.type);
     } else {
       o = Departure(4, Clock.GameTime + c.minutesToGo, 21, c.type);
-      Departures.DepState[o] = c.depState;
+      Departures.DepState.Write(o) = c.depState;
     }
     const TRoadState kind = c.arrival ? rsArrival : rsDeparture;
-    Roads.RoadState[c.road] = c.state;
-    Roads.RoadTimer[c.road] = c.roadTimer;
+    Roads.RoadState.Write(c.road) = c.state;
+    Roads.RoadTimer.Write(c.road) = c.roadTimer;
     if (c.state == rsApproaching) {
-      Roads.RoadState[ApproachEntryOf(c.road)] = kind;
-      Roads.RoadOccupant[ApproachEntryOf(c.road)] = o;
+      Roads.RoadState.Write(ApproachEntryOf(c.road)) = kind;
+      Roads.RoadOccupant.Write(ApproachEntryOf(c.road)) = o;
     } else {
-      Roads.RoadOccupant[c.road] = o;
+      Roads.RoadOccupant.Write(c.road) = o;
     }
     ExpectFound(Scan(c.screen), c.want);
   }
@@ -279,8 +279,8 @@ TEST_F(AlertsTest, UpLineTwoReportsOnTheScreenItLeadsDownTo) {
     SCOPED_TRACE(from);
     Alerts = TAlerts{};
     const int32_t a = Arrival(from, 590, 14, 9);
-    Roads.RoadState[121] = rsArrival;
-    Roads.RoadOccupant[121] = a;
+    Roads.RoadState.Write(121) = rsArrival;
+    Roads.RoadOccupant.Write(121) = a;
     ScanAlerts(false);
     const bool down = from > 14;
     EXPECT_EQ(Alerts.ScreenAlertLevel[arMiddle], down ? alDueSoon : alNone);
@@ -305,8 +305,8 @@ TEST_F(AlertsTest, RoadsDrawnWhereTheirTrainsWayLeads) {
     Alerts = TAlerts{};
     ClearRoad(c.road);
     const int32_t a = Arrival(c.from, 590, 14, 9);
-    Roads.RoadState[c.road] = rsArrival;
-    Roads.RoadOccupant[c.road] = a;
+    Roads.RoadState.Write(c.road) = rsArrival;
+    Roads.RoadOccupant.Write(c.road) = a;
     ScanAlerts(false);
     for (int32_t screen = arNorth; screen <= arCollieries; ++screen) {
       EXPECT_EQ(Alerts.ScreenAlertLevel[screen] != alNone, screen == c.screen) << "screen " << screen;
@@ -337,17 +337,17 @@ TEST_F(AlertsTest, StockMadeUpOnASiding) {
     const int32_t d = Departure(4, Clock.GameTime + c.minutesToGo, 14, c.type);
     Stock(c.road, {Portion(0, 0, d, psReady)});
     ExpectFound(Scan(arNorth), c.want);
-    Roads.RoadState[c.road] = rsEmpty;
+    Roads.RoadState.Write(c.road) = rsEmpty;
   }
 }
 
 TEST_F(AlertsTest, StockWaitsForItsLatestSourceArrival) {
   const int32_t d = Departure(4, Clock.GameTime + 5, 14, 4);
   const int32_t a = Arrival(28, 590, 14, 4);
-  Arrivals.ArrDelay[a] = 10;
+  Arrivals.ArrDelay.Write(a) = 10;
   Stock(76, {Portion(a, 0, d, psReady)});
   EXPECT_EQ(Scan(arNorth).level, alNone);
-  Arrivals.ArrDelay[a] = 9;
+  Arrivals.ArrDelay.Write(a) = 9;
   EXPECT_EQ(Scan(arNorth).level, alActionNeeded);
 }
 
@@ -374,7 +374,7 @@ TEST_F(AlertsTest, SidingStockIsCheckedFromTheMinuteItsDepartureComesDue) {
       if (first) dueAt = minute;
     }
     EXPECT_EQ(dueAt, c.dueAt);
-    Roads.RoadState[74] = rsEmpty;
+    Roads.RoadState.Write(74) = rsEmpty;
   }
 }
 
@@ -391,11 +391,11 @@ TEST_F(AlertsTest, QuietSidingStockIsCheckedAgainOnceItsPortionsChange) {
   AppendPortionToRoadChain(74, joining, false);
   EXPECT_EQ(Scan(arNorth).level, alDueSoon);
 
-  Roads.RoadState[74] = rsEmpty;
+  Roads.RoadState.Write(74) = rsEmpty;
   Stock(76, {p});
   EXPECT_EQ(Scan(arNorth).level, alNone);
   // Only the siding's occupant changes: no portion is written.
-  Roads.RoadOccupant[76] = other;
+  Roads.RoadOccupant.Write(76) = other;
   EXPECT_EQ(Scan(arNorth).level, alDueSoon);
 }
 
@@ -413,12 +413,12 @@ TEST_F(AlertsTest, SidingStockPastItsTimeRaisesTheSameUntilItChanges) {
     // The passenger train may not leave from 76: action is needed, with its sound.
     ExpectFound(Scan(arNorth), {alActionNeeded, false, true, false});
   }
-  Roads.RoadState[76] = rsEmpty;
+  Roads.RoadState.Write(76) = rsEmpty;
   EXPECT_EQ(Scan(arNorth).level, alDueSoon);
   // Its source arrival now comes after the clock: the goods train raises nothing.
-  Arrivals.ArrDelay[a] = 20;
+  Arrivals.ArrDelay.Write(a) = 20;
   EXPECT_EQ(Scan(arNorth).level, alNone);
-  Arrivals.ArrDelay[a] = 0;
+  Arrivals.ArrDelay.Write(a) = 0;
   EXPECT_EQ(Scan(arNorth).level, alDueSoon);
   // A portion of a passenger train behind it that may not leave from here.
   AppendPortionToRoadChain(74, Portion(0, 0, Departure(4, Clock.GameTime - 2, 14, 4), psReady), false);
@@ -443,37 +443,37 @@ TEST_F(AlertsTest, ScansInOneMinuteRaiseWhatChangedBetweenThem) {
   };
   // A passenger arrival coming onto road 12, in timer steps.
   static const auto approachingOn12 = [](int32_t timer) {
-    Roads.RoadState[12] = rsApproaching;
-    Roads.RoadTimer[12] = timer;
-    Roads.RoadState[ApproachEntryOf(12)] = rsArrival;
-    Roads.RoadOccupant[ApproachEntryOf(12)] = Arrival(28, 590, 14, 4);
+    Roads.RoadState.Write(12) = rsApproaching;
+    Roads.RoadTimer.Write(12) = timer;
+    Roads.RoadState.Write(ApproachEntryOf(12)) = rsArrival;
+    Roads.RoadOccupant.Write(ApproachEntryOf(12)) = Arrival(28, 590, 14, 4);
   };
   const Case cases[] = {
-      {"a timer run down within its band", arNorth, [] { approachingOn12(2); }, [] { Roads.RoadTimer[12] = 1; },
+      {"a timer run down within its band", arNorth, [] { approachingOn12(2); }, [] { Roads.RoadTimer.Write(12) = 1; },
        alActionNeeded, alActionNeeded},
-      {"a timer run down below 3", arNorth, [] { approachingOn12(3); }, [] { Roads.RoadTimer[12] = 2; }, alNone,
+      {"a timer run down below 3", arNorth, [] { approachingOn12(3); }, [] { Roads.RoadTimer.Write(12) = 2; }, alNone,
        alActionNeeded},
       // The step's countdown is not counted as a change.
       {"a timer counted down below 3 by a step", arNorth, [] { approachingOn12(3); }, [] { SimulationStep(); },
        alNone, alActionNeeded},
       {"a departure's state", arNorth, [] { standingOn70(0); },
-       [] { Departures.DepState[ReadRoads.RoadOccupant[70]] = dsLeaving; }, alActionNeeded, alOverdue},
-      {"a loco coupled", arNorth, [] { standingOn70(20); }, [] { Roads.RoadEndCoupled[70][2] = true; }, alNone,
+       [] { Departures.DepState.Write(Roads.RoadOccupant[70]) = dsLeaving; }, alActionNeeded, alOverdue},
+      {"a loco coupled", arNorth, [] { standingOn70(20); }, [] { Roads.RoadEndCoupled.Write(70)[2] = true; }, alNone,
        alActionNeeded},
       {"the minute", arNorth, [] { standingOn70(2); }, [] { Clock.GameTime += 1; }, alNone, alActionNeeded},
       {"a coupling change timed", arNorth,
        [] {
-         Roads.RoadState[70] = rsArrival;
-         Roads.RoadOccupant[70] = Arrival(28, 590, 14, 9);
+         Roads.RoadState.Write(70) = rsArrival;
+         Roads.RoadOccupant.Write(70) = Arrival(28, 590, 14, 9);
        },
-       [] { Roads.RoadEndCoupleTimer[70][1] = 5; }, alDueSoon, alNone},
+       [] { Roads.RoadEndCoupleTimer.Write(70)[1] = 5; }, alDueSoon, alNone},
       {"a siding's occupant", arNorth,
        [] {
          Stock(74, {Portion(0, 0, Departure(4, Clock.GameTime, 14, 9), psReady)});
          Portion(0, 0, Departure(4, Clock.GameTime + 40, 14, 9), psReady);
        },
        // The other stock, made last: no portion is written.
-       [] { Roads.RoadOccupant[74] = ReadPortions.PortionDeparture[ReadRoads.RoadOccupant[74]] + 1; }, alDueSoon,
+       [] { Roads.RoadOccupant.Write(74) = Portions.PortionDeparture[Roads.RoadOccupant[74]] + 1; }, alDueSoon,
        alNone},
       {"the portions", arNorth, [] { Stock(74, {Portion(0, 0, Departure(4, Clock.GameTime + 40, 14, 9), psReady)}); },
        [] { AppendPortionToRoadChain(74, Portion(0, 0, Departure(4, Clock.GameTime, 14, 9), psReady), false); },
@@ -481,25 +481,25 @@ TEST_F(AlertsTest, ScansInOneMinuteRaiseWhatChangedBetweenThem) {
       {"an arrival's delay", arNorth,
        [] {
          const int32_t a = Arrival(28, 590, 14, 4);
-         Arrivals.ArrDelay[a] = 10;
+         Arrivals.ArrDelay.Write(a) = 10;
          Stock(76, {Portion(a, 0, Departure(4, Clock.GameTime + 5, 14, 4), psReady)});
        },
-       [] { Arrivals.ArrDelay[Arrivals.ArrivalCount] = 9; }, alNone, alActionNeeded},
+       [] { Arrivals.ArrDelay.Write(Arrivals.ArrivalCount) = 9; }, alNone, alActionNeeded},
       {"a loco at the end of a road under work", Roads.RoadArea[71],
        [] {
          AddTraffic(Roads.RoadPlace[71], "Tr1", "    ", 1, 0);
-         Roads.RoadState[71] = rsTrafficWork;
-         Roads.RoadOccupant[71] = TrafficGroups.TrafficCount;
+         Roads.RoadState.Write(71) = rsTrafficWork;
+         Roads.RoadOccupant.Write(71) = TrafficGroups.TrafficCount;
        },
-       [] { Roads.RoadLocoSlots[71][3] = 1; }, alNone, alComingUp},
+       [] { Roads.RoadLocoSlots.Write(71)[3] = 1; }, alNone, alComingUp},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Roads.RoadState.fill(rsEmpty);
-    Roads.RoadTimer.fill(0);
-    Roads.RoadEndCoupled.fill({});
-    Roads.RoadEndCoupleTimer.fill({});
-    Roads.RoadLocoSlots.fill({});
+    Roads.RoadState.WriteAll(rsEmpty);
+    Roads.RoadTimer.WriteAll(0);
+    Roads.RoadEndCoupled.WriteAll({});
+    Roads.RoadEndCoupleTimer.WriteAll({});
+    Roads.RoadLocoSlots.WriteAll({});
     Clock.GameTime = 600;
     Clock.StepsLeftInMinute = 3;
     c.setUp();
@@ -568,23 +568,23 @@ TEST_F(AlertsTest, CollieryLoading) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Roads.RoadState[207] = rsCollieryLoading;
-    Roads.RoadOccupant[207] = Portion(0, 0, 0, psReady);
-    Roads.RoadTimer[207] = c.roadTimer;
-    Roads.RoadState[214] = c.emptiesStanding ? rsStock : rsEmpty;
-    Roads.RoadState[215] = c.emptiesStanding ? rsStock : rsEmpty;
+    Roads.RoadState.Write(207) = rsCollieryLoading;
+    Roads.RoadOccupant.Write(207) = Portion(0, 0, 0, psReady);
+    Roads.RoadTimer.Write(207) = c.roadTimer;
+    Roads.RoadState.Write(214) = c.emptiesStanding ? rsStock : rsEmpty;
+    Roads.RoadState.Write(215) = c.emptiesStanding ? rsStock : rsEmpty;
     ExpectFound(Scan(arCollieries), c.want);
   }
 }
 
 TEST_F(AlertsTest, SecondOccupantIsCheckedOnlyOnAnOccupiedRoad) {
   const int32_t d = Departure(4, Clock.GameTime, 20, 9);
-  Roads.RoadState2[140] = rsDeparture;
-  Roads.RoadOccupant2[140] = d;
+  Roads.RoadState2.Write(140) = rsDeparture;
+  Roads.RoadOccupant2.Write(140) = d;
   EXPECT_EQ(Scan(arSouth).level, alNone);
 
-  Roads.RoadState[140] = rsTrafficWork;
-  Roads.RoadOccupant[140] = 0;
+  Roads.RoadState.Write(140) = rsTrafficWork;
+  Roads.RoadOccupant.Write(140) = 0;
   ExpectFound(Scan(arSouth), {2, true, false, false});
 }
 
@@ -607,7 +607,7 @@ TEST_F(AlertsTest, FastRunning) {
   EXPECT_EQ(Clock.SpeedUpCountdown, kSpeedUpSteps);
 
   // Nothing to report leaves the countdown alone.
-  Roads.RoadState[208] = rsEmpty;
+  Roads.RoadState.Write(208) = rsEmpty;
   Alerts = TAlerts{};
   Clock.SpeedUpCountdown = 0;
   ExpectFound(Scan(arCollieries), {0, false, false, false});

@@ -62,7 +62,7 @@ class ArrivalsTest : public HeadlessScreenTest {
     const int32_t diagram = IsRosterLoco(loco) ? Locos.LocoDiagram[loco] : loco;
     const std::string code = std::to_string(100 + Arrivals.ArrivalCount) + "A";
     AddArrival(from, time / 60, time % 60, at, code, "    ", "Somewhere", 0, 0, diagram, cond, type);
-    Arrivals.ArrDelay[Arrivals.ArrivalCount] = 0;
+    Arrivals.ArrDelay.Write(Arrivals.ArrivalCount) = 0;
     return Arrivals.ArrivalCount;
   }
   // Closes place's block of arrivals and points its queues at its first ones.
@@ -195,8 +195,8 @@ TEST_F(ArrivalsTest, PointersMoveToTheNextRunningArrivalOfTheirGroupWithinTheBlo
 
 TEST_F(ArrivalsTest, TheFirstAdvanceLooksFromArrivalTwoOn) {
   // The placeholder is arrival 1 and comes from Oban; even a running arrival 1 is never taken.
-  Arrivals.ArrTime[1] = 60;
-  Arrivals.ArrType[1] = kExpress;
+  Arrivals.ArrTime.Write(1) = 60;
+  Arrivals.ArrType.Write(1) = kExpress;
   const int32_t a = Arrival(kOban, 120, 0, kExpress);
   EndBlock(kOban);
   EXPECT_EQ(Places.PlaceNextPassArrival[kOban], a);
@@ -222,7 +222,7 @@ TEST_F(ArrivalsTest, TheLocoConditionFollowsTheArrivalsCode) {
   for (const Case& c : cases) {
     for (uint64_t seed = 0; seed < 20; ++seed) {
       SCOPED_TRACE(testing::Message() << "code " << c.code << " seed " << seed);
-      Arrivals.ArrLocoCond[a] = static_cast<uint8_t>(c.code);
+      Arrivals.ArrLocoCond.Write(a) = static_cast<uint8_t>(c.code);
       Locos.LocoCondition[l] = lcNeedsRepair;
       Locos.LocoServiceTimer[l] = 77;
       SeedRandom(seed);
@@ -244,7 +244,7 @@ TEST_F(ArrivalsTest, ACodeBelow93IsTheChanceOfNeedingOnlyWater) {
       SCOPED_TRACE(testing::Message() << "code " << code << " seed " << seed);
       SeedRandom(seed);
       const int32_t r = Random(99);
-      Arrivals.ArrLocoCond[a] = static_cast<uint8_t>(code);
+      Arrivals.ArrLocoCond.Write(a) = static_cast<uint8_t>(code);
       SeedRandom(seed);
       ScheduleArrivalDelay(kPerth, false);
       // At level 5 the repair threshold is 98, which a draw of 0..98 never passes.
@@ -264,7 +264,7 @@ TEST_F(ArrivalsTest, AtTheHardestLevelSomeLocosComeInNeedingRepairAndLater) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     SeedRandom(seed);
     const int32_t r = Random(99);
-    Arrivals.ArrDelay[a] = 0;
+    Arrivals.ArrDelay.Write(a) = 0;
     SeedRandom(seed);
     ScheduleArrivalDelay(kPerth, false);
     if (r > 94) {
@@ -315,7 +315,7 @@ TEST_F(ArrivalsTest, ASecondLocoComesInFitFacingTheWayItCame) {
   const int32_t pilot = Loco();
   Locos.LocoCondition[pilot] = lcNeedsRepair;
   const int32_t a = Arrival(kPerth, 600, l, kSlowFreight, 93);
-  Arrivals.ArrPilot[a] = pilot;
+  Arrivals.ArrPilot.Write(a) = pilot;
   MakeNext(a);
   ScheduleArrivalDelay(kPerth, true);
   EXPECT_EQ(Locos.LocoCondition[l], lcNeedsCoal);
@@ -352,7 +352,7 @@ TEST_F(ArrivalsTest, AnArrivalIsNeverExpectedBeforeItCouldGetHere) {
     Clock.GameTime = c.gameTime;
     Clock.SessionStartTime = c.startTime;
     const int32_t a = Arrival(kPerth, c.arrTime, 0, kExpress);
-    Arrivals.ArrDelay[a] = c.stored;
+    Arrivals.ArrDelay.Write(a) = c.stored;
     MakeNext(a);
     ScheduleArrivalDelay(kPerth, false);
     EXPECT_EQ(Arrivals.ArrDelay[a], c.delay);
@@ -433,7 +433,7 @@ TEST_F(ArrivalsTest, TheGroupsEntryRoadTakesTheEarliestArrivalThatHasItsLocos) {
   Arrival(kDundee, 520, kNoLocoYet, kExpress);  // earliest, but no loco yet
   EndBlock(kDundee);
   const int32_t withPilotToCome = Arrival(kCrieff, 525, Loco(), kExpress);
-  Arrivals.ArrPilot[withPilotToCome] = kNoLocoYet;
+  Arrivals.ArrPilot.Write(withPilotToCome) = kNoLocoYet;
   EndBlock(kCrieff);
   const int32_t perth = Arrival(kPerth, 600, Loco(), kExpress);
   EndBlock(kPerth);
@@ -444,9 +444,9 @@ TEST_F(ArrivalsTest, TheGroupsEntryRoadTakesTheEarliestArrivalThatHasItsLocos) {
 TEST_F(ArrivalsTest, TheEntryRoadIsClearedWhenNoArrivalOfTheGroupIsEligible) {
   Arrival(kDundee, 520, kNoLocoYet, kExpress);
   EndBlock(kDundee);
-  Roads.RoadState[1] = rsArrival;
-  Roads.RoadOccupant[1] = 1;
-  Roads.RoadLocoSlots[1][3] = 4;
+  Roads.RoadState.Write(1) = rsArrival;
+  Roads.RoadOccupant.Write(1) = 1;
+  Roads.RoadLocoSlots.Write(1)[3] = 4;
   AdmitNextArrival(kDundee);
   EXPECT_EQ(Roads.RoadState[1], rsEmpty);
   EXPECT_EQ(Roads.RoadOccupant[1], 0);
@@ -462,7 +462,7 @@ TEST_F(ArrivalsTest, AnArrivalTakenOffItsEntryRoadHasItsLocosBackOffTheLayout) {
     const int32_t l = Loco();
     const int32_t pilot = Loco();
     const int32_t waiting = Arrival(kPerth, 600, l, kExpress);
-    Arrivals.ArrPilot[waiting] = pilot;
+    Arrivals.ArrPilot.Write(waiting) = pilot;
     MakeNext(waiting);
     Places.PlaceApproachingArrival[kCrieff] = 0;
     AdmitNextArrival(kPerth);
@@ -497,9 +497,9 @@ TEST_F(ArrivalsTest, SlowFreightsCountFiveMinutesLaterInTheChoice) {
   AdmitNextArrival(kPerth);
   EXPECT_EQ(Roads.RoadOccupant[1], express);
   // Now 606: the slow freight's 605 is earlier.
-  Arrivals.ArrTime[express] = 612;
-  Arrivals.ArrDelay[express] = 0;
-  Arrivals.ArrDelay[slow] = 0;
+  Arrivals.ArrTime.Write(express) = 612;
+  Arrivals.ArrDelay.Write(express) = 0;
+  Arrivals.ArrDelay.Write(slow) = 0;
   AdmitNextArrival(kPerth);
   EXPECT_EQ(Roads.RoadOccupant[1], slow);
 }
@@ -507,8 +507,8 @@ TEST_F(ArrivalsTest, SlowFreightsCountFiveMinutesLaterInTheChoice) {
 TEST_F(ArrivalsTest, ABusyEntryRoadOnlyTakesTheNewCandidate) {
   const int32_t a = Arrival(kPerth, 600, Loco(), kExpress);
   EndBlock(kPerth);
-  Roads.RoadTimer[1] = 4;
-  Roads.RoadOccupant[1] = 1;
+  Roads.RoadTimer.Write(1) = 4;
+  Roads.RoadOccupant.Write(1) = 1;
   AdmitNextArrival(kPerth);
   EXPECT_EQ(Places.PlaceApproachingArrival[kPerth], a);
   EXPECT_EQ(Roads.RoadOccupant[1], 1);
@@ -532,8 +532,8 @@ TEST_F(ArrivalsTest, TheAdmittedTrainWaitsOnTheEntryRoadWithItsLocosAtTheEndFaci
     const int32_t pilot = Loco();
     Locos.LocoFacing[l] = !c.facing;
     const int32_t a = Arrival(c.place, 600, l, kExpress);
-    Arrivals.ArrPilot[a] = pilot;
-    Arrivals.ArrDelay[a] = 3;
+    Arrivals.ArrPilot.Write(a) = pilot;
+    Arrivals.ArrDelay.Write(a) = 3;
     EndBlock(c.place);
     AdmitNextArrival(c.place);
     EXPECT_EQ(Roads.RoadState[c.entry], rsArrival);
@@ -588,7 +588,7 @@ TEST_F(ArrivalsTest, TheRestOfTheGroupKeepsItsHeadwayBehindTheAdmittedTrain) {
 
 TEST_F(ArrivalsTest, APlaceAloneAdmitsItsTrainBeforeItsLocoIsKnown) {
   const int32_t a = Arrival(kPortMonteith, 600, kNoLocoYet, kSlowFreight);
-  Arrivals.ArrPilot[a] = kNoLocoYet;
+  Arrivals.ArrPilot.Write(a) = kNoLocoYet;
   EndBlock(kPortMonteith);
   AdmitNextArrival(kPortMonteith);
   EXPECT_EQ(Roads.RoadOccupant[3], a);
@@ -603,8 +603,8 @@ TEST_F(ArrivalsTest, APlaceAloneAdmitsItsTrainBeforeItsLocoIsKnown) {
 
 TEST_F(ArrivalsTest, APlaceAloneWithNoArrivalLeftClearsItsEntryRoad) {
   EndBlock(kPortMonteith);
-  Roads.RoadState[3] = rsArrival;
-  Roads.RoadOccupant[3] = 1;
+  Roads.RoadState.Write(3) = rsArrival;
+  Roads.RoadOccupant.Write(3) = 1;
   AdmitNextArrival(kPortMonteith);
   EXPECT_EQ(Places.PlaceApproachingArrival[kPortMonteith], 0);
   EXPECT_EQ(Roads.RoadState[3], rsEmpty);
@@ -619,11 +619,11 @@ TEST_F(ArrivalsTest, ADueBankerComesInFirstAsALightEngineWhenThereIsTime) {
   const int32_t pilot = Loco();
   const int32_t banker = Loco();
   const int32_t a = Arrival(kPerth, 600, l, kExpress);
-  Arrivals.ArrPilot[a] = pilot;
-  Locos.LocoLocation[pilot] = SecondLocoOfArrivalLocation(a);
+  Arrivals.ArrPilot.Write(a) = pilot;
+  Locos.LocoLocation.Write(pilot) = SecondLocoOfArrivalLocation(a);
   EndBlock(kPerth);
   const int32_t light = ReturningLightEngine(Loco());
-  Arrivals.ArrDelay[light] = 2;
+  Arrivals.ArrDelay.Write(light) = 2;
   AddReturningLoco(banker, 505);
   AdmitNextArrival(kPerth);
   const int32_t t0 = 500 + 6 + 2;
@@ -696,7 +696,7 @@ TEST_F(ArrivalsTest, ASlowFreightThatHasItsSecondLocoLeavesTheBankerOnTheList) {
   const int32_t booked = Loco();
   const int32_t banker = Loco();
   const int32_t a = Arrival(kPerth, 600, Loco(), kSlowFreight);
-  Arrivals.ArrPilot[a] = booked;
+  Arrivals.ArrPilot.Write(a) = booked;
   EndBlock(kPerth);
   ReturningLightEngine(0);
   AddReturningLoco(banker, 400);
@@ -767,10 +767,10 @@ TEST_F(ArrivalsTest, FreightDelaysKeepTheFreightHeadway) {
 
 TEST_F(ArrivalsTest, PassengerTrainsPushedPast240MinutesLateAreReported) {
   const int32_t next = Arrival(kPerth, 600, 0, kExpress);
-  Arrivals.ArrDelay[next] = 300;
+  Arrivals.ArrDelay.Write(next) = 300;
   const int32_t pushed = Arrival(kPerth, 610, 0, kExpress);
   const int32_t last = Arrival(kPerth, 1200, 0, kExpress);
-  Arrivals.ArrDelay[last] = 250;
+  Arrivals.ArrDelay.Write(last) = 250;
   EndBlock(kPerth);
   PropagatePassengerDelays(kPerth);
   EXPECT_EQ(Arrivals.ArrDelay[pushed], 294);

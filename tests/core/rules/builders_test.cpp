@@ -63,7 +63,7 @@ TEST_F(BuildersTest, ANewLocoIsFitNowhereAndCutToItsFields) {
   Locos.LocoCondition[1] = lcNeedsRepair;
   Locos.LocoWatering[1] = true;
   Locos.LocoServiceTimer[1] = 5;
-  Locos.LocoLocation[1] = 17;
+  Locos.LocoLocation.Write(1) = 17;
   AddLoco(645, 12, "6459912", "64AB");
   EXPECT_EQ(Locos.LocoCount, 1);
   EXPECT_EQ(Locos.LocoDiagram[1], 645);
@@ -179,9 +179,9 @@ TEST_F(BuildersTest, LocoNeedEventsAreMovedFrom10MinutesEarlyTo9Late) {
 
 TEST_F(BuildersTest, ADepartureIsScheduledWithItsFieldsCut) {
   AddLoco(510, 5, "60001", "64A");
-  Departures.DepState[1] = dsGone;
-  Departures.DepRoad[1] = 9;
-  Departures.DepPortionCount[1] = 4;
+  Departures.DepState.Write(1) = dsGone;
+  Departures.DepRoad.Write(1) = 9;
+  Departures.DepPortionCount.Write(1) = 4;
   AddDeparture(4, 25, 10, 14, "510AB", "510BX", "Perth and Beyond", 7, kExpress, 510);
   EXPECT_EQ(Departures.DepartureCount, 1);
   EXPECT_EQ(Departures.DepCode[1], "510A");
@@ -250,7 +250,7 @@ TEST_F(BuildersTest, DepartureStillToRun) {
   EXPECT_TRUE(DepartureStillToRun("370B"));
   EXPECT_FALSE(DepartureStillToRun("370b"));
   EXPECT_FALSE(DepartureStillToRun("370D"));
-  Departures.DepState[1] = dsGone;
+  Departures.DepState.Write(1) = dsGone;
   EXPECT_FALSE(DepartureStillToRun("370B"));
 }
 
@@ -258,8 +258,8 @@ TEST_F(BuildersTest, DepartureStillToRun) {
 
 TEST_F(BuildersTest, AnArrivalIsAddedWithItsLocoOnItsWayIn) {
   AddLoco(412, 20, "60001", "64A");
-  Arrivals.ArrPilot[1] = 3;
-  Arrivals.ArrFirstPortion[1] = 9;
+  Arrivals.ArrPilot.Write(1) = 3;
+  Arrivals.ArrFirstPortion.Write(1) = 9;
   AddArrival(28, 24, 4, 14, "412AB", "    ", "Glasgow Buchanan", 6, 0, 412, 97, kExpress);
   EXPECT_EQ(Arrivals.ArrivalCount, 1);
   EXPECT_EQ(Arrivals.ArrCode[1], "412A");
@@ -284,7 +284,7 @@ TEST_F(BuildersTest, AnArrivalWithNoFixedLocoKeepsItsMark) {
   };
   for (const Case& c : {Case{kNoLocoYet, kNoLocoYet}, Case{0, 0}, Case{777, 0}, Case{544, 1}}) {
     SCOPED_TRACE(c.diagram);
-    Locos.LocoLocation[1] = 0;
+    Locos.LocoLocation.Write(1) = 0;
     AddArrival(4, 10, 0, 14, "544B", "    ", "Perth", 0, 0, c.diagram, 99, kLightEngine);
     EXPECT_EQ(Arrivals.ArrLoco[Arrivals.ArrivalCount], c.loco);
     EXPECT_EQ(Locos.LocoLocation[1], c.loco == 1 ? LocoOfArrivalLocation(Arrivals.ArrivalCount) : 0);
@@ -407,7 +407,7 @@ TEST_F(BuildersTest, ASecondPortionTurnsAScheduledDepartureToGathering) {
 
 TEST_F(BuildersTest, AttachingToAPseudoDepartureOnlyBooksThePortion) {
   AddDeparture(15, 48, 0, 15, "Up##", "    ", "", 0, kSlowFreight, 0);
-  Departures.DepState[1] = dsFormed;
+  Departures.DepState.Write(1) = dsFormed;
   const int32_t p = NewPortion(0, 0, 0);
   AttachPortionToDeparture(p, 1);
   AttachPortionToDeparture(NewPortion(0, 0, 0), 1);
@@ -419,7 +419,7 @@ TEST_F(BuildersTest, AttachingToAPseudoDepartureOnlyBooksThePortion) {
 
 TEST_F(BuildersTest, TrafficIsBookedToItsDepartureByCode) {
   AddDeparture(15, 48, 0, 15, "Up##", "    ", "", 0, kSlowFreight, 0);
-  TrafficGroups.TrafficPortion[1] = 4;
+  TrafficGroups.TrafficPortion.Write(1) = 4;
   AddTraffic(13, "CowDX", "Up##", 6, 3);
   AddTraffic(13, "Cow1", "    ", 2, 0);
   AddTraffic(13, "Cow2", "Dn##", 2, 0);

@@ -26,9 +26,9 @@ class CollieryTest : public RulesTest {
   // Wagons that have stood under screen road for a while.
   static int32_t UnderScreen(int32_t road, int32_t timer = 4000) {
     const int32_t p = Portion(0, 0, 0, psNotArrived);
-    Roads.RoadState[road] = rsCollieryLoading;
-    Roads.RoadOccupant[road] = p;
-    Roads.RoadTimer[road] = timer;
+    Roads.RoadState.Write(road) = rsCollieryLoading;
+    Roads.RoadOccupant.Write(road) = p;
+    Roads.RoadTimer.Write(road) = timer;
     return p;
   }
   // Coal empties being worked in road, with work steps left.
@@ -36,9 +36,9 @@ class CollieryTest : public RulesTest {
     AddTraffic(place, "Emp1", "    ", kCoalEmpties, 0);
     const int32_t t = TrafficGroups.TrafficCount;
     Portion(0, t, 0, psBeingWorked);
-    TrafficGroups.TrafficWorkTimer[t] = left;
-    Roads.RoadState[road] = rsTrafficWork;
-    Roads.RoadOccupant[road] = t;
+    TrafficGroups.TrafficWorkTimer.Write(t) = left;
+    Roads.RoadState.Write(road) = rsTrafficWork;
+    Roads.RoadOccupant.Write(road) = t;
     return t;
   }
 };
@@ -104,7 +104,7 @@ TEST_F(CollieryTest, NoLoadingTooSoonTooLateOrWhileTheWayIsLocked) {
     SCOPED_TRACE(c.what);
     UnderScreen(208, c.screenTimer);
     const int32_t empties = Empties(215, 31);
-    RouteElements.ElementTimer[551] = c.element;
+    RouteElements.ElementTimer.Write(551) = c.element;
     ServiceFallin();
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_EQ(Roads.RoadTimer[208], c.screenTimer);
@@ -123,7 +123,7 @@ TEST_F(CollieryTest, TheCollieryTellsWhyItCannotLoad) {
   EXPECT_EQ(TakeShown(), (Texts{"Fallin Colliery traffic waiting for available empties"}));
 
   Empties(215, 31, 401);
-  Roads.RoadLocoSlots[215][1] = 1;
+  Roads.RoadLocoSlots.Write(215)[1] = 1;
   ServiceFallin();
   EXPECT_EQ(TakeShown(), (Texts{"First please remove engine from empties road FE3"}));
   EXPECT_EQ(Roads.RoadTimer[208], 4000);
@@ -163,8 +163,8 @@ TEST_F(NewCollieryTrafficTest, ItWaitsForAFreeScreenRoad) {
   UnderScreen(207);
   UnderScreen(208);
   // Passed over by a move: not free for wagons to be put there.
-  Roads.RoadState[209] = rsThroughMove;
-  Roads.RoadTimer[209] = 4;
+  Roads.RoadState.Write(209) = rsThroughMove;
+  Roads.RoadTimer.Write(209) = 4;
   ServiceFallin();
   EXPECT_EQ(TakeShown(), (Texts{"Fallin Colliery traffic waiting for available empties",
                                 "Fallin Colliery traffic waiting for free screen road"}));

@@ -61,7 +61,7 @@ TEST_F(DepartureReadinessTest, AThroughTrainMayLeaveFromAnyRoadAndOnlyTheMoveQue
   EXPECT_TRUE(MoveCommand.IsThroughTrain);
 
   // Booked a minute apart, it is no through train.
-  Arrivals.ArrTime[a] = 604;
+  Arrivals.ArrTime.Write(a) = 604;
   EXPECT_FALSE(DepartureCanLeaveRoadPure(76, d));
   EXPECT_TRUE(MoveCommand.IsThroughTrain);
   EXPECT_FALSE(DepartureCanLeaveRoad(76, d));
@@ -89,10 +89,10 @@ class CheckDepartureReadyTest : public RulesTest {
  protected:
   CheckDepartureReadyTest() {
     d = Departure(4, 605, 14, 4);
-    Departures.DepState[d] = dsFormed;
-    Roads.RoadState[kPlatform] = rsDeparture;
-    Roads.RoadOccupant[kPlatform] = d;
-    Roads.RoadEndCoupled[kPlatform][1] = true;
+    Departures.DepState.Write(d) = dsFormed;
+    Roads.RoadState.Write(kPlatform) = rsDeparture;
+    Roads.RoadOccupant.Write(kPlatform) = d;
+    Roads.RoadEndCoupled.Write(kPlatform)[1] = true;
   }
   static constexpr int32_t kPlatform = 70;
   int32_t d = 0;
@@ -106,53 +106,53 @@ TEST_F(CheckDepartureReadyTest, ReadyOnlyWhenEveryConditionHolds) {
   };
   const Case cases[] = {
       {"as formed", [](int32_t) {}, dsReady},
-      {"five minutes before", [](int32_t x) { Departures.DepTime[x] = 605; }, dsReady},
-      {"six minutes before", [](int32_t x) { Departures.DepTime[x] = 606; }, dsFormed},
-      {"still gathering", [](int32_t x) { Departures.DepState[x] = dsGathering; }, dsGathering},
-      {"already leaving", [](int32_t x) { Departures.DepState[x] = dsLeaving; }, dsLeaving},
+      {"five minutes before", [](int32_t x) { Departures.DepTime.Write(x) = 605; }, dsReady},
+      {"six minutes before", [](int32_t x) { Departures.DepTime.Write(x) = 606; }, dsFormed},
+      {"still gathering", [](int32_t x) { Departures.DepState.Write(x) = dsGathering; }, dsGathering},
+      {"already leaving", [](int32_t x) { Departures.DepState.Write(x) = dsLeaving; }, dsLeaving},
       {"loco at the wrong end",
        [](int32_t) {
-         Roads.RoadEndCoupled[kPlatform][1] = false;
-         Roads.RoadEndCoupled[kPlatform][2] = true;
+         Roads.RoadEndCoupled.Write(kPlatform)[1] = false;
+         Roads.RoadEndCoupled.Write(kPlatform)[2] = true;
        },
        dsFormed},
-      {"no loco coupled at either end", [](int32_t) { Roads.RoadEndCoupled[kPlatform][1] = false; }, dsFormed},
-      {"away from its place", [](int32_t x) { Departures.DepFromPlace[x] = 15; }, dsFormed},
-      {"on a road it may not leave from", [](int32_t x) { Departures.DepToPlace[x] = 28; }, dsFormed},
-      {"the road holds stock", [](int32_t) { Roads.RoadState[kPlatform] = rsStock; }, dsFormed},
-      {"another departure is the occupant", [](int32_t) { Roads.RoadOccupant[kPlatform] = 99; }, dsFormed},
+      {"no loco coupled at either end", [](int32_t) { Roads.RoadEndCoupled.Write(kPlatform)[1] = false; }, dsFormed},
+      {"away from its place", [](int32_t x) { Departures.DepFromPlace.Write(x) = 15; }, dsFormed},
+      {"on a road it may not leave from", [](int32_t x) { Departures.DepToPlace.Write(x) = 28; }, dsFormed},
+      {"the road holds stock", [](int32_t) { Roads.RoadState.Write(kPlatform) = rsStock; }, dsFormed},
+      {"another departure is the occupant", [](int32_t) { Roads.RoadOccupant.Write(kPlatform) = 99; }, dsFormed},
       {"a light engine is ready at once",
        [](int32_t x) {
-         Departures.DepType[x] = 8;
-         Departures.DepTime[x] = 700;
-         Roads.RoadEndCoupled[kPlatform][1] = false;
+         Departures.DepType.Write(x) = 8;
+         Departures.DepTime.Write(x) = 700;
+         Roads.RoadEndCoupled.Write(kPlatform)[1] = false;
        },
        dsReady},
       {"freight within the hour",
        [](int32_t x) {
-         Departures.DepType[x] = 9;
-         Departures.DepTime[x] = 659;
+         Departures.DepType.Write(x) = 9;
+         Departures.DepTime.Write(x) = 659;
        },
        dsReady},
       {"freight an hour ahead",
        [](int32_t x) {
-         Departures.DepType[x] = 9;
-         Departures.DepTime[x] = 660;
+         Departures.DepType.Write(x) = 9;
+         Departures.DepTime.Write(x) = 660;
        },
        dsFormed},
   };
   const int32_t base = d;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Departures.DepTime[base] = 601;
-    Departures.DepType[base] = 4;
-    Departures.DepToPlace[base] = 4;
-    Departures.DepFromPlace[base] = 14;
-    Departures.DepState[base] = dsFormed;
-    Roads.RoadState[kPlatform] = rsDeparture;
-    Roads.RoadOccupant[kPlatform] = base;
-    Roads.RoadEndCoupled[kPlatform][1] = true;
-    Roads.RoadEndCoupled[kPlatform][2] = false;
+    Departures.DepTime.Write(base) = 601;
+    Departures.DepType.Write(base) = 4;
+    Departures.DepToPlace.Write(base) = 4;
+    Departures.DepFromPlace.Write(base) = 14;
+    Departures.DepState.Write(base) = dsFormed;
+    Roads.RoadState.Write(kPlatform) = rsDeparture;
+    Roads.RoadOccupant.Write(kPlatform) = base;
+    Roads.RoadEndCoupled.Write(kPlatform)[1] = true;
+    Roads.RoadEndCoupled.Write(kPlatform)[2] = false;
     c.change(base);
     CheckDepartureReady(base, kPlatform);
     EXPECT_EQ(Departures.DepState[base], c.expected);
@@ -172,30 +172,30 @@ TEST_F(CheckDepartureReadyTest, ATrainLeavingByEndTwoMayBeTheRearPartOfTheRoad) 
   // (south, loco end 2) behind it.
   const int32_t road = 68;
   const int32_t south = Departure(28, 605, 14, 4);
-  Departures.DepState[south] = dsFormed;
-  Roads.RoadState[road] = rsStock;
-  Roads.RoadOccupant[road] = 1;
-  Roads.RoadState2[road] = rsDeparture;
-  Roads.RoadOccupant2[road] = south;
-  Roads.RoadEndCoupled[road][2] = true;
+  Departures.DepState.Write(south) = dsFormed;
+  Roads.RoadState.Write(road) = rsStock;
+  Roads.RoadOccupant.Write(road) = 1;
+  Roads.RoadState2.Write(road) = rsDeparture;
+  Roads.RoadOccupant2.Write(road) = south;
+  Roads.RoadEndCoupled.Write(road)[2] = true;
   CheckDepartureReady(south, road);
   EXPECT_EQ(Departures.DepState[south], dsReady);
 
   // The rear train is another departure's: nothing.
-  Departures.DepState[south] = dsFormed;
-  Roads.RoadOccupant2[road] = d;
+  Departures.DepState.Write(south) = dsFormed;
+  Roads.RoadOccupant2.Write(road) = d;
   CheckDepartureReady(south, road);
   EXPECT_EQ(Departures.DepState[south], dsFormed);
 
   // The main train with something behind it cannot leave by end 2.
-  Roads.RoadState[road] = rsDeparture;
-  Roads.RoadOccupant[road] = south;
-  Roads.RoadState2[road] = rsStock;
-  Roads.RoadOccupant2[road] = 1;
+  Roads.RoadState.Write(road) = rsDeparture;
+  Roads.RoadOccupant.Write(road) = south;
+  Roads.RoadState2.Write(road) = rsStock;
+  Roads.RoadOccupant2.Write(road) = 1;
   CheckDepartureReady(south, road);
   EXPECT_EQ(Departures.DepState[south], dsFormed);
-  Roads.RoadState2[road] = rsEmpty;
-  Roads.RoadOccupant2[road] = 0;
+  Roads.RoadState2.Write(road) = rsEmpty;
+  Roads.RoadOccupant2.Write(road) = 0;
   CheckDepartureReady(south, road);
   EXPECT_EQ(Departures.DepState[south], dsReady);
 }
@@ -204,7 +204,7 @@ TEST_F(CheckDepartureReadyTest, TheReadinessTestLeavesTheMoveInHandAlone) {
   // d is wholly formed by an arrival of its own minute, which would make it
   // a through train for the move query.
   const int32_t a = Arrival(28, 605, 14, 4);
-  Departures.DepTime[d] = 605;
+  Departures.DepTime.Write(d) = 605;
   Portion(a, 0, d, psReady);
   MoveCommand.IsThroughTrain = false;
   CheckDepartureReady(d, kPlatform);

@@ -14,14 +14,14 @@ class DirectionsAndPlacesTest : public ::testing::Test {
 
   static int32_t AddDeparture(int32_t from, int32_t to) {
     const int32_t d = ++Departures.DepartureCount;
-    Departures.DepFromPlace[d] = from;
-    Departures.DepToPlace[d] = to;
+    Departures.DepFromPlace.Write(d) = from;
+    Departures.DepToPlace.Write(d) = to;
     return d;
   }
   static int32_t AddArrival(int32_t from, int32_t at) {
     const int32_t a = ++Arrivals.ArrivalCount;
-    Arrivals.ArrFromPlace[a] = from;
-    Arrivals.ArrAtPlace[a] = at;
+    Arrivals.ArrFromPlace.Write(a) = from;
+    Arrivals.ArrAtPlace.Write(a) = at;
     return a;
   }
 };
@@ -34,7 +34,7 @@ TEST_F(DirectionsAndPlacesTest, DepartureHeadsNorthWhenItRunsTowardsLowerPlaces)
   EXPECT_FALSE(DepartureHeadsNorth(toGlasgow));
   EXPECT_FALSE(DepartureHeadsNorth(withinThePlace));
   // Departure 4 has places 0 and 0 within the table, but no departure 4 exists.
-  Departures.DepFromPlace[4] = 20;
+  Departures.DepFromPlace.Write(4) = 20;
   for (int32_t d : {0, -1, 4, 601, 100000}) EXPECT_FALSE(DepartureHeadsNorth(d)) << d;
 }
 
@@ -55,7 +55,7 @@ TEST_F(DirectionsAndPlacesTest, DestinationAbbreviationOfADeparture) {
   EXPECT_EQ(GetDestinationPlaceAbbrev(toOban, 0), "");
   EXPECT_EQ(GetDestinationPlaceAbbrev(0, 2), "");
   EXPECT_EQ(GetDestinationPlaceAbbrev(99999, 2), "");
-  Departures.DepToPlace[toOban] = 40;  // no such place
+  Departures.DepToPlace.Write(toOban) = 40;  // no such place
   EXPECT_EQ(GetDestinationPlaceAbbrev(toOban, 2), "");
 }
 

@@ -68,8 +68,8 @@ TEST_F(FormingTest, TheFormationWalkStopsAtAPortionOfAnotherDeparture) {
   const int32_t a = Portion(0, 0, perth, psReady);
   const int32_t stranger = Portion(0, 0, glasgow, psReady);
   // A damaged list: perth's list runs on into glasgow's portion.
-  Portions.PortionNextOfDeparture[a] = stranger;
-  Portions.PortionPrevOfDeparture[stranger] = a;
+  Portions.PortionNextOfDeparture.Write(a) = stranger;
+  Portions.PortionPrevOfDeparture.Write(stranger) = a;
   MarkDepartureFormed(perth);
   EXPECT_EQ(Portions.PortionState[a], psInTrain);
   EXPECT_EQ(Portions.PortionState[stranger], psReady);
@@ -81,7 +81,7 @@ TEST_F(FormingTest, OneCoupledGroupBecomesItsDepartureWhenItIsDue) {
   const int32_t b = Portion(0, 0, perth, psReady);
   Stock(kPlatform, {a, b});
   // A second state with no occupant is not left behind.
-  Roads.RoadState2[kPlatform] = rsStock;
+  Roads.RoadState2.Write(kPlatform) = rsStock;
   SplitRearAndFormDeparture(kPlatform);
   EXPECT_EQ(Roads.RoadState[kPlatform], rsDeparture);
   EXPECT_EQ(Roads.RoadOccupant[kPlatform], perth);
@@ -108,7 +108,7 @@ TEST_F(FormingTest, TheRearGroupBecomesTheSecondOccupant) {
 }
 
 TEST_F(FormingTest, ARearGroupNotDueStaysStock) {
-  Departures.DepTime[glasgow] = 610;  // not within 10 minutes
+  Departures.DepTime.Write(glasgow) = 610;  // not within 10 minutes
   const int32_t front = Portion(0, 0, perth, psReady);
   const int32_t r1 = Portion(0, 0, glasgow, psReady);
   const int32_t r2 = Portion(0, 0, glasgow, psReady);
@@ -144,8 +144,8 @@ TEST_F(FormingTest, TheFrontGroupIsCutFromTheRest) {
 }
 
 TEST_F(FormingTest, AnAcceptedEarlyDepartureIsFormedWhateverItsTime) {
-  Departures.DepTime[perth] = 700;
-  Departures.DepTime[glasgow] = 700;
+  Departures.DepTime.Write(perth) = 700;
+  Departures.DepTime.Write(glasgow) = 700;
   const int32_t a = Portion(0, 0, perth, psReady);
   const int32_t b = Portion(0, 0, glasgow, psReady);
   Stock(kPlatform, {a, b}, {a});
@@ -156,7 +156,7 @@ TEST_F(FormingTest, AnAcceptedEarlyDepartureIsFormedWhateverItsTime) {
 
   ClearRoad(kPlatform);
   Stock(kPlatform, {a});
-  Portions.PortionState[a] = psReady;
+  Portions.PortionState.Write(a) = psReady;
   FormDepartureFromFrontPart(kPlatform, perth);
   EXPECT_EQ(Roads.RoadOccupant[kPlatform], perth);
   EXPECT_EQ(Roads.RoadState[kPlatform], rsDeparture);
@@ -202,7 +202,7 @@ class AssignTest : public RulesTest {
 };
 
 TEST_F(AssignTest, TrafficIsBookedToTheGoodsTrainWithAPointOrTwoEach) {
-  Departures.DepTime[perthGoods] = 700;
+  Departures.DepTime.Write(perthGoods) = 700;
   const int32_t fast = ReadyWagons(fastTraffic);
   const int32_t slow = ReadyWagons(slowTraffic);
   Stock(kYard, {booked, fast, slow});
@@ -268,7 +268,7 @@ TEST_F(AssignTest, TheCheckStopsAtTheFirstFaultAndChangesNothing) {
     SCOPED_TRACE(c.what);
     ClearRoad(kYard);
     Stock(kYard, c.chain);
-    for (int32_t p : c.uncoupledAfter) Portions.PortionCoupled[p] = false;
+    for (int32_t p : c.uncoupledAfter) Portions.PortionCoupled.Write(p) = false;
     AssignTrafficAtRoad(c.chain.front());
     EXPECT_EQ(TakeShown(), (Texts{c.warning}));
     EXPECT_EQ(Departures.DepPortionCount[perthGoods], 1);
@@ -317,7 +317,7 @@ TEST_F(AssignTest, PenaltiesForTrafficThatDoesNotFitTheTrain) {
   int32_t score = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Departures.DepType[perthGoods] = c.trainType;
+    Departures.DepType.Write(perthGoods) = c.trainType;
     ClearRoad(kYard);
     const int32_t wagons = c.unworked ? UnworkedWagons(12) : ReadyWagons(slowTraffic);
     Stock(kYard, {booked, wagons});
@@ -352,10 +352,10 @@ TEST_F(AssignTest, WhereReadyTrafficMayGo) {
   const int32_t back = Arrival(20, 700, 15, 12);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Departures.DepFromPlace[perthGoods] = c.trainFrom;
-    Departures.DepToPlace[perthGoods] = c.trainTo;
-    Departures.DepReturnArrival[perthGoods] = back;
-    Departures.DepTime[perthGoods] = 900;
+    Departures.DepFromPlace.Write(perthGoods) = c.trainFrom;
+    Departures.DepToPlace.Write(perthGoods) = c.trainTo;
+    Departures.DepReturnArrival.Write(perthGoods) = back;
+    Departures.DepTime.Write(perthGoods) = 900;
     const int32_t pseudo = PseudoDeparture(c.trafficTo, 9);
     ClearRoad(kYard);
     Stock(kYard, {booked, ReadyWagons(pseudo)});
@@ -374,9 +374,9 @@ TEST_F(AssignTest, WhereReadyTrafficMayGo) {
 TEST_F(AssignTest, TheLastLocalTripDecidesWhereTrafficMayGoOnTo) {
   // The goods runs to Cowpark Goods (13); its loco comes back with an
   // arrival that forms the goods for Alloa (9), in the same direction.
-  Departures.DepToPlace[perthGoods] = 13;
+  Departures.DepToPlace.Write(perthGoods) = 13;
   const int32_t back = Arrival(13, 660, 15, 12);
-  Departures.DepReturnArrival[perthGoods] = back;
+  Departures.DepReturnArrival.Write(perthGoods) = back;
   const int32_t alloa = Departure(9, 700, 15, 12, "Alloa");
   Portion(back, 0, alloa, psNotArrived);
   Stock(kYard, {booked, ReadyWagons(PseudoDeparture(9, 12))});
@@ -393,11 +393,11 @@ TEST_F(AssignTest, WhereUnworkedTrafficMayGo) {
   const Case cases[] = {{15, 20, true}, {24, 20, true},  {25, 20, false},
                         {31, 26, true}, {15, 26, false}, {15, 4, false}};
   const int32_t back = Arrival(20, 700, 15, 12);
-  Departures.DepTime[perthGoods] = 900;
+  Departures.DepTime.Write(perthGoods) = 900;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.trafficPlace) + " to " + std::to_string(c.trainTo));
-    Departures.DepToPlace[perthGoods] = c.trainTo;
-    Departures.DepReturnArrival[perthGoods] = back;
+    Departures.DepToPlace.Write(perthGoods) = c.trainTo;
+    Departures.DepReturnArrival.Write(perthGoods) = back;
     ClearRoad(kYard);
     Stock(kYard, {booked, UnworkedWagons(c.trafficPlace)});
     AssignTrafficAtRoad(booked);
@@ -424,7 +424,7 @@ TEST_F(AssignTest, TheLoadIsLimitedByTheLocoExceptOnATrip) {
 
   // A trip to the Down Yard takes 12 whatever its loco.
   const int32_t trip = Departure(20, 700, 15, 12, "Down Yard");
-  Departures.DepReturnArrival[trip] = Arrival(20, 720, 15, 12);
+  Departures.DepReturnArrival.Write(trip) = Arrival(20, 720, 15, 12);
   std::vector<int32_t> tripChain{Portion(0, 0, trip, psReady)};
   for (int i = 0; i < 11; ++i) tripChain.push_back(UnworkedWagons(15));
   ClearRoad(kYard);
@@ -447,7 +447,7 @@ class AssignTripTest : public AssignTest {
   AssignTripTest() {
     trip = Departure(20, 630, 23, 12, "Down Yard");
     back = Arrival(20, 700, 23, 12);
-    Departures.DepReturnArrival[trip] = back;
+    Departures.DepReturnArrival.Write(trip) = back;
     tripPortion = Portion(0, 0, trip, psReady);
   }
   int32_t trip = 0;
@@ -479,7 +479,7 @@ TEST_F(AssignTripTest, TrafficForTheTripLeavesTheRoadWithIt) {
 }
 
 TEST_F(AssignTripTest, TheTailThatGoesLeavesTheNewTailUncoupled) {
-  Departures.DepTime[trip] = 900;
+  Departures.DepTime.Write(trip) = 900;
   const int32_t wagons = ReadyWagons(slowTraffic);
   Stock(kMill, {tripPortion, wagons});
   AssignTrafficAtRoad(tripPortion);
@@ -492,7 +492,7 @@ TEST_F(AssignTripTest, TheTailThatGoesLeavesTheNewTailUncoupled) {
 
 TEST_F(AssignTripTest, ATripWithNoWayBackTakesNoWagons) {
   // Without a return arrival the wagons would vanish from play.
-  Departures.DepReturnArrival[trip] = 0;
+  Departures.DepReturnArrival.Write(trip) = 0;
   const int32_t wagons = ReadyWagons(slowTraffic);
   Stock(kMill, {tripPortion, wagons});
   AssignTrafficAtRoad(tripPortion);
@@ -505,11 +505,11 @@ TEST_F(AssignTest, OnlyTheStockARoadHoldsCanBeAssigned) {
   const int32_t fast = ReadyWagons(fastTraffic);
   Stock(kYard, {booked, fast});
   // The wagons' road does not hold them (a stale record).
-  Portions.PortionRoad[booked] = 0;
+  Portions.PortionRoad.Write(booked) = 0;
   AssignTrafficAtRoad(booked);
   EXPECT_EQ(TakeShown(), (Texts{"That isn't possible"}));
-  Portions.PortionRoad[booked] = kYard;
-  Roads.RoadState[kYard] = rsTrafficWork;
+  Portions.PortionRoad.Write(booked) = kYard;
+  Roads.RoadState.Write(kYard) = rsTrafficWork;
   AssignTrafficAtRoad(booked);
   EXPECT_EQ(TakeShown(), (Texts{"That isn't possible"}));
   EXPECT_EQ(Departures.DepPortionCount[perthGoods], 1);

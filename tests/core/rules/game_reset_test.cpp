@@ -36,9 +36,9 @@ void DirtyWhatInitGameStateSets() {
   Clock.SessionEndTime = 1200;
   Locos.LocoClass[0] = 18;
   Locos.LocoShed[0] = "61A";
-  RouteElements.ElementTimer[0] = 4;
-  RouteElements.ElementTimer[1] = 9;
-  RouteElements.ElementTimer[kRouteElementCount] = 30;
+  RouteElements.ElementTimer.Write(0) = 4;
+  RouteElements.ElementTimer.Write(1) = 9;
+  RouteElements.ElementTimer.Write(kRouteElementCount) = 30;
   Clock.SpeededUp = true;
   Clock.SpeedUpCountdown = 2;
   Clock.StepRequested = true;
@@ -102,7 +102,7 @@ TEST_F(GameStateTest, InitGameStateLeavesTheTablesToTheDaySetUp) {
   Portions.PortionCount = 40;
   Locos.LocoCount = 167;
   Locos.LocoShed[1] = "63B";
-  Roads.RoadState[67] = rsDeparture;
+  Roads.RoadState.Write(67) = rsDeparture;
   Alerts.AlertUrgent = true;
 
   InitGameState();
@@ -142,15 +142,15 @@ TEST_F(GameStateTest, ResetWholeStatePutsEveryGroupBackToItsStartOfProgramForm) 
   const std::vector<DirtyField> fields = {
       {"Arrivals",
        [] {
-         Arrivals.ArrCode[600] = "940A";
-         Arrivals.ArrDelay[1] = -3;
+         Arrivals.ArrCode.Write(600) = "940A";
+         Arrivals.ArrDelay.Write(1) = -3;
          Arrivals.ArrivalCount = 9;
        },
        [] { return Arrivals.ArrCode[600].empty() && Arrivals.ArrDelay[1] == 0 && Arrivals.ArrivalCount == 0; }},
       {"Departures",
        [] {
-         Departures.DepState[5] = dsGone;
-         Departures.DepDestName[600] = "Oban";
+         Departures.DepState.Write(5) = dsGone;
+         Departures.DepDestName.Write(600) = "Oban";
          Departures.DepartureCount = 4;
        },
        [] {
@@ -159,21 +159,21 @@ TEST_F(GameStateTest, ResetWholeStatePutsEveryGroupBackToItsStartOfProgramForm) 
        }},
       {"TrafficGroups",
        [] {
-         TrafficGroups.TrafficWorkTimer[200] = -1;
+         TrafficGroups.TrafficWorkTimer.Write(200) = -1;
          TrafficGroups.TrafficCount = 2;
        },
        [] { return TrafficGroups.TrafficWorkTimer[200] == 0 && TrafficGroups.TrafficCount == 0; }},
       {"Portions",
        [] {
-         Portions.PortionRoad[2000] = -18;
-         Portions.PortionCoupled[1] = true;
+         Portions.PortionRoad.Write(2000) = -18;
+         Portions.PortionCoupled.Write(1) = true;
          Portions.PortionCount = 7;
        },
        [] { return Portions.PortionRoad[2000] == 0 && !Portions.PortionCoupled[1] && Portions.PortionCount == 0; }},
       {"Roads",
        [] {
-         Roads.RoadLocoSlots[508][7] = 12;
-         Roads.RoadEndCoupled[17][2] = true;
+         Roads.RoadLocoSlots.Write(508)[7] = 12;
+         Roads.RoadEndCoupled.Write(17)[2] = true;
          Roads.RoadCode[1] = "DU ";
          Roads.RoadCount = 508;
        },
@@ -183,7 +183,7 @@ TEST_F(GameStateTest, ResetWholeStatePutsEveryGroupBackToItsStartOfProgramForm) 
        }},
       {"RouteElements",
        [] {
-         RouteElements.ElementTimer[570] = 8;
+         RouteElements.ElementTimer.Write(570) = 8;
          RouteElements.StaffTimer[1] = 1441;
        },
        [] { return RouteElements.ElementTimer[570] == 0 && RouteElements.StaffTimer[1] == 0; }},

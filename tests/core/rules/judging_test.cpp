@@ -88,9 +88,9 @@ class LeavingDepartureTest : public RulesTest {
   LeavingDepartureTest() {
     booked = Loco(kV2, "63A");
     Locos.LocoFacing[booked] = true;
-    Locos.LocoLocation[booked] = 70;
+    Locos.LocoLocation.Write(booked) = 70;
     d = Departure(4, 605, 14, 0, "Perth", Locos.LocoDiagram[booked]);
-    Departures.DepRoad[d] = 70;
+    Departures.DepRoad.Write(d) = 70;
   }
   int32_t NewLoco(uint8_t locoClass, const std::string& shed) {
     const int32_t loco = Loco(locoClass, shed);
@@ -123,38 +123,38 @@ TEST_F(LeavingDepartureTest, EveryPenaltyAndBonusOfTheLocosProvided) {
       {"a light engine may face either way",
        [](auto& t, auto&) {
          Locos.LocoFacing[t.booked] = false;
-         Departures.DepType[t.d] = 8;
+         Departures.DepType.Write(t.d) = 8;
        },
        {gain}},
       {"a star exempts from the facing rule",
        [](auto& t, auto&) {
          Locos.LocoFacing[t.booked] = false;
-         Departures.DepDestName[t.d] = "*Perth";
+         Departures.DepDestName.Write(t.d) = "*Perth";
        },
        {"You gain 2 points for using 63A V2    loco on 10.05 *Perth"}},
       {"south to Glasgow facing north",
        [](auto& t, auto&) {
-         Departures.DepToPlace[t.d] = 28;
-         Departures.DepDestName[t.d] = "Glasgow";
+         Departures.DepToPlace.Write(t.d) = 28;
+         Departures.DepDestName.Write(t.d) = "Glasgow";
        },
        {"You gain 2 points for using 63A V2    loco on 10.05 Glasgow",
         "You lose 3 points for loco. facing wrong way on 10.05 Glasgow"}},
       {"Littleton S is exempt",
        [](auto& t, auto&) {
-         Departures.DepToPlace[t.d] = 28;
-         Departures.DepDestName[t.d] = "Littleton S";
+         Departures.DepToPlace.Write(t.d) = 28;
+         Departures.DepDestName.Write(t.d) = "Littleton S";
        },
        {"You gain 2 points for using 63A V2    loco on 10.05 Littleton S"}},
       {"a weaker loco",
        [](auto& t, auto& l) { l.loco = t.NewLoco(kV1, "63B"); },
        {"You lose 3 points for providing inadequate motive power for 10.05 Perth"}},
       {"a booked pilot not provided",
-       [](auto& t, auto&) { Departures.DepPilot[t.d] = t.NewLoco(kV1, "63A"); },
+       [](auto& t, auto&) { Departures.DepPilot.Write(t.d) = t.NewLoco(kV1, "63A"); },
        {gain, "You lose 3 points for providing inadequate motive power for 10.05 Perth"}},
       {"barred from Crieff",
        [](auto& t, auto&) {
-         Departures.DepToPlace[t.d] = 6;
-         Departures.DepDestName[t.d] = "Crieff";
+         Departures.DepToPlace.Write(t.d) = 6;
+         Departures.DepDestName.Write(t.d) = "Crieff";
        },
        {"You gain 2 points for using 63A V2    loco on 10.05 Crieff",
         "You lose 3 points for loco. V2    not allowed to CR"}},
@@ -169,8 +169,8 @@ TEST_F(LeavingDepartureTest, EveryPenaltyAndBonusOfTheLocosProvided) {
        {gain, "You gain 1 point for using 61A loco on 10.05 Perth"}},
       {"train loco and pilot barred from Port Monteith",
        [](auto& t, auto& l) {
-         Departures.DepToPlace[t.d] = 8;
-         Departures.DepDestName[t.d] = "Pt Menteith";
+         Departures.DepToPlace.Write(t.d) = 8;
+         Departures.DepDestName.Write(t.d) = "Pt Menteith";
          l.second = t.NewLoco(kLM5, "63B");
        },
        {"You gain 2 points for using 63A V2    loco on 10.05 Pt Menteith",
@@ -180,15 +180,15 @@ TEST_F(LeavingDepartureTest, EveryPenaltyAndBonusOfTheLocosProvided) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Departures.DepToPlace[d] = 4;
-    Departures.DepDestName[d] = "Perth";
-    Departures.DepType[d] = 0;
-    Departures.DepPilot[d] = 0;
-    Departures.DepState[d] = dsLeaving;
-    Departures.DepRoad[d] = 70;
+    Departures.DepToPlace.Write(d) = 4;
+    Departures.DepDestName.Write(d) = "Perth";
+    Departures.DepType.Write(d) = 0;
+    Departures.DepPilot.Write(d) = 0;
+    Departures.DepState.Write(d) = dsLeaving;
+    Departures.DepRoad.Write(d) = 70;
     Locos.LocoCondition[booked] = lcFit;
     Locos.LocoFacing[booked] = true;
-    Locos.LocoLocation[booked] = 70;
+    Locos.LocoLocation.Write(booked) = 70;
     Locos2 l{booked, 0};
     c.setUp(*this, l);
     JudgeDepartureMotivePower(d, l.loco, l.second);
@@ -202,12 +202,12 @@ TEST_F(LeavingDepartureTest, EveryPenaltyAndBonusOfTheLocosProvided) {
 }
 
 TEST_F(LeavingDepartureTest, ALocalDepartureIsJudgedOnlyForPowerAndRouteAvailability) {
-  Departures.DepToPlace[d] = 13;
-  Departures.DepDestName[d] = "Cowpark Gds";
+  Departures.DepToPlace.Write(d) = 13;
+  Departures.DepDestName.Write(d) = "Cowpark Gds";
   const int32_t weak = NewLoco(kV1, "61A");
   Locos.LocoCondition[weak] = lcNeedsRepair;
   Locos.LocoFacing[weak] = false;
-  Locos.LocoLocation[weak] = 70;
+  Locos.LocoLocation.Write(weak) = 70;
   JudgeDepartureMotivePower(d, weak, 0);
   EXPECT_EQ(TakeShown(), (Texts{"You lose 3 points for providing inadequate motive power for 10.05 Cowpark Gds"}));
   EXPECT_EQ(Locos.LocoLocation[weak], 70);  // it stays on the layout
@@ -221,14 +221,14 @@ TEST_F(LeavingDepartureTest, ALocoWorkingItsTrainOnEarnsNoChoiceBonus) {
   EXPECT_TRUE(TakeShown().empty());
 
   // More than an hour before, it counts as a choice again.
-  Arrivals.ArrTime[a] = 544;
-  Departures.DepState[d] = dsLeaving;
+  Arrivals.ArrTime.Write(a) = 544;
+  Departures.DepState.Write(d) = dsLeaving;
   JudgeDepartureMotivePower(d, booked, 0);
   EXPECT_EQ(TakeShown(), (Texts{"You gain 2 points for using 63A V2    loco on 10.05 Perth"}));
 
   // So it does when the train came in the other way.
-  Arrivals.ArrTime[a] = 570;
-  Arrivals.ArrFromPlace[a] = 4;
+  Arrivals.ArrTime.Write(a) = 570;
+  Arrivals.ArrFromPlace.Write(a) = 4;
   JudgeDepartureMotivePower(d, booked, 0);
   EXPECT_EQ(TakeShown().size(), 1u);
 }
@@ -238,9 +238,9 @@ TEST_F(LeavingDepartureTest, AnotherLocoOfTheBookedClassTakesOverTheBookedLocosW
   const int32_t usedsNext = Departure(4, 700, 14, 0, "Perth", Locos.LocoDiagram[used]);
   const int32_t bookedsNext = Departure(4, 800, 14, 0, "Perth", Locos.LocoDiagram[booked]);
   const int32_t alreadyLeaving = Departure(4, 810, 14, 0, "Perth", Locos.LocoDiagram[booked]);
-  Departures.DepState[alreadyLeaving] = dsLeaving;
+  Departures.DepState.Write(alreadyLeaving) = dsLeaving;
   const int32_t asPilot = Departure(4, 820, 14, 0, "Perth");
-  Departures.DepPilot[asPilot] = used;
+  Departures.DepPilot.Write(asPilot) = used;
   const int32_t spare = NewLoco(kV2, "63A");
   Locos.LocoDiagram[spare] = 900;
 
@@ -285,8 +285,8 @@ TEST_F(LeavingDepartureTest, LatenessAtTheEdgeOfTheLayoutLessWhatTheTrainIsAllow
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + " late " + std::to_string(c.late));
-    Departures.DepType[d] = c.type;
-    Departures.DepLateAllowance[d] = c.allowance;
+    Departures.DepType.Write(d) = c.type;
+    Departures.DepLateAllowance.Write(d) = c.allowance;
     Clock.GameTime = 605 + ApproachRunningTime(14, 4, c.type) + c.late;
     JudgeDepartureLateness(d, booked, 0);
     EXPECT_EQ(TakeShown(), c.text != nullptr ? Texts{c.text} : Texts{});
@@ -296,19 +296,19 @@ TEST_F(LeavingDepartureTest, LatenessAtTheEdgeOfTheLayoutLessWhatTheTrainIsAllow
 TEST_F(LeavingDepartureTest, LatenessInheritedFromALateArrivalIsForgivenAndTimeRecoveredEarnsPoints) {
   const int32_t a = Arrival(28, 570, 14, 0, Locos.LocoDiagram[NewLoco(kV2, "64A")]);
   Portion(a, 0, d, psReady);
-  Arrivals.ArrDelay[a] = 30;
+  Arrivals.ArrDelay.Write(a) = 30;
   Clock.GameTime = 605 + 6 + 5;
   JudgeDepartureLateness(d, booked, 0);
   EXPECT_EQ(TakeShown(), (Texts{"You gain 4 points for picking up lost time on 10.05 Perth"}));
 
   // The loco that brought it in late earns nothing for recovering.
-  Arrivals.ArrLoco[a] = booked;
+  Arrivals.ArrLoco.Write(a) = booked;
   JudgeDepartureLateness(d, booked, 0);
   EXPECT_TRUE(TakeShown().empty());
 
   // Nor does a train of type 7 or above, but its lateness is still forgiven.
-  Arrivals.ArrLoco[a] = 0;
-  Departures.DepType[d] = 7;
+  Arrivals.ArrLoco.Write(a) = 0;
+  Departures.DepType.Write(d) = 7;
   Clock.GameTime = 605 + 6 + 30;
   JudgeDepartureLateness(d, booked, 0);
   EXPECT_TRUE(TakeShown().empty());
@@ -318,8 +318,8 @@ TEST_F(LeavingDepartureTest, TheLocosAreBookedOntoTheirReturnArrivals) {
   const int32_t back = Arrival(4, 900, 14, 0);
   const int32_t back2 = Arrival(4, 910, 14, 0);
   const int32_t pilot = NewLoco(kV1, "63A");
-  Departures.DepReturnArrival[d] = back;
-  Departures.DepReturnArrival2[d] = back2;
+  Departures.DepReturnArrival.Write(d) = back;
+  Departures.DepReturnArrival2.Write(d) = back2;
   Clock.GameTime = 605 + 6;
   JudgeDepartureLateness(d, booked, pilot);
   EXPECT_EQ(Arrivals.ArrLoco[back], booked);
@@ -329,7 +329,7 @@ TEST_F(LeavingDepartureTest, TheLocosAreBookedOntoTheirReturnArrivals) {
 
   // A departure that left with no loco books none.
   const int32_t back3 = Arrival(4, 920, 14, 0);
-  Departures.DepReturnArrival[d] = back3;
+  Departures.DepReturnArrival.Write(d) = back3;
   JudgeDepartureLateness(d, 0, 0);
   EXPECT_EQ(Arrivals.ArrLoco[back3], 999);
 }
@@ -356,14 +356,14 @@ TEST_F(ReturnBookingTest, TheArrivalCannotComeBeforeTheLocoCanBeBack) {
 
   // A very late departure makes its return at least 30 minutes less late.
   Clock.GameTime = 600;
-  Arrivals.ArrLoco[a] = 999;
+  Arrivals.ArrLoco.Write(a) = 999;
   BookLocoOnReturnArrival(loco, a, 70);
   EXPECT_EQ(Arrivals.ArrDelay[a], 40);
 }
 
 TEST_F(ReturnBookingTest, ALocoBookedOntoAnArrivalWithALocoComesBackAsItsPilot) {
   const int32_t other = Loco(kV2);
-  Arrivals.ArrLoco[a] = other;
+  Arrivals.ArrLoco.Write(a) = other;
   BookLocoOnReturnArrival(loco, a, 0);
   EXPECT_EQ(Arrivals.ArrLoco[a], other);
   EXPECT_EQ(Arrivals.ArrPilot[a], loco);
@@ -374,9 +374,9 @@ TEST_F(ReturnBookingTest, AnArrivalKeepsThePilotBookedFirst) {
   // Overwriting it would leave the first pilot with no way back.
   const int32_t other = Loco(kV2);
   const int32_t firstPilot = Loco(kV1);
-  Arrivals.ArrLoco[a] = other;
+  Arrivals.ArrLoco.Write(a) = other;
   BookLocoOnReturnArrival(firstPilot, a, 0);
-  Locos.LocoLocation[loco] = GoneWithDepartureLocation(3);
+  Locos.LocoLocation.Write(loco) = GoneWithDepartureLocation(3);
   BookLocoOnReturnArrival(loco, a, 0);
   EXPECT_EQ(Arrivals.ArrPilot[a], firstPilot);
   EXPECT_EQ(Locos.LocoLocation[firstPilot], SecondLocoOfArrivalLocation(a));
@@ -438,10 +438,10 @@ TEST_F(LateArrivalTest, ALateArrivalIsPenalisedLessWhatItsTypeIsAllowed) {
 
 TEST_F(LateArrivalTest, ExpectedLatenessIsNotPenalisedButEarlinessIsNoCredit) {
   const int32_t a = Arrival(4, 600, 14, 4);
-  Arrivals.ArrDelay[a] = 8;
+  Arrivals.ArrDelay.Write(a) = 8;
   PenaliseLateArrival(a, 610);
   EXPECT_TRUE(TakeShown().empty());
-  Arrivals.ArrDelay[a] = -5;
+  Arrivals.ArrDelay.Write(a) = -5;
   PenaliseLateArrival(a, 605);
   EXPECT_EQ(TakeShown(), (Texts{"You lose 3 points for delaying arrival of 10.00 from Perth"}));
 }
@@ -452,7 +452,7 @@ TEST_F(LateArrivalTest, AnArrivalFormingADepartureDueWithinTenMinutesCountsAgain
   Portion(a, 0, d, psNotArrived);
   PenaliseLateArrival(a, 620);
   EXPECT_TRUE(TakeShown().empty());
-  Departures.DepTime[d] = 611;
+  Departures.DepTime.Write(d) = 611;
   PenaliseLateArrival(a, 620);
   EXPECT_EQ(TakeShown(), (Texts{"You lose 18 points for delaying arrival of 10.00 from Perth"}));
 }

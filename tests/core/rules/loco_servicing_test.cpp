@@ -25,12 +25,12 @@ class LocoServicingTest : public RulesTest {
   // Traffic of type is being worked on road (state rsTrafficWork).
   static void Working(int32_t road, uint8_t type) {
     AddTraffic(12, "Coa1", "    ", type, 0);
-    Roads.RoadState[road] = rsTrafficWork;
-    Roads.RoadOccupant[road] = TrafficGroups.TrafficCount;
+    Roads.RoadState.Write(road) = rsTrafficWork;
+    Roads.RoadOccupant.Write(road) = TrafficGroups.TrafficCount;
   }
   void Put(TLocoCondition condition, int32_t where, int32_t timer) {
     Locos.LocoCondition[loco] = condition;
-    Locos.LocoLocation[loco] = where;
+    Locos.LocoLocation.Write(loco) = where;
     Locos.LocoServiceTimer[loco] = timer;
   }
   int32_t loco = 0;
@@ -96,10 +96,10 @@ TEST_F(LocoServicingTest, WhenTheTimerRunsOutTheNeedIsMet) {
 TEST_F(LocoServicingTest, AWateredLocoIsFitAndItsTrainMayBeReady) {
   // A train for Perth formed on platform 5, its loco coupled at end 1.
   const int32_t d = Departure(4, 605, 14, 4);
-  Departures.DepState[d] = dsFormed;
-  Roads.RoadState[70] = rsDeparture;
-  Roads.RoadOccupant[70] = d;
-  Roads.RoadEndCoupled[70][1] = true;
+  Departures.DepState.Write(d) = dsFormed;
+  Roads.RoadState.Write(70) = rsDeparture;
+  Roads.RoadOccupant.Write(70) = d;
+  Roads.RoadEndCoupled.Write(70)[1] = true;
   Put(lcNeedsCoal, 70, 1);
   Locos.LocoWatering[loco] = true;
   Clock.SpeededUp = true;
@@ -113,9 +113,9 @@ TEST_F(LocoServicingTest, AWateredLocoIsFitAndItsTrainMayBeReady) {
 
 TEST_F(LocoServicingTest, AWateredArrivalsLocoNoLongerNeedsWater) {
   const int32_t a = Arrival(4, 590, 14, 4);
-  Arrivals.ArrLocoCond[a] = 98;
-  Roads.RoadState[72] = rsArrival;
-  Roads.RoadOccupant[72] = a;
+  Arrivals.ArrLocoCond.Write(a) = 98;
+  Roads.RoadState.Write(72) = rsArrival;
+  Roads.RoadOccupant.Write(72) = a;
   Put(lcNeedsWater, 72, 1);
   Locos.LocoWatering[loco] = true;
   ServiceLoco(loco);
@@ -165,11 +165,11 @@ TEST_F(LocoServicingTest, TheReminderNamesEachCoalingRoadWithoutLocoCoal) {
 
   // While locos come onto the road its work is parked on the approach entry.
   Working(119, kLocoCoal);
-  Roads.RoadState[119] = rsLocoArriving;
-  Roads.RoadState[ApproachEntryOf(119)] = rsTrafficWork;
+  Roads.RoadState.Write(119) = rsLocoArriving;
+  Roads.RoadState.Write(ApproachEntryOf(119)) = rsTrafficWork;
   WarnLocoCoalRequired();
   EXPECT_TRUE(TakeShown().empty());
-  Roads.RoadState[ApproachEntryOf(119)] = rsStock;
+  Roads.RoadState.Write(ApproachEntryOf(119)) = rsStock;
   WarnLocoCoalRequired();
   EXPECT_EQ(TakeShown(), (Texts{"Loco coal required in BLC"}));
 }

@@ -34,7 +34,7 @@ class LocoSlotsTest : public HeadlessScreenTest {
     return slots;
   }
   static void SetSlots(int32_t road, const std::vector<int32_t>& locos) {
-    for (size_t s = 0; s < locos.size(); ++s) Roads.RoadLocoSlots[road][s + 1] = locos[s];
+    for (size_t s = 0; s < locos.size(); ++s) Roads.RoadLocoSlots.Write(road)[s + 1] = locos[s];
   }
   static std::vector<std::pair<int32_t, int32_t>> ReturningList() {
     std::vector<std::pair<int32_t, int32_t>> list;
@@ -86,7 +86,7 @@ TEST_F(LocoSlotsTest, AFullListGivesUpAnEntryWithoutALoco) {
 
 TEST_F(LocoSlotsTest, AFullListOfLocosRefusesTheNextWithAWarningAndNeverGrowsPastTwenty) {
   for (int32_t i = 1; i <= 20; ++i) AddReturningLoco(1 + i % 8, i);
-  Locos.LocoLocation[9] = 2 + 254;
+  Locos.LocoLocation.Write(9) = 2 + 254;
   EXPECT_FALSE(AddReturningLoco(9, 500));
   EXPECT_EQ(ReturningLocos.ReturningLocoCount, 20);
   EXPECT_NE(ReturningLocos.ReturningLoco[20], 9);
@@ -127,7 +127,7 @@ TEST_F(LocoSlotsTest, InsertingAtTheFrontPushesTheQueueBack) {
 
 TEST_F(LocoSlotsTest, AFullQueueRefusesANewLocoAndKeepsEveryLocoItHolds) {
   SetSlots(kShedRoad5, {1, 2, 3, 4, 5});
-  Locos.LocoLocation[6] = 40 + 254;
+  Locos.LocoLocation.Write(6) = 40 + 254;
   EXPECT_FALSE(InsertLocoAtRoadFront(kShedRoad5, 6));
   EXPECT_FALSE(InsertLocoAtRoadBack(kShedRoad5, 6));
   EXPECT_EQ(Slots(kShedRoad5), (std::vector<int32_t>{1, 2, 3, 4, 5}));
@@ -193,17 +193,17 @@ TEST_F(LocoSlotsTest, TheEndOfAMovingLoco) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "coupled " << c.coupled << " slots " << testing::PrintToString(c.slots));
     MoveCommand.LocoCoupled = c.coupled;
-    Roads.RoadEndCoupled[x][1] = c.end1Coupled;
-    Roads.RoadEndCoupled[x][2] = c.end2Coupled;
+    Roads.RoadEndCoupled.Write(x)[1] = c.end1Coupled;
+    Roads.RoadEndCoupled.Write(x)[2] = c.end2Coupled;
     SetSlots(x, {c.slots.begin(), c.slots.end()});
     EXPECT_EQ(RoadLocoEnd(x), c.end);
   }
 }
 
 TEST_F(LocoSlotsTest, ASlotReadsAsALocoOnlyWhenItHoldsOneOfTheRoster) {
-  Roads.RoadLocoSlots[1][3] = kNoLocoYet;
-  Roads.RoadLocoSlots[1][4] = 9;
-  Roads.RoadLocoSlots[1][2] = 10;  // beyond the roster of 9
+  Roads.RoadLocoSlots.Write(1)[3] = kNoLocoYet;
+  Roads.RoadLocoSlots.Write(1)[4] = 9;
+  Roads.RoadLocoSlots.Write(1)[2] = 10;  // beyond the roster of 9
   EXPECT_EQ(RoadSlotLoco(1, 3), 0);
   EXPECT_EQ(RoadSlotLoco(1, 4), 9);
   EXPECT_EQ(RoadSlotLoco(1, 2), 0);
@@ -217,7 +217,7 @@ TEST_F(LocoSlotsTest, LocationsFollowTheSlotsOfRoadsWithNothingInProgress) {
   SetSlots(kPlatform, {1, 0, 2, 0});
   SetSlots(1, {0, 0, kNoLocoYet, 3});
   SetSlots(kShedRoad7, {4, 5});
-  Roads.RoadTimer[kShedRoad7] = 6;  // a move is under way: left alone
+  Roads.RoadTimer.Write(kShedRoad7) = 6;  // a move is under way: left alone
   EXPECT_TRUE(RoadLocoLocationsStale(kPlatform));
   EXPECT_TRUE(RoadLocoLocationsStale(1));
   RefreshRoadLocoLocations();
@@ -249,27 +249,27 @@ TEST_F(LocoSlotsTest, ARefreshFollowsWhatChangedSinceTheLastOne) {
     int32_t location;
   };
   const Case cases[] = {
-      {"a loco put in a settled road's slots", [] {}, [] { Roads.RoadLocoSlots[kShedRoad5][2] = 6; }, 6,
+      {"a loco put in a settled road's slots", [] {}, [] { Roads.RoadLocoSlots.Write(kShedRoad5)[2] = 6; }, 6,
        kShedRoad5},
-      {"a move ending on a road that holds locos", [] {}, [] { Roads.RoadTimer[kShedRoad7] = 0; }, 4, kShedRoad7},
-      {"a location set since", [] {}, [] { Locos.LocoLocation[1] = kSpareSiding; }, 1, kPlatform},
+      {"a move ending on a road that holds locos", [] {}, [] { Roads.RoadTimer.Write(kShedRoad7) = 0; }, 4, kShedRoad7},
+      {"a location set since", [] {}, [] { Locos.LocoLocation.Write(1) = kSpareSiding; }, 1, kPlatform},
       {"the roster grown to a slot's loco",
        [] {
          AddLoco(110, 1, "64510", "61A");
          Locos.LocoCount = 9;
-         Roads.RoadLocoSlots[kShedRoad5][3] = 10;
+         Roads.RoadLocoSlots.Write(kShedRoad5)[3] = 10;
        },
        [] { Locos.LocoCount = 10; }, 10, kShedRoad5},
       {"a road given more slots",
        [] {
-         Roads.RoadSlotCount[kShedRoad5] = 4;
-         Roads.RoadLocoSlots[kShedRoad5][5] = 7;
+         Roads.RoadSlotCount.Write(kShedRoad5) = 4;
+         Roads.RoadLocoSlots.Write(kShedRoad5)[5] = 7;
        },
-       [] { Roads.RoadSlotCount[kShedRoad5] = 5; }, 7, kShedRoad5},
+       [] { Roads.RoadSlotCount.Write(kShedRoad5) = 5; }, 7, kShedRoad5},
       {"the roads put back from a copy holding another loco",
        [] {
          KeptRoads() = Roads;
-         KeptRoads().RoadLocoSlots[kShedRoad5][2] = 6;
+         KeptRoads().RoadLocoSlots.Write(kShedRoad5)[2] = 6;
        },
        [] { Roads = KeptRoads(); }, 6, kShedRoad5},
   };
@@ -277,10 +277,10 @@ TEST_F(LocoSlotsTest, ARefreshFollowsWhatChangedSinceTheLastOne) {
     SCOPED_TRACE(c.what);
     BuildRoadTable();
     Locos.LocoCount = 9;
-    Locos.LocoLocation.fill(0);
+    Locos.LocoLocation.WriteAll(0);
     SetSlots(kPlatform, {1, 2});
     SetSlots(kShedRoad7, {4});
-    Roads.RoadTimer[kShedRoad7] = 6;
+    Roads.RoadTimer.Write(kShedRoad7) = 6;
     c.before();
     RefreshRoadLocoLocations();
     RefreshRoadLocoLocations();
@@ -295,10 +295,10 @@ TEST_F(LocoSlotsTest, ARefreshFollowsWhatChangedSinceTheLastOne) {
 TEST_F(LocoSlotsTest, ApproachEntriesAndRoadsPassedOverAreNeverStale) {
   SetSlots(kPlatform + 254, {1});
   SetSlots(kPlatform, {2});
-  Roads.RoadState[kPlatform] = rsThroughMove;
+  Roads.RoadState.Write(kPlatform) = rsThroughMove;
   EXPECT_FALSE(RoadLocoLocationsStale(kPlatform + 254));
   EXPECT_FALSE(RoadLocoLocationsStale(kPlatform));
-  Roads.RoadState[kPlatform] = rsEmpty;
+  Roads.RoadState.Write(kPlatform) = rsEmpty;
   EXPECT_TRUE(RoadLocoLocationsStale(kPlatform));
 }
 
@@ -322,7 +322,7 @@ TEST_F(LocoSlotsTest, ALocoIsInThePlaceOfTheRoadItStandsOnOrApproaches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "location " << c.location << " place " << c.place);
-    Locos.LocoLocation[2] = c.location;
+    Locos.LocoLocation.Write(2) = c.location;
     EXPECT_EQ(LocoInPlace(2, c.place), c.inPlace ? 2 : 0);
   }
   EXPECT_EQ(LocoInPlace(-1, 14), 0);

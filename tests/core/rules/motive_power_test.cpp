@@ -25,18 +25,18 @@ class MotivePowerTest : public ::testing::Test {
   }
   static int32_t Departure(uint8_t type, int32_t from, int32_t to, int32_t load) {
     const int32_t d = ++Departures.DepartureCount;
-    Departures.DepType[d] = type;
-    Departures.DepFromPlace[d] = from;
-    Departures.DepToPlace[d] = to;
-    Departures.DepLoad[d] = load;
+    Departures.DepType.Write(d) = type;
+    Departures.DepFromPlace.Write(d) = from;
+    Departures.DepToPlace.Write(d) = to;
+    Departures.DepLoad.Write(d) = load;
     return d;
   }
   static int32_t Arrival(uint8_t type, int32_t from, int32_t at, int32_t coaches) {
     const int32_t a = ++Arrivals.ArrivalCount;
-    Arrivals.ArrType[a] = type;
-    Arrivals.ArrFromPlace[a] = from;
-    Arrivals.ArrAtPlace[a] = at;
-    Arrivals.ArrCoaches[a] = coaches;
+    Arrivals.ArrType.Write(a) = type;
+    Arrivals.ArrFromPlace.Write(a) = from;
+    Arrivals.ArrAtPlace.Write(a) = at;
+    Arrivals.ArrCoaches.Write(a) = coaches;
     return a;
   }
 };
@@ -68,7 +68,7 @@ TEST_F(MotivePowerTest, OnlyPassengerTrainsRunningNorthAreJudged) {
 
 TEST_F(MotivePowerTest, ALocoStillToBeBookedIsNeverTooWeak) {
   const int32_t d = Departure(0, 14, 1, 99);
-  Departures.DepLoco[d] = 999;
+  Departures.DepLoco.Write(d) = 999;
   EXPECT_FALSE(LocosTooWeakForLoad(d, 999, 0, kItemIsDeparture));
   EXPECT_FALSE(LocosTooWeakForLoad(d, 1, 999, kItemIsDeparture));
   EXPECT_TRUE(LocosTooWeakForLoad(d, 1, 2, kItemIsDeparture));

@@ -13,10 +13,10 @@ class NamedTrainsTest : public ::testing::Test {
   ~NamedTrainsTest() override { ResetWholeState(); }
 
   static void SetArrivals(std::initializer_list<const char*> codes) {
-    for (const char* code : codes) Arrivals.ArrCode[++Arrivals.ArrivalCount] = code;
+    for (const char* code : codes) Arrivals.ArrCode.Write(++Arrivals.ArrivalCount) = code;
   }
   static void SetDepartures(std::initializer_list<const char*> codes) {
-    for (const char* code : codes) Departures.DepCode[++Departures.DepartureCount] = code;
+    for (const char* code : codes) Departures.DepCode.Write(++Departures.DepartureCount) = code;
   }
 };
 
@@ -50,7 +50,7 @@ TEST_F(NamedTrainsTest, WeekdayTrainsInARangeGetItsName) {
   Session.DayKind = dkWeekday;
   SetArrivals({"213A", "940A", "850B", "418C"});
   SetDepartures({"213B", "212D", "413E", "861C", "213"});
-  Arrivals.ArrTrainName[2] = "stale";
+  Arrivals.ArrTrainName.Write(2) = "stale";
   AssignTrainNames();
   EXPECT_EQ(Arrivals.ArrTrainName[1], "The Bon Accord");
   EXPECT_EQ(Arrivals.ArrTrainName[2], "");
@@ -68,8 +68,8 @@ TEST_F(NamedTrainsTest, OnASundayEveryNameIsEmpty) {
   Session.DayKind = dkSunday;
   SetArrivals({"213A"});
   SetDepartures({"213B"});
-  Arrivals.ArrTrainName[1] = "The Bon Accord";
-  Departures.DepTrainName[1] = "The Bon Accord";
+  Arrivals.ArrTrainName.Write(1) = "The Bon Accord";
+  Departures.DepTrainName.Write(1) = "The Bon Accord";
   AssignTrainNames();
   EXPECT_EQ(Arrivals.ArrTrainName[1], "");
   EXPECT_EQ(Departures.DepTrainName[1], "");

@@ -14,32 +14,32 @@ class OnwardTripsTest : public ::testing::Test {
 
   static int32_t Departure(const char* code, int32_t from, int32_t to) {
     const int32_t d = ++Departures.DepartureCount;
-    Departures.DepCode[d] = code;
-    Departures.DepFromPlace[d] = from;
-    Departures.DepToPlace[d] = to;
+    Departures.DepCode.Write(d) = code;
+    Departures.DepFromPlace.Write(d) = from;
+    Departures.DepToPlace.Write(d) = to;
     return d;
   }
   static int32_t Arrival(const char* code) {
     const int32_t a = ++Arrivals.ArrivalCount;
-    Arrivals.ArrCode[a] = code;
+    Arrivals.ArrCode.Write(a) = code;
     return a;
   }
   // A portion of arrival a for departure d, appended to a's chain.
   static int32_t Portion(int32_t a, int32_t d) {
     const int32_t p = ++Portions.PortionCount;
-    Portions.PortionArrival[p] = a;
-    Portions.PortionDeparture[p] = d;
+    Portions.PortionArrival.Write(p) = a;
+    Portions.PortionDeparture.Write(p) = d;
     if (Arrivals.ArrFirstPortion[a] == 0) {
-      Arrivals.ArrFirstPortion[a] = p;
+      Arrivals.ArrFirstPortion.Write(a) = p;
     } else {
       int32_t tail = Arrivals.ArrFirstPortion[a];
       while (Portions.PortionNextInChain[tail] != 0) tail = Portions.PortionNextInChain[tail];
-      Portions.PortionNextInChain[tail] = p;
-      Portions.PortionPrevInChain[p] = tail;
+      Portions.PortionNextInChain.Write(tail) = p;
+      Portions.PortionPrevInChain.Write(p) = tail;
     }
     if (d != 0) {
-      Departures.DepPortionCount[d] += 1;
-      if (Departures.DepFirstPortion[d] == 0) Departures.DepFirstPortion[d] = p;
+      Departures.DepPortionCount.Write(d) += 1;
+      if (Departures.DepFirstPortion[d] == 0) Departures.DepFirstPortion.Write(d) = p;
     }
     return p;
   }
@@ -70,9 +70,9 @@ TEST_F(OnwardTripsTest, FollowsTheLocalTripsToTheLastOneInTheSameDirection) {
   const int32_t a2 = Arrival("101D");
   const int32_t d3 = Departure("101E", 26, 28);
   const int32_t stranger = Departure("777A", 26, 28);
-  Departures.DepReturnArrival[d1] = a1;
+  Departures.DepReturnArrival.Write(d1) = a1;
   Portion(a1, d2);
-  Departures.DepReturnArrival[d2] = a2;
+  Departures.DepReturnArrival.Write(d2) = a2;
   Portion(a2, stranger);
   Portion(a2, d3);
 
@@ -86,7 +86,7 @@ TEST_F(OnwardTripsTest, StopsWhereTheNextTripTurnsBack) {
   const int32_t d1 = Departure("101A", 14, 20);
   const int32_t a1 = Arrival("101B");
   const int32_t back = Departure("101C", 20, 14);
-  Departures.DepReturnArrival[d1] = a1;
+  Departures.DepReturnArrival.Write(d1) = a1;
   Portion(a1, back);
   EXPECT_EQ(LastOnwardDeparture(d1), d1);
 }
@@ -96,7 +96,7 @@ TEST_F(OnwardTripsTest, StopsWithoutAReturnArrivalOrAnOnwardDeparture) {
   EXPECT_EQ(LastOnwardDeparture(alone), alone);
   const int32_t d = Departure("102A", 14, 20);
   const int32_t a = Arrival("102B");
-  Departures.DepReturnArrival[d] = a;
+  Departures.DepReturnArrival.Write(d) = a;
   // Its two portions go on under another diagram.
   const int32_t other = Departure("555A", 20, 26);
   Portion(a, other);
@@ -119,8 +119,8 @@ TEST_F(OnwardTripsTest, ReturnLinksThatGoRoundInACircleEndTheWalk) {
   const int32_t d2 = Departure("101C", 15, 21);
   const int32_t a1 = Arrival("101B");
   const int32_t a2 = Arrival("101D");
-  Departures.DepReturnArrival[d1] = a1;
-  Departures.DepReturnArrival[d2] = a2;
+  Departures.DepReturnArrival.Write(d1) = a1;
+  Departures.DepReturnArrival.Write(d2) = a2;
   Portion(a1, d2);
   Portion(a2, d1);
   const int32_t last = LastOnwardDeparture(d1);

@@ -108,9 +108,9 @@ TEST_F(PlacementTest, AMissingLocoIsReportedAndNothingIsPlaced) {
 TEST_F(PlacementTest, ALocoGoesToTheFrontOfARandomShedRoadWithRoom) {
   // Only BL2 has room at its back.
   for (int32_t r = kFirstShedRoad; r <= kLastShedRoad; ++r) {
-    if (r != 137) Roads.RoadLocoSlots[r][7] = 3;
+    if (r != 137) Roads.RoadLocoSlots.Write(r)[7] = 3;
   }
-  Roads.RoadLocoSlots[137][1] = 2;
+  Roads.RoadLocoSlots.Write(137)[1] = 2;
   Locos.LocoServiceTimer[1] = 50;
   Locos.LocoArrivalDelay[1] = 999;
   PutLocoByDiagramOnRandomRoad(870, kFirstShedRoad, kLastShedRoad);
@@ -122,8 +122,8 @@ TEST_F(PlacementTest, ALocoGoesToTheFrontOfARandomShedRoadWithRoom) {
 }
 
 TEST_F(PlacementTest, WithNoRoomInTheRangeTheLocoStaysWhereItWas) {
-  for (int32_t r = kFirstShedRoad; r <= kLastShedRoad; ++r) Roads.RoadLocoSlots[r][7] = 3;
-  Locos.LocoLocation[1] = 20;
+  for (int32_t r = kFirstShedRoad; r <= kLastShedRoad; ++r) Roads.RoadLocoSlots.Write(r)[7] = 3;
+  Locos.LocoLocation.Write(1) = 20;
   SeedRandom(2);
   for (int i = 0; i < 201; ++i) Random(4);
   const int32_t next = Random(1000);
@@ -294,8 +294,8 @@ TEST_F(PlacementTest, AMadeUpTrainStandsWithItsLocoAtTheGivenEnd) {
     EXPECT_EQ(Locos.LocoLocation[1], kPL4);
     // The next case starts again from a departure with no portions.
     ClearRoad(kPL4);
-    Departures.DepFirstPortion[1] = 0;
-    Departures.DepPortionCount[1] = 0;
+    Departures.DepFirstPortion.Write(1) = 0;
+    Departures.DepPortionCount.Write(1) = 0;
   }
   EXPECT_TRUE(Boxes().empty());
 }
@@ -364,7 +364,7 @@ TEST_F(ApproachingArrivalTest, ItsRouteCountsDownStepByStepUntilAnElementRunsOut
   const int32_t elements[] = {174, 187, 218, 261, 278, 312, 316, 359, 375, 384};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "step " << c.step);
-    for (int32_t e : elements) RouteElements.ElementTimer[e] = 99;
+    for (int32_t e : elements) RouteElements.ElementTimer.Write(e) = 99;
     PutApproachingArrival(kPL2, "412A", 412, c.end, 11, c.step, 174, 187, 218, 261, 278, 312, 316, 359, 375,
                           384);
     for (size_t k = 0; k < 10; ++k) EXPECT_EQ(RouteElements.ElementTimer[elements[k]], c.timers[k]) << elements[k];

@@ -22,8 +22,8 @@ class PortionChainsTest : public ::testing::Test {
     for (size_t i = 0; i < portions.size(); ++i) {
       const int32_t p = portions[i];
       if (p > Portions.PortionCount) Portions.PortionCount = p;
-      Portions.PortionPrevInChain[p] = i == 0 ? 0 : portions[i - 1];
-      Portions.PortionNextInChain[p] = i + 1 == portions.size() ? 0 : portions[i + 1];
+      Portions.PortionPrevInChain.Write(p) = i == 0 ? 0 : portions[i - 1];
+      Portions.PortionNextInChain.Write(p) = i + 1 == portions.size() ? 0 : portions[i + 1];
     }
   }
 };
@@ -45,7 +45,7 @@ TEST_F(PortionChainsTest, PortionZeroIsAnEmptyChain) {
 
 TEST_F(PortionChainsTest, ADamagedChainWithACycleIsNotFollowedForEver) {
   Chain({1, 2, 3});
-  Portions.PortionNextInChain[3] = 1;
+  Portions.PortionNextInChain.Write(3) = 1;
   EXPECT_LE(PortionChainCount(1), kPortionCapacity);
   const int32_t tail = PortionChainTail(1);
   EXPECT_TRUE(tail == 1 || tail == 2 || tail == 3);
@@ -99,7 +99,7 @@ TEST_F(PortionQueriesTest, CoachLengthsCountTheCoachingStock) {
   EXPECT_EQ(RoadCoachLength(74), 3 + 2 + 4 + 6 + 7);
   EXPECT_EQ(RoadCoachLength(75), 0);
 
-  Portions.PortionCoupled[byArrival] = false;
+  Portions.PortionCoupled.Write(byArrival) = false;
   EXPECT_EQ(CoupledCoachLength(byDeparture), 3 + 2);
   EXPECT_EQ(RoadCoachLength(74), 3 + 2 + 4 + 6 + 7);
 }
@@ -113,10 +113,10 @@ TEST_F(PortionQueriesTest, AReadyChainIsAllOfOneDepartureAndReady) {
   Stock(51, {a, b, c}, {b});
   EXPECT_EQ(ReadyChainLength(a), 3);
   EXPECT_EQ(ReadyChainLength(b), 2);
-  Portions.PortionState[c] = psBeingWorked;
+  Portions.PortionState.Write(c) = psBeingWorked;
   EXPECT_EQ(ReadyChainLength(a), 0);
-  Portions.PortionState[c] = psReady;
-  Portions.PortionDeparture[c] = other;
+  Portions.PortionState.Write(c) = psReady;
+  Portions.PortionDeparture.Write(c) = other;
   EXPECT_EQ(ReadyChainLength(a), 0);
   EXPECT_EQ(ReadyChainLength(c), 1);
   EXPECT_EQ(ReadyChainLength(Portion(0, 0, 0, psReady)), 0);
@@ -129,7 +129,7 @@ TEST_F(PortionQueriesTest, ADepartureIsCompletedByTheCoupledRunWhenItHasAllItsPo
   const int32_t b = Portion(0, 0, d, psReady);
   ASSERT_EQ(Departures.DepPortionCount[d], 2);
   const int32_t spare = Portion(0, 0, 0, psReady);
-  Portions.PortionDeparture[spare] = d;  // stock of d beyond its formation
+  Portions.PortionDeparture.Write(spare) = d;  // stock of d beyond its formation
 
   Stock(70, {a, b, spare});
   EXPECT_EQ(DepartureCompletedByChain(a), d);
@@ -138,7 +138,7 @@ TEST_F(PortionQueriesTest, ADepartureIsCompletedByTheCoupledRunWhenItHasAllItsPo
   Stock(70, {a, b}, {a});
   EXPECT_EQ(DepartureCompletedByChain(a), 0);
   Stock(70, {a, b});
-  Portions.PortionState[b] = psAwaitingWork;
+  Portions.PortionState.Write(b) = psAwaitingWork;
   EXPECT_EQ(DepartureCompletedByChain(a), 0);
   EXPECT_EQ(DepartureCompletedByChain(0), 0);
 }
@@ -170,17 +170,17 @@ TEST_F(PortionQueriesTest, TrafficHasArrivedWhenItStandsAloneAtItsPlace) {
   };
   const Case cases[] = {
       {"alone at its place", [](int32_t) {}, true},
-      {"not yet arrived", [](int32_t p) { Portions.PortionState[p] = psNotArrived; }, true},
-      {"being worked", [](int32_t p) { Portions.PortionState[p] = psBeingWorked; }, false},
-      {"a loco coupled at end 2", [road](int32_t) { Roads.RoadEndCoupled[road][2] = true; }, false},
-      {"a second occupant", [road](int32_t) { Roads.RoadState2[road] = rsStock; }, false},
-      {"another place", [t](int32_t) { TrafficGroups.TrafficPlace[t] = 13; }, false},
-      {"a departure on the road", [road](int32_t) { Roads.RoadState[road] = rsDeparture; }, false},
+      {"not yet arrived", [](int32_t p) { Portions.PortionState.Write(p) = psNotArrived; }, true},
+      {"being worked", [](int32_t p) { Portions.PortionState.Write(p) = psBeingWorked; }, false},
+      {"a loco coupled at end 2", [road](int32_t) { Roads.RoadEndCoupled.Write(road)[2] = true; }, false},
+      {"a second occupant", [road](int32_t) { Roads.RoadState2.Write(road) = rsStock; }, false},
+      {"another place", [t](int32_t) { TrafficGroups.TrafficPlace.Write(t) = 13; }, false},
+      {"a departure on the road", [road](int32_t) { Roads.RoadState.Write(road) = rsDeparture; }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearRoad(road);
-    TrafficGroups.TrafficPlace[t] = 12;
+    TrafficGroups.TrafficPlace.Write(t) = 12;
     const int32_t p = Portion(0, t, 0, psAwaitingWork);
     Stock(road, {p});
     c.change(p);
@@ -199,7 +199,7 @@ TEST_F(PortionQueriesTest, AllReadyNeedsPortionsAndEveryOneOfThemReady) {
   Portion(0, 0, d, psReady);
   const int32_t second = Portion(0, 0, d, psInTrain);
   EXPECT_TRUE(DeparturePortionsAllReady(d));
-  Portions.PortionState[second] = psAwaitingWork;
+  Portions.PortionState.Write(second) = psAwaitingWork;
   EXPECT_FALSE(DeparturePortionsAllReady(d));
   EXPECT_FALSE(DeparturePortionsAllReady(0));
 }
@@ -208,7 +208,7 @@ TEST_F(PortionQueriesTest, TheMostDelayedSourceArrivalIsTheFirstOfTheLatest) {
   const int32_t d = Departure(4, 605, 14, 4);
   const int32_t early = Arrival(4, 500, 14, 4);
   const int32_t onTime = Arrival(4, 510, 14, 4);
-  Arrivals.ArrDelay[early] = -2;
+  Arrivals.ArrDelay.Write(early) = -2;
   Portion(early, 0, d, psReady);
   Portion(onTime, 0, d, psReady);
   Portion(0, 0, d, psReady);
@@ -216,12 +216,12 @@ TEST_F(PortionQueriesTest, TheMostDelayedSourceArrivalIsTheFirstOfTheLatest) {
 
   const int32_t firstLate = Arrival(4, 520, 14, 4);
   const int32_t secondLate = Arrival(4, 530, 14, 4);
-  Arrivals.ArrDelay[firstLate] = 5;
-  Arrivals.ArrDelay[secondLate] = 5;
+  Arrivals.ArrDelay.Write(firstLate) = 5;
+  Arrivals.ArrDelay.Write(secondLate) = 5;
   Portion(firstLate, 0, d, psReady);
   Portion(secondLate, 0, d, psReady);
   EXPECT_EQ(MostDelayedSourceArrival(d), firstLate);
-  Arrivals.ArrDelay[secondLate] = 6;
+  Arrivals.ArrDelay.Write(secondLate) = 6;
   EXPECT_EQ(MostDelayedSourceArrival(d), secondLate);
   EXPECT_EQ(MostDelayedSourceArrival(0), 0);
 }
@@ -238,7 +238,7 @@ TEST_F(PortionQueriesTest, ArrivedPortionsAwaitWorkWhenTheyCarryTraffic) {
   EXPECT_EQ(Portions.PortionRoad[coaches], 300);
   EXPECT_EQ(Portions.PortionRoad[worked], 300);
 
-  Roads.RoadOccupant[51] = wagons;
+  Roads.RoadOccupant.Write(51) = wagons;
   MarkRoadPortionsArrived(51);
   for (int32_t p : {wagons, coaches, worked}) EXPECT_EQ(Portions.PortionRoad[p], 51) << p;
   EXPECT_EQ(Portions.PortionState[wagons], psAwaitingWork);

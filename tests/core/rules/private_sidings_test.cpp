@@ -87,9 +87,9 @@ TEST_F(PrivateSidingTest, WrongTrafficWaitsWhileTheExchangeRoadCannotTakeIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearRoad(kExchange);
-    Roads.RoadState[kExchange] = c.state;
-    Roads.RoadOccupant[kExchange] = c.occupant;
-    Roads.RoadTimer[kExchange] = c.timer;
+    Roads.RoadState.Write(kExchange) = c.state;
+    Roads.RoadOccupant.Write(kExchange) = c.occupant;
+    Roads.RoadTimer.Write(kExchange) = c.timer;
     const int32_t right = WagonsFor(kPlace);
     const int32_t wrong = WagonsFor(19);
     Stock(kSiding, {right, wrong});
@@ -112,7 +112,7 @@ TEST_F(PrivateSidingTest, WrongTrafficWaitsWhileTheExchangeRoadCannotTakeIt) {
 TEST_F(PrivateSidingTest, NothingIsTakenInWhileALocoIsInTheSiding) {
   const int32_t right = WagonsFor(kPlace);
   Stock(kSiding, {right});
-  Roads.RoadLocoSlots[kSiding][3] = 1;
+  Roads.RoadLocoSlots.Write(kSiding)[3] = 1;
   ServicePrivateSiding(kSiding, kPlace);
   EXPECT_TRUE(TakeShown().empty());
   EXPECT_EQ(Portions.PortionState[right], psAwaitingWork);
@@ -150,8 +150,8 @@ TEST_F(OutwardTrafficTest, ItIsPlacedOnTheExchangeRoadWhenDue) {
 
 TEST_F(OutwardTrafficTest, ItWaitsWhileTheExchangeRoadIsInUse) {
   // A road being passed over by a move counts as clear for a move, not here.
-  Roads.RoadState[kExchange] = rsThroughMove;
-  Roads.RoadTimer[kExchange] = 4;
+  Roads.RoadState.Write(kExchange) = rsThroughMove;
+  Roads.RoadTimer.Write(kExchange) = 4;
   ServicePrivateSiding(kSiding, kPlace);
   EXPECT_TRUE(TakeShown().empty());
   // The reminder is given only while the colliery branch's staff is out.
@@ -163,7 +163,7 @@ TEST_F(OutwardTrafficTest, ItWaitsWhileTheExchangeRoadIsInUse) {
 }
 
 TEST_F(OutwardTrafficTest, AnArrivalFromElsewhereIsNotOutwardTraffic) {
-  Arrivals.ArrFromPlace[a] = 19;
+  Arrivals.ArrFromPlace.Write(a) = 19;
   ServicePrivateSiding(kSiding, kPlace);
   EXPECT_TRUE(TakeShown().empty());
   EXPECT_EQ(Roads.RoadState[kExchange], rsEmpty);

@@ -15,8 +15,8 @@ class RoadStatesTest : public RulesTest {
  protected:
   // Road r's timer runs out in the next step.
   static void EndsNextStep(int32_t r, TRoadState state) {
-    Roads.RoadState[r] = state;
-    Roads.RoadTimer[r] = 1;
+    Roads.RoadState.Write(r) = state;
+    Roads.RoadTimer.Write(r) = 1;
   }
   static bool Shown(const std::vector<std::string>& texts, const std::string& text) {
     for (const auto& t : texts) {
@@ -28,8 +28,8 @@ class RoadStatesTest : public RulesTest {
 
 TEST_F(RoadStatesTest, LightEngineArrivingOnAShedRoadJoinsTheQueue) {
   const int32_t loco = Loco(5);
-  Roads.RoadLocoSlots[ApproachEntryOf(39)][2] = loco;
-  Locos.LocoLocation[loco] = ApproachEntryOf(39);
+  Roads.RoadLocoSlots.Write(ApproachEntryOf(39))[2] = loco;
+  Locos.LocoLocation.Write(loco) = ApproachEntryOf(39);
   EndsNextStep(39, rsLocoArriving);
   SimulationStep();
   EXPECT_EQ(Roads.RoadLocoSlots[39][1], loco);
@@ -41,7 +41,7 @@ TEST_F(RoadStatesTest, LightEngineArrivingOnAShedRoadJoinsTheQueue) {
 TEST_F(RoadStatesTest, LocoNeedingCoalOnTheCoalingSpotStartsCoaling) {
   const int32_t loco = Loco(5);
   Locos.LocoCondition[loco] = lcNeedsCoal;
-  Roads.RoadLocoSlots[ApproachEntryOf(118)][1] = loco;
+  Roads.RoadLocoSlots.Write(ApproachEntryOf(118))[1] = loco;
   EndsNextStep(118, rsApproaching);
   TakeShown();
   SimulationStep();
@@ -54,8 +54,8 @@ TEST_F(RoadStatesTest, LocoNeedingCoalOnTheCoalingSpotStartsCoaling) {
 
 TEST_F(RoadStatesTest, TurningOnATurntableFlipsTheFacing) {
   const int32_t loco = Loco(5);
-  Roads.RoadLocoSlots[25][1] = loco;
-  Locos.LocoLocation[loco] = 25;
+  Roads.RoadLocoSlots.Write(25)[1] = loco;
+  Locos.LocoLocation.Write(loco) = 25;
   const bool facing = Locos.LocoFacing[loco];
   EndsNextStep(25, rsTurning);
   SimulationStep();
@@ -65,7 +65,7 @@ TEST_F(RoadStatesTest, TurningOnATurntableFlipsTheFacing) {
 
 TEST_F(RoadStatesTest, CollieryLoadCompletes) {
   const int32_t p = Portion(0, 0, 0, psBeingWorked, 4);
-  Roads.RoadOccupant[207] = p;
+  Roads.RoadOccupant.Write(207) = p;
   EndsNextStep(207, rsCollieryLoading);
   TakeShown();
   SimulationStep();
@@ -77,11 +77,11 @@ TEST_F(RoadStatesTest, CollieryLoadCompletes) {
 TEST_F(RoadStatesTest, DepartureRunningOffByAnExitIsGoneAndJudged) {
   const int32_t loco = Loco(5);
   const int32_t d = Departure(1, 570, 14, 2);  // due at 09:30, leaving half an hour late
-  Departures.DepState[d] = dsLeaving;
+  Departures.DepState.Write(d) = dsLeaving;
   const int32_t a = ApproachEntryOf(2);
-  Roads.RoadOccupant[a] = d;
-  Roads.RoadLocoSlots[a][2] = loco;
-  Locos.LocoLocation[loco] = a;
+  Roads.RoadOccupant.Write(a) = d;
+  Roads.RoadLocoSlots.Write(a)[2] = loco;
+  Locos.LocoLocation.Write(loco) = a;
   EndsNextStep(2, rsApproaching);
   const int32_t score = Scoring.Score;
   SimulationStep();
@@ -96,8 +96,8 @@ TEST_F(RoadStatesTest, LightEngineInAnOuterSlotRunningOffIsGoneToo) {
   // Mended: the gone location went only to the lead slot's loco.
   const int32_t loco = Loco(5);
   const int32_t a = ApproachEntryOf(2);
-  Roads.RoadLocoSlots[a][1] = loco;
-  Locos.LocoLocation[loco] = a;
+  Roads.RoadLocoSlots.Write(a)[1] = loco;
+  Locos.LocoLocation.Write(loco) = a;
   EndsNextStep(2, rsApproaching);
   SimulationStep();
   EXPECT_EQ(Locos.LocoLocation[loco], GoneWithDepartureLocation(0));
@@ -109,12 +109,12 @@ TEST_F(RoadStatesTest, LightEngineDepartureLandingIsReadyAtOnce) {
   // departure leaving by end 1 was never found ready at its landing.
   const int32_t loco = Loco(5);
   const int32_t d = Departure(1, 620, 14, 8);
-  Departures.DepState[d] = dsFormed;
+  Departures.DepState.Write(d) = dsFormed;
   const int32_t a = ApproachEntryOf(72);
-  Roads.RoadState[a] = rsDeparture;
-  Roads.RoadOccupant[a] = d;
-  Roads.RoadLocoSlots[a][2] = loco;
-  Roads.RoadEndCoupled[a][1] = true;
+  Roads.RoadState.Write(a) = rsDeparture;
+  Roads.RoadOccupant.Write(a) = d;
+  Roads.RoadLocoSlots.Write(a)[2] = loco;
+  Roads.RoadEndCoupled.Write(a)[1] = true;
   EndsNextStep(72, rsApproaching);
   SimulationStep();
   EXPECT_EQ(Roads.RoadState[72], rsDeparture);
@@ -126,15 +126,15 @@ TEST_F(RoadStatesTest, LightEngineDepartureLandingIsReadyAtOnce) {
 TEST_F(RoadStatesTest, StockAsSecondOccupantIsNeverTakenForADeparture) {
   // Decided: the second occupant is a departure only in state 3 or 12.
   const int32_t d = Departure(1, 620, 14, 9);
-  Departures.DepState[d] = dsFormed;
+  Departures.DepState.Write(d) = dsFormed;
   const int32_t other = Departure(1, 700, 14, 9, "Perth", 0, "101A");
-  Departures.DepRoad[other] = 5;
-  Departures.DepState[other] = dsFormed;
+  Departures.DepRoad.Write(other) = 5;
+  Departures.DepState.Write(other) = dsFormed;
   const int32_t a = ApproachEntryOf(72);
-  Roads.RoadState[a] = rsDeparture;
-  Roads.RoadOccupant[a] = d;
-  Roads.RoadState2[a] = rsStock;
-  Roads.RoadOccupant2[a] = other;  // a portion number that happens to be a departure's
+  Roads.RoadState.Write(a) = rsDeparture;
+  Roads.RoadOccupant.Write(a) = d;
+  Roads.RoadState2.Write(a) = rsStock;
+  Roads.RoadOccupant2.Write(a) = other;  // a portion number that happens to be a departure's
   EndsNextStep(72, rsApproaching);
   SimulationStep();
   EXPECT_EQ(Departures.DepRoad[other], 5);
@@ -145,10 +145,10 @@ TEST_F(RoadStatesTest, StockAsSecondOccupantIsNeverTakenForADeparture) {
 TEST_F(RoadStatesTest, LocoEnteringAnEmptyPlatformStopsBesideTheLocoAtTheFarEnd) {
   const int32_t standing = Loco(5);
   const int32_t coming = Loco(5);
-  Roads.RoadLocoSlots[72][3] = standing;
-  Locos.LocoLocation[standing] = 72;
+  Roads.RoadLocoSlots.Write(72)[3] = standing;
+  Locos.LocoLocation.Write(standing) = 72;
   const int32_t a = ApproachEntryOf(72);
-  Roads.RoadLocoSlots[a][2] = coming;
+  Roads.RoadLocoSlots.Write(a)[2] = coming;
   EndsNextStep(72, rsLocoArriving);
   SimulationStep();
   EXPECT_EQ(Roads.RoadLocoSlots[72][3], coming);
@@ -158,7 +158,7 @@ TEST_F(RoadStatesTest, LocoEnteringAnEmptyPlatformStopsBesideTheLocoAtTheFarEnd)
 
 TEST_F(RoadStatesTest, ArrivalLeavingARoadOutsideItsPlaceEmptiesItSilently) {
   const int32_t A = Arrival(1, 600, 14, 2);
-  Roads.RoadOccupant[12] = A;
+  Roads.RoadOccupant.Write(12) = A;
   EndsNextStep(12, rsArrival);
   TakeShown();
   SimulationStep();
@@ -170,9 +170,9 @@ TEST_F(RoadStatesTest, ArrivalLeavingARoadOutsideItsPlaceEmptiesItSilently) {
 TEST_F(RoadStatesTest, LightEngineArrivalAtItsPlaceFormsNothingAndKeepsItsLoco) {
   const int32_t loco = Loco(5);
   const int32_t A = Arrival(1, 600, 14, 8);
-  Roads.RoadOccupant[72] = A;
-  Roads.RoadLocoSlots[72][2] = loco;
-  Locos.LocoLocation[loco] = 72;
+  Roads.RoadOccupant.Write(72) = A;
+  Roads.RoadLocoSlots.Write(72)[2] = loco;
+  Locos.LocoLocation.Write(loco) = 72;
   EndsNextStep(72, rsArrival);
   TakeShown();
   SimulationStep();
@@ -187,8 +187,8 @@ TEST_F(RoadStatesTest, LateArrivalLandingOnAPlatformIsPenalisedThenArrivesAsStoc
   const int32_t A = Arrival(1, 590, 14, 2);  // ten minutes late
   const int32_t p = Portion(A, 0, 0, psNotArrived);
   const int32_t a = ApproachEntryOf(72);
-  Roads.RoadState[a] = rsArrival;
-  Roads.RoadOccupant[a] = A;
+  Roads.RoadState.Write(a) = rsArrival;
+  Roads.RoadOccupant.Write(a) = A;
   EndsNextStep(72, rsApproaching);
   const int32_t score = Scoring.Score;
   TakeShown();
@@ -209,15 +209,15 @@ TEST_F(RoadStatesTest, LateArrivalLandingOnAPlatformIsPenalisedThenArrivesAsStoc
 TEST_F(RoadStatesTest, DepartureLeavingAPlatformTakesItsLocoAndLeavesTheRoadEmpty) {
   const int32_t loco = Loco(5);
   const int32_t d = Departure(12, 600, 14, 2);  // to a local place
-  Departures.DepState[d] = dsLeaving;
-  Departures.DepRoad[d] = 72;
-  Roads.RoadOccupant[72] = d;
-  Roads.RoadLocoSlots[72][2] = loco;
-  Roads.RoadEndCoupled[72][1] = true;
-  Locos.LocoLocation[loco] = 72;
+  Departures.DepState.Write(d) = dsLeaving;
+  Departures.DepRoad.Write(d) = 72;
+  Roads.RoadOccupant.Write(72) = d;
+  Roads.RoadLocoSlots.Write(72)[2] = loco;
+  Roads.RoadEndCoupled.Write(72)[1] = true;
+  Locos.LocoLocation.Write(loco) = 72;
   const int32_t a = ApproachEntryOf(72);
-  Roads.RoadLocoSlots[a][2] = loco;  // the loco that left, nothing stays behind
-  Roads.RoadEndCoupled[a][1] = true;
+  Roads.RoadLocoSlots.Write(a)[2] = loco;  // the loco that left, nothing stays behind
+  Roads.RoadEndCoupled.Write(a)[1] = true;
   EndsNextStep(72, rsDeparture);
   SimulationStep();
   EXPECT_EQ(Roads.RoadState[72], rsEmpty);
@@ -232,18 +232,18 @@ TEST_F(RoadStatesTest, JoiningEngineLeavingHandsTheTrainToItsOwnLoco) {
   const int32_t joining = Loco(5);
   const int32_t own = Loco(5);
   const int32_t d = Departure(1, 620, 14, 2);
-  Departures.DepState[d] = dsFormed;
-  Roads.RoadOccupant[72] = d;
-  Roads.RoadLocoSlots[72][2] = joining;
-  Roads.RoadLocoSlots[72][3] = own;
-  Roads.RoadEndCoupled[72][1] = true;
-  Roads.RoadEndCoupled[72][2] = true;
-  Locos.LocoLocation[joining] = 72;
-  Locos.LocoLocation[own] = 72;
+  Departures.DepState.Write(d) = dsFormed;
+  Roads.RoadOccupant.Write(72) = d;
+  Roads.RoadLocoSlots.Write(72)[2] = joining;
+  Roads.RoadLocoSlots.Write(72)[3] = own;
+  Roads.RoadEndCoupled.Write(72)[1] = true;
+  Roads.RoadEndCoupled.Write(72)[2] = true;
+  Locos.LocoLocation.Write(joining) = 72;
+  Locos.LocoLocation.Write(own) = 72;
   const int32_t a = ApproachEntryOf(72);
-  Roads.RoadLocoSlots[a][2] = joining;  // left by end 1
-  Roads.RoadState[a] = rsJoinedDeparture;
-  Roads.RoadOccupant[a] = d;
+  Roads.RoadLocoSlots.Write(a)[2] = joining;  // left by end 1
+  Roads.RoadState.Write(a) = rsJoinedDeparture;
+  Roads.RoadOccupant.Write(a) = d;
   EndsNextStep(72, rsJoinedDeparture);
   SimulationStep();
   EXPECT_EQ(Roads.RoadState[72], rsDeparture);
@@ -257,10 +257,10 @@ TEST_F(RoadStatesTest, JoiningEngineLeavingHandsTheTrainToItsOwnLoco) {
 
 TEST_F(RoadStatesTest, LocoChangingEndsTakesTheSlotsRecordedOnTheApproach) {
   const int32_t loco = Loco(5);
-  Roads.RoadLocoSlots[72][2] = loco;
-  Locos.LocoLocation[loco] = 72;
+  Roads.RoadLocoSlots.Write(72)[2] = loco;
+  Locos.LocoLocation.Write(loco) = 72;
   const int32_t a = ApproachEntryOf(72);
-  Roads.RoadLocoSlots[a][3] = loco;
+  Roads.RoadLocoSlots.Write(a)[3] = loco;
   EndsNextStep(72, rsLocoChangingEnds);
   SimulationStep();
   EXPECT_EQ(Roads.RoadState[72], rsEmpty);
@@ -290,13 +290,13 @@ TEST_F(RoadStatesTest, FreightLandingOnAPlatformIsReadyWhenItCanLeaveFromThere) 
     SCOPED_TRACE(testing::Message() << "road " << c.road << " to " << c.to << " at " << c.time);
     const int32_t loco = Loco(5);
     const int32_t d = Departure(c.to, c.time, 14, 9);
-    Departures.DepState[d] = dsFormed;
+    Departures.DepState.Write(d) = dsFormed;
     const int32_t a = ApproachEntryOf(c.road);
     const int32_t lead = c.to > 14 ? 3 : 2;
-    Roads.RoadState[a] = rsDeparture;
-    Roads.RoadOccupant[a] = d;
-    Roads.RoadLocoSlots[a][lead] = loco;
-    Roads.RoadEndCoupled[a][lead == 2 ? 1 : 2] = true;
+    Roads.RoadState.Write(a) = rsDeparture;
+    Roads.RoadOccupant.Write(a) = d;
+    Roads.RoadLocoSlots.Write(a)[lead] = loco;
+    Roads.RoadEndCoupled.Write(a)[lead == 2 ? 1 : 2] = true;
     EndsNextStep(c.road, rsApproaching);
     SimulationStep();
     EXPECT_EQ(Roads.RoadState[c.road], rsDeparture);
@@ -336,9 +336,9 @@ TEST_F(EntryRoadTest, AnArrivalStartingInLetsTheNextOneOfItsPlaceUp) {
   EndBlock();
   AdmitNextArrival(kPerth);
   ASSERT_EQ(Roads.RoadOccupant[1], first);
-  Arrivals.ArrDelay[first] = 7;
+  Arrivals.ArrDelay.Write(first) = 7;
   Places.PlaceHoldCount[kPerth] = 2;
-  Roads.RoadTimer[1] = 1;  // the first leg of its move into the layout has begun
+  Roads.RoadTimer.Write(1) = 1;  // the first leg of its move into the layout has begun
   TakeShown();
   SimulationStep();
   EXPECT_EQ(Places.PlaceNextPassArrival[kPerth], next);
@@ -356,7 +356,7 @@ TEST_F(EntryRoadTest, TheLastArrivalOfAPlaceLeavesItsEntryRoadEmpty) {
   EndBlock();
   AdmitNextArrival(kPerth);
   ASSERT_EQ(Roads.RoadOccupant[1], only);
-  Roads.RoadTimer[1] = 1;
+  Roads.RoadTimer.Write(1) = 1;
   SimulationStep();
   EXPECT_EQ(Places.PlaceNextFreightArrival[kPerth], 0);
   EXPECT_EQ(Roads.RoadState[1], rsEmpty);
@@ -372,7 +372,7 @@ TEST_F(EntryRoadTest, TheSameArrivalComingUpAgainIsReported) {
   ReturningLocos.ReturningLocoArrival = light;
   AdmitNextArrival(kPerth);
   ASSERT_EQ(Roads.RoadOccupant[1], light);
-  Roads.RoadTimer[1] = 1;
+  Roads.RoadTimer.Write(1) = 1;
   TakeShown();
   SimulationStep();
   EXPECT_EQ(Roads.RoadOccupant[1], light);

@@ -70,15 +70,15 @@ TEST_F(RoadTableTest, CodesCompareOverAllThreeCharactersCaseIncluded) {
 
 TEST_F(RoadTableTest, RebuildingStartsFromEmptyAndClearsWhatWasOnTheRoads) {
   for (int32_t r : {10, 10 + 254}) {
-    Roads.RoadState[r] = rsStock;
-    Roads.RoadState2[r] = rsArrival;
-    Roads.RoadOccupant[r] = 7;
-    Roads.RoadTimer[r] = 12;
-    Roads.RoadLocoSlots[r][7] = 3;
-    Roads.RoadEndCoupled[r][2] = true;
-    Roads.RoadEndOuterCoupled[r][1] = true;
-    Roads.RoadEndCoupleTimer[r][1] = 4;
-    Roads.RoadEndOuterCoupleTimer[r][2] = 5;
+    Roads.RoadState.Write(r) = rsStock;
+    Roads.RoadState2.Write(r) = rsArrival;
+    Roads.RoadOccupant.Write(r) = 7;
+    Roads.RoadTimer.Write(r) = 12;
+    Roads.RoadLocoSlots.Write(r)[7] = 3;
+    Roads.RoadEndCoupled.Write(r)[2] = true;
+    Roads.RoadEndOuterCoupled.Write(r)[1] = true;
+    Roads.RoadEndCoupleTimer.Write(r)[1] = 4;
+    Roads.RoadEndOuterCoupleTimer.Write(r)[2] = 5;
   }
   BuildRoadTable();
   EXPECT_EQ(Roads.RoadCount, 508);

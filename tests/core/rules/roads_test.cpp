@@ -39,17 +39,17 @@ TEST_F(RoadsTest, TargetsBeyondTheRoadsAndOriginsThatAreNoRoadsAreRefused) {
 }
 
 TEST_F(RoadsTest, RoadLocoCountCountsTheSlotsInUseOnly) {
-  Roads.RoadSlotCount[39] = 5;
-  Roads.RoadLocoSlots[39] = {0, 11, 12, 0, 14, 15, 16, 17};
+  Roads.RoadSlotCount.Write(39) = 5;
+  Roads.RoadLocoSlots.Write(39) = {0, 11, 12, 0, 14, 15, 16, 17};
   EXPECT_EQ(RoadLocoCount(39), 4);  // slots 6 and 7 are not in use on this shed road
 
-  Roads.RoadSlotCount[1] = 4;
-  Roads.RoadLocoSlots[1][2] = 999;  // an arrival's loco still to be booked
-  Roads.RoadLocoSlots[1][4] = 30;
+  Roads.RoadSlotCount.Write(1) = 4;
+  Roads.RoadLocoSlots.Write(1)[2] = 999;  // an arrival's loco still to be booked
+  Roads.RoadLocoSlots.Write(1)[4] = 30;
   EXPECT_EQ(RoadLocoCount(1), 2);
 
-  Roads.RoadSlotCount[ApproachEntryOf(20)] = 1;
-  Roads.RoadLocoSlots[ApproachEntryOf(20)][1] = 8;
+  Roads.RoadSlotCount.Write(ApproachEntryOf(20)) = 1;
+  Roads.RoadLocoSlots.Write(ApproachEntryOf(20))[1] = 8;
   EXPECT_EQ(RoadLocoCount(ApproachEntryOf(20)), 1);
   EXPECT_EQ(RoadLocoCount(20), 0);
 }
@@ -57,16 +57,16 @@ TEST_F(RoadsTest, RoadLocoCountCountsTheSlotsInUseOnly) {
 TEST_F(RoadsTest, ClearRoadEmptiesARoadOrAnApproachEntryAndNothingElse) {
   for (int32_t r : {67, ApproachEntryOf(67)}) {
     SCOPED_TRACE(r);
-    Roads.RoadState[r] = rsDeparture;
-    Roads.RoadState2[r] = rsStock;
-    Roads.RoadOccupant[r] = 5;
-    Roads.RoadOccupant2[r] = 9;
-    Roads.RoadTimer[r] = 12;
-    Roads.RoadLocoSlots[r] = {0, 1, 2, 3, 4, 5, 6, 7};
-    Roads.RoadEndCoupled[r] = {false, true, true};
-    Roads.RoadEndOuterCoupled[r] = {false, true, true};
-    Roads.RoadEndCoupleTimer[r] = {0, 3, 3};
-    Roads.RoadEndOuterCoupleTimer[r] = {0, 2, 2};
+    Roads.RoadState.Write(r) = rsDeparture;
+    Roads.RoadState2.Write(r) = rsStock;
+    Roads.RoadOccupant.Write(r) = 5;
+    Roads.RoadOccupant2.Write(r) = 9;
+    Roads.RoadTimer.Write(r) = 12;
+    Roads.RoadLocoSlots.Write(r) = {0, 1, 2, 3, 4, 5, 6, 7};
+    Roads.RoadEndCoupled.Write(r) = {false, true, true};
+    Roads.RoadEndOuterCoupled.Write(r) = {false, true, true};
+    Roads.RoadEndCoupleTimer.Write(r) = {0, 3, 3};
+    Roads.RoadEndOuterCoupleTimer.Write(r) = {0, 2, 2};
     Roads.RoadKind[r] = rkPlatform;
     Roads.RoadCode[r] = "P10";
 
@@ -97,10 +97,10 @@ class SetDepartureRoadTest : public RoadsTest {
   SetDepartureRoadTest() {
     Departures.DepartureCount = 1;
     Portions.PortionCount = 5;
-    Departures.DepFirstPortion[1] = 3;
-    Portions.PortionNextOfDeparture[3] = 5;
-    Portions.PortionPrevOfDeparture[5] = 3;
-    Portions.PortionRoad[4] = 60;  // a portion of something else
+    Departures.DepFirstPortion.Write(1) = 3;
+    Portions.PortionNextOfDeparture.Write(3) = 5;
+    Portions.PortionPrevOfDeparture.Write(5) = 3;
+    Portions.PortionRoad.Write(4) = 60;  // a portion of something else
     Roads.RoadKind[2] = rkExit;
     Roads.RoadKind[13] = rkRunningLine;
   }
@@ -135,20 +135,20 @@ TEST_F(SetDepartureRoadTest, NothingHappensForANonDepartureOrARoadBeyondTheTable
   EXPECT_EQ(Departures.DepRoad[0], 0);
   EXPECT_EQ(Departures.DepRoad[2], 0);
 
-  Departures.DepRoad[1] = kRoadEntryCount + 1;
+  Departures.DepRoad.Write(1) = kRoadEntryCount + 1;
   SetDepartureRoad(1, 67);
   EXPECT_EQ(Departures.DepRoad[1], kRoadEntryCount + 1);
   EXPECT_EQ(Portions.PortionRoad[3], 0);
 
   // Before the road table is built every road is beyond it.
   Roads.RoadCount = 0;
-  Departures.DepRoad[1] = 67;
+  Departures.DepRoad.Write(1) = 67;
   SetDepartureRoad(1, 68);
   EXPECT_EQ(Departures.DepRoad[1], 67);
 }
 
 TEST_F(SetDepartureRoadTest, ADamagedFormationListWithACycleEnds) {
-  Portions.PortionNextOfDeparture[5] = 3;
+  Portions.PortionNextOfDeparture.Write(5) = 3;
   SetDepartureRoad(1, 70);
   EXPECT_EQ(Portions.PortionRoad[3], 70);
   EXPECT_EQ(Portions.PortionRoad[5], 70);

@@ -34,13 +34,13 @@ TEST_F(RouteQueriesTest, RoadIsClearLooksAtSlotsOneToFourTheMainOccupantAndMoves
     bool clear;
   };
   const Case cases[] = {
-      {"a loco in slot 3", [](int32_t r) { Roads.RoadLocoSlots[r][3] = 7; }, false},
-      {"a loco in slot 5 of a shed road", [](int32_t r) { Roads.RoadLocoSlots[r][5] = 7; }, true},
-      {"a main occupant", [](int32_t r) { Roads.RoadOccupant[r] = 4; }, false},
-      {"only a second occupant", [](int32_t r) { Roads.RoadOccupant2[r] = 4; }, true},
-      {"state 6, nothing else", [](int32_t r) { Roads.RoadState[r] = rsApproaching; }, false},
-      {"state 7, nothing else", [](int32_t r) { Roads.RoadState[r] = rsLocoArriving; }, false},
-      {"state 11, nothing else", [](int32_t r) { Roads.RoadState[r] = rsThroughMove; }, true},
+      {"a loco in slot 3", [](int32_t r) { Roads.RoadLocoSlots.Write(r)[3] = 7; }, false},
+      {"a loco in slot 5 of a shed road", [](int32_t r) { Roads.RoadLocoSlots.Write(r)[5] = 7; }, true},
+      {"a main occupant", [](int32_t r) { Roads.RoadOccupant.Write(r) = 4; }, false},
+      {"only a second occupant", [](int32_t r) { Roads.RoadOccupant2.Write(r) = 4; }, true},
+      {"state 6, nothing else", [](int32_t r) { Roads.RoadState.Write(r) = rsApproaching; }, false},
+      {"state 7, nothing else", [](int32_t r) { Roads.RoadState.Write(r) = rsLocoArriving; }, false},
+      {"state 11, nothing else", [](int32_t r) { Roads.RoadState.Write(r) = rsThroughMove; }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -52,13 +52,13 @@ TEST_F(RouteQueriesTest, RoadIsClearLooksAtSlotsOneToFourTheMainOccupantAndMoves
 
 TEST_F(RouteQueriesTest, APlacementNeedsNoMoveUnderWayEither) {
   EXPECT_TRUE(RoadClearForPlacement(kSiding));
-  Roads.RoadState[kSiding] = rsThroughMove;
-  Roads.RoadTimer[kSiding] = 4;
+  Roads.RoadState.Write(kSiding) = rsThroughMove;
+  Roads.RoadTimer.Write(kSiding) = 4;
   EXPECT_TRUE(RoadIsClear(kSiding));
   EXPECT_FALSE(RoadClearForPlacement(kSiding));
-  Roads.RoadState[kSiding] = rsEmpty;
+  Roads.RoadState.Write(kSiding) = rsEmpty;
   EXPECT_FALSE(RoadClearForPlacement(kSiding));
-  Roads.RoadTimer[kSiding] = 0;
+  Roads.RoadTimer.Write(kSiding) = 0;
   EXPECT_TRUE(RoadClearForPlacement(kSiding));
 }
 
@@ -70,31 +70,31 @@ TEST_F(RouteQueriesTest, RoomForOneOrTwoLocosAtEitherEnd) {
   EXPECT_FALSE(RoadHasRoomAtBack(kLocoSpot, false));
 
   EXPECT_TRUE(RoadHasRoomAtFront(kSiding, false));
-  Roads.RoadLocoSlots[kSiding][2] = 5;
+  Roads.RoadLocoSlots.Write(kSiding)[2] = 5;
   EXPECT_TRUE(RoadHasRoomAtFront(kSiding, true));
   EXPECT_FALSE(RoadHasRoomAtFront(kSiding, false));
   EXPECT_TRUE(RoadHasRoomAtBack(kSiding, false));
-  Roads.RoadLocoSlots[kSiding][4] = 6;
+  Roads.RoadLocoSlots.Write(kSiding)[4] = 6;
   EXPECT_FALSE(RoadHasRoomAtBack(kSiding, true));
 
-  Roads.RoadLocoSlots[kSiding].fill(0);
-  Roads.RoadState[kSiding] = rsLocoArriving;
+  Roads.RoadLocoSlots.Write(kSiding).fill(0);
+  Roads.RoadState.Write(kSiding) = rsLocoArriving;
   EXPECT_FALSE(RoadHasRoomAtFront(kSiding, true));
   EXPECT_FALSE(RoadHasRoomAtBack(kSiding, true));
 }
 
 TEST_F(RouteQueriesTest, AShedRoadsFrontIsItsBack) {
   const int32_t last = Roads.RoadSlotCount[kShedRoad];
-  Roads.RoadLocoSlots[kShedRoad][1] = 5;
+  Roads.RoadLocoSlots.Write(kShedRoad)[1] = 5;
   EXPECT_TRUE(RoadHasRoomAtFront(kShedRoad, false));
-  Roads.RoadLocoSlots[kShedRoad][last] = 6;
+  Roads.RoadLocoSlots.Write(kShedRoad)[last] = 6;
   EXPECT_FALSE(RoadHasRoomAtFront(kShedRoad, true));
   EXPECT_FALSE(RoadHasRoomAtBack(kShedRoad, true));
 }
 
 TEST_F(RouteQueriesTest, ElementsAreFreeOnlyWhenEveryOneIs) {
   EXPECT_TRUE(RouteElementsFree5(10, 11, 12, 13, 14));
-  RouteElements.ElementTimer[14] = 1;
+  RouteElements.ElementTimer.Write(14) = 1;
   EXPECT_FALSE(RouteElementsFree5(10, 11, 12, 13, 14));
   EXPECT_TRUE(RouteElementsFree4(10, 11, 12, 13));
   EXPECT_FALSE(RouteElementsFree3(14, 11, 12));
@@ -111,24 +111,24 @@ TEST_F(RouteQueriesTest, APairIsNearlyFreeWhenItsCountdownsAddUpToLessThanTwo) {
   const Case cases[] = {{0, 0, true}, {1, 0, true}, {0, 1, true}, {1, 1, false}, {2, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.a) + " + " + std::to_string(c.b));
-    RouteElements.ElementTimer[20] = c.a;
-    RouteElements.ElementTimer[21] = c.b;
+    RouteElements.ElementTimer.Write(20) = c.a;
+    RouteElements.ElementTimer.Write(21) = c.b;
     EXPECT_EQ(RouteElementPairNearlyFree(20, 21), c.nearlyFree);
   }
 }
 
 TEST_F(RouteQueriesTest, CopiesGiveEveryTargetTheSourcesCountdown) {
-  RouteElements.ElementTimer[10] = 7;
+  RouteElements.ElementTimer.Write(10) = 7;
   CopyRouteElementCountdown2(10, 11, 12);
   EXPECT_EQ(RouteElements.ElementTimer[11], 7);
   EXPECT_EQ(RouteElements.ElementTimer[12], 7);
   EXPECT_EQ(RouteElements.ElementTimer[13], 0);
 
-  RouteElements.ElementTimer[30] = 5;
+  RouteElements.ElementTimer.Write(30) = 5;
   CopyRouteElementCountdown5(30, 31, 32, 33, 34, 35);
   for (int32_t e = 31; e <= 35; ++e) EXPECT_EQ(RouteElements.ElementTimer[e], 5) << e;
   // A free source frees its targets.
-  RouteElements.ElementTimer[30] = 0;
+  RouteElements.ElementTimer.Write(30) = 0;
   CopyRouteElementCountdown1(30, 31);
   CopyRouteElementCountdown3(30, 32, 33, 34);
   CopyRouteElementCountdown4(30, 35, 11, 12, 10);
@@ -137,7 +137,7 @@ TEST_F(RouteQueriesTest, CopiesGiveEveryTargetTheSourcesCountdown) {
 
 TEST_F(RouteQueriesTest, TheStaffIsOutForTheElementsCountdownPlusExtra) {
   EXPECT_TRUE(StaffAvailable(kCollieryBranchStaff));
-  RouteElements.ElementTimer[483] = 12;
+  RouteElements.ElementTimer.Write(483) = 12;
   SetStaffBusy(kCollieryBranchStaff, 483, 3);
   EXPECT_EQ(RouteElements.StaffTimer[1], 15);
   EXPECT_FALSE(StaffAvailable(kCollieryBranchStaff));

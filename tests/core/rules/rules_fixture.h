@@ -51,7 +51,7 @@ class RulesTest : public HeadlessScreenTest {
                          const std::string& name = "Perth") {
     AddArrival(from, time / 60, time % 60, at, "200A", "    ", name, 0, 0, diagram, 99, type);
     const int32_t a = Arrivals.ArrivalCount;
-    Arrivals.ArrDelay[a] = 0;
+    Arrivals.ArrDelay.Write(a) = 0;
     return a;
   }
 
@@ -68,8 +68,8 @@ class RulesTest : public HeadlessScreenTest {
   // A portion with its links (each 0 = none) in state state.
   static int32_t Portion(int32_t arrival, int32_t traffic, int32_t departure, TPortionState state, int32_t length = 1) {
     const int32_t p = NewPortion(arrival, traffic, departure);
-    Portions.PortionState[p] = state;
-    Portions.PortionLength[p] = length;
+    Portions.PortionState.Write(p) = state;
+    Portions.PortionLength.Write(p) = length;
     return p;
   }
 
@@ -79,16 +79,16 @@ class RulesTest : public HeadlessScreenTest {
                     std::initializer_list<int32_t> uncoupledAfter = {}) {
     for (size_t i = 0; i < portions.size(); ++i) {
       const int32_t p = portions[i];
-      Portions.PortionPrevInChain[p] = i == 0 ? 0 : portions[i - 1];
-      Portions.PortionNextInChain[p] = i + 1 == portions.size() ? 0 : portions[i + 1];
+      Portions.PortionPrevInChain.Write(p) = i == 0 ? 0 : portions[i - 1];
+      Portions.PortionNextInChain.Write(p) = i + 1 == portions.size() ? 0 : portions[i + 1];
       bool coupled = i + 1 < portions.size();
       for (int32_t u : uncoupledAfter) {
         if (u == p) coupled = false;
       }
-      Portions.PortionCoupled[p] = coupled;
-      Portions.PortionRoad[p] = road;
+      Portions.PortionCoupled.Write(p) = coupled;
+      Portions.PortionRoad.Write(p) = road;
     }
-    Roads.RoadOccupant[road] = portions.empty() ? 0 : portions.front();
-    Roads.RoadState[road] = rsStock;
+    Roads.RoadOccupant.Write(road) = portions.empty() ? 0 : portions.front();
+    Roads.RoadState.Write(road) = rsStock;
   }
 };

@@ -48,10 +48,10 @@ TEST_F(SimStepTest, ThreeStepsMakeAMinute) {
 
 TEST_F(SimStepTest, RoadTimerCompletesOnlyWhenItRunsOutInThisStep) {
   // A running line passed over on an intermediate leg is cleared when its timer runs out.
-  Roads.RoadState[12] = rsThroughMove;
-  Roads.RoadTimer[12] = 2;
-  Roads.RoadState[13] = rsThroughMove;  // timer already 0: left alone
-  RouteElements.ElementTimer[5] = 2;
+  Roads.RoadState.Write(12) = rsThroughMove;
+  Roads.RoadTimer.Write(12) = 2;
+  Roads.RoadState.Write(13) = rsThroughMove;  // timer already 0: left alone
+  RouteElements.ElementTimer.Write(5) = 2;
   RouteElements.StaffTimer[1] = 1;
   SimulationStep();
   EXPECT_EQ(Roads.RoadState[12], rsThroughMove);
@@ -75,10 +75,10 @@ TEST_F(SimStepTest, EveryTimedRoadCountsDownWhereverItStands) {
   const Case cases[] = {{1, false}, {16, false}, {17, false}, {33, true}, {240, true}, {241, false}, {254, false}};
   for (const Case& c : cases) {
     if (c.coupling) {
-      Roads.RoadEndOuterCoupleTimer[c.road][2] = 5;
+      Roads.RoadEndOuterCoupleTimer.Write(c.road)[2] = 5;
     } else {
-      Roads.RoadState[c.road] = rsThroughMove;
-      Roads.RoadTimer[c.road] = 5;
+      Roads.RoadState.Write(c.road) = rsThroughMove;
+      Roads.RoadTimer.Write(c.road) = 5;
     }
   }
   SimulationStep();
@@ -93,9 +93,9 @@ TEST_F(SimStepTest, EveryTimedRoadCountsDownWhereverItStands) {
 // timers no more; one set after them is counted down at the next step.
 TEST_F(SimStepTest, ATimerSetAfterQuietStepsIsCountedDown) {
   for (int32_t i = 0; i < 3; ++i) SimulationStep();
-  RouteElements.ElementTimer[570] = 2;
-  RouteElements.ElementTimer[17] = 1;
-  Roads.RoadEndCoupleTimer[200][1] = 3;
+  RouteElements.ElementTimer.Write(570) = 2;
+  RouteElements.ElementTimer.Write(17) = 1;
+  Roads.RoadEndCoupleTimer.Write(200)[1] = 3;
   SimulationStep();
   EXPECT_EQ(RouteElements.ElementTimer[570], 1);
   EXPECT_EQ(RouteElements.ElementTimer[17], 0);
@@ -103,7 +103,7 @@ TEST_F(SimStepTest, ATimerSetAfterQuietStepsIsCountedDown) {
   for (int32_t i = 0; i < 3; ++i) SimulationStep();
   EXPECT_EQ(RouteElements.ElementTimer[570], 0);
   EXPECT_EQ(Roads.RoadEndCoupleTimer[200][1], 0);
-  RouteElements.ElementTimer[300] = 4;
+  RouteElements.ElementTimer.Write(300) = 4;
   SimulationStep();
   EXPECT_EQ(RouteElements.ElementTimer[300], 3);
 }
@@ -124,16 +124,16 @@ TEST_F(SimStepTest, ARoadSetGoingAfterQuietStepsIsStepped) {
     bool (*stepped)(const Made& made);
   };
   const Case cases[] = {
-      {"a timer on a road that stands in its state", [](const Made&) { Roads.RoadTimer[20] = 2; },
-       [](const Made&) { return ReadRoads.RoadTimer[20] == 1; }},
-      {"stock put on a road, due", [](const Made& made) { Stock(72, {ReadDepartures.DepFirstPortion[made.whole]}); },
+      {"a timer on a road that stands in its state", [](const Made&) { Roads.RoadTimer.Write(20) = 2; },
+       [](const Made&) { return Roads.RoadTimer[20] == 1; }},
+      {"stock put on a road, due", [](const Made& made) { Stock(72, {Departures.DepFirstPortion[made.whole]}); },
        [](const Made& made) {
-         return ReadRoads.RoadState[72] == rsDeparture && ReadRoads.RoadOccupant[72] == made.whole;
+         return Roads.RoadState[72] == rsDeparture && Roads.RoadOccupant[72] == made.whole;
        }},
       {"a portion joining stock that waits",
        [](const Made& made) { AppendPortionToRoadChain(73, made.secondHalf, true); },
        [](const Made& made) {
-         return ReadRoads.RoadState[73] == rsDeparture && ReadRoads.RoadOccupant[73] == made.halves;
+         return Roads.RoadState[73] == rsDeparture && Roads.RoadOccupant[73] == made.halves;
        }},
   };
   for (const Case& c : cases) {
@@ -145,18 +145,18 @@ TEST_F(SimStepTest, ARoadSetGoingAfterQuietStepsIsStepped) {
     const int32_t firstHalf = Portion(0, 0, made.halves, psReady);
     made.secondHalf = Portion(0, 0, made.halves, psReady);
     for (const int32_t road : {20, 72, 73}) ClearRoad(road);
-    Roads.RoadState[20] = rsThroughMove;
+    Roads.RoadState.Write(20) = rsThroughMove;
     Stock(73, {firstHalf});
     // A timer far from running out, counted down at every step.
-    Roads.RoadState[200] = rsThroughMove;
-    Roads.RoadTimer[200] = 900;
+    Roads.RoadState.Write(200) = rsThroughMove;
+    Roads.RoadTimer.Write(200) = 900;
     Clock.GameTime = 600;
     for (int32_t i = 0; i < 2; ++i) SimulationStep();
-    ASSERT_EQ(ReadRoads.RoadState[73], rsStock);
+    ASSERT_EQ(Roads.RoadState[73], rsStock);
     c.setGoing(made);
     SimulationStep();
     EXPECT_TRUE(c.stepped(made));
-    EXPECT_EQ(ReadRoads.RoadTimer[200], 897);
+    EXPECT_EQ(Roads.RoadTimer[200], 897);
   }
 }
 
@@ -217,10 +217,10 @@ TEST_F(SimStepTest, ClockSpeedsUpAfterFifteenQuietSteps) {
 TEST_F(SimStepTest, LocoNeedEventAppliesAtItsMinuteToALocoInItsPlace) {
   const int32_t inShed = Loco(5);
   const int32_t away = Loco(5);
-  Roads.RoadLocoSlots[39][1] = inShed;
-  Locos.LocoLocation[inShed] = 39;
-  Locos.LocoLocation[away] = 12;  // no place
-  Roads.RoadLocoSlots[12][2] = away;
+  Roads.RoadLocoSlots.Write(39)[1] = inShed;
+  Locos.LocoLocation.Write(inShed) = 39;
+  Locos.LocoLocation.Write(away) = 12;  // no place
+  Roads.RoadLocoSlots.Write(12)[2] = away;
   for (int32_t loco : {inShed, away}) {
     ++LocoNeeds.LocoNeedCount;
     LocoNeeds.LocoNeedTime[LocoNeeds.LocoNeedCount] = 601;
@@ -255,9 +255,9 @@ TEST_F(SimStepTest, TrafficWorkCountsDownOnlyWhileWorkableAndThenStandsReady) {
     const int32_t t = TrafficGroups.TrafficCount;
     const int32_t p = Portion(0, t, 0, psAwaitingWork);
     ClearRoad(c.road);
-    Roads.RoadState[c.road] = rsTrafficWork;
-    Roads.RoadOccupant[c.road] = t;
-    TrafficGroups.TrafficWorkTimer[t] = 2;
+    Roads.RoadState.Write(c.road) = rsTrafficWork;
+    Roads.RoadOccupant.Write(c.road) = t;
+    TrafficGroups.TrafficWorkTimer.Write(t) = 2;
     TakeShown();
     SimulationStep();
     EXPECT_EQ(Roads.RoadState[c.road], rsTrafficWork);
@@ -295,9 +295,9 @@ TEST_F(SimStepTest, FinishedTrafficFormsItsDepartureWhenDueWithinTenMinutes) {
     const int32_t t = TrafficGroups.TrafficCount;
     const int32_t p = Portion(0, t, d, psAwaitingWork);
     ClearRoad(51);
-    Roads.RoadState[51] = rsTrafficWork;
-    Roads.RoadOccupant[51] = t;
-    TrafficGroups.TrafficWorkTimer[t] = 1;
+    Roads.RoadState.Write(51) = rsTrafficWork;
+    Roads.RoadOccupant.Write(51) = t;
+    TrafficGroups.TrafficWorkTimer.Write(t) = 1;
     SimulationStep();
     EXPECT_EQ(Roads.RoadState[51], c.formed ? rsDeparture : rsStock);
     EXPECT_EQ(Roads.RoadOccupant[51], c.formed ? d : p);
@@ -383,7 +383,7 @@ TEST_F(SimStepTest, WaitingStockIsFormedInTheMinuteItsDepartureComesDue) {
       firstStepOfMinute = Clock.StepsLeftInMinute == 3;
       SimulationStep();
       // Read as the rules read it: a read counts no change of the roads.
-      if (ReadRoads.RoadState[72] == rsDeparture) formedAt = minute;
+      if (Roads.RoadState[72] == rsDeparture) formedAt = minute;
     }
     EXPECT_EQ(formedAt, c.formedAt);
     EXPECT_TRUE(firstStepOfMinute);
@@ -416,7 +416,7 @@ TEST_F(SimStepTest, WaitingStockIsAskedAgainOnceItsPortionsChange) {
   RunMinutes(2);
   ASSERT_EQ(Roads.RoadState[73], rsStock);
   // Only the road's occupant changes: no portion is written.
-  Roads.RoadOccupant[73] = q;
+  Roads.RoadOccupant.Write(73) = q;
   SimulationStep();
   EXPECT_EQ(Roads.RoadState[73], rsDeparture);
   EXPECT_EQ(Roads.RoadOccupant[73], d2);
@@ -492,7 +492,7 @@ TEST_F(LightEngineReminderTest, OutsideOnesAreRepeatedWhileOverdue) {
 
 TEST_F(LightEngineReminderTest, LeavingTrainsAndPilotDutiesAreNotReminded) {
   const int32_t leaving = Remind(4, 625);
-  Departures.DepState[leaving] = dsLeaving;
+  Departures.DepState.Write(leaving) = dsLeaving;
   Remind(13, 625, "503$");
   EXPECT_TRUE(RemindersAt(630).empty());
 }

@@ -16,22 +16,22 @@ class ThroughWorkingTest : public ::testing::Test {
     Arrivals.ArrivalCount = 2;
     Departures.DepartureCount = 2;
     Portions.PortionCount = 3;
-    Arrivals.ArrFirstPortion[1] = 1;
-    Departures.DepFirstPortion[1] = 1;
-    Departures.DepPortionCount[1] = 1;
-    Portions.PortionArrival[1] = 1;
-    Portions.PortionDeparture[1] = 1;
+    Arrivals.ArrFirstPortion.Write(1) = 1;
+    Departures.DepFirstPortion.Write(1) = 1;
+    Departures.DepPortionCount.Write(1) = 1;
+    Portions.PortionArrival.Write(1) = 1;
+    Portions.PortionDeparture.Write(1) = 1;
 
-    Arrivals.ArrFirstPortion[2] = 2;
-    Portions.PortionNextInChain[2] = 3;
-    Portions.PortionPrevInChain[3] = 2;
-    Departures.DepFirstPortion[2] = 2;
-    Portions.PortionNextOfDeparture[2] = 3;
-    Portions.PortionPrevOfDeparture[3] = 2;
-    Departures.DepPortionCount[2] = 2;
+    Arrivals.ArrFirstPortion.Write(2) = 2;
+    Portions.PortionNextInChain.Write(2) = 3;
+    Portions.PortionPrevInChain.Write(3) = 2;
+    Departures.DepFirstPortion.Write(2) = 2;
+    Portions.PortionNextOfDeparture.Write(2) = 3;
+    Portions.PortionPrevOfDeparture.Write(3) = 2;
+    Departures.DepPortionCount.Write(2) = 2;
     for (int32_t p : {2, 3}) {
-      Portions.PortionArrival[p] = 2;
-      Portions.PortionDeparture[p] = 2;
+      Portions.PortionArrival.Write(p) = 2;
+      Portions.PortionDeparture.Write(p) = 2;
     }
   }
   ~ThroughWorkingTest() override { ResetWholeState(); }
@@ -49,16 +49,16 @@ TEST_F(ThroughWorkingTest, TwoPortionsForOneDepartureAreNoThroughWorking) {
 
 TEST_F(ThroughWorkingTest, APortionThatJoinsOthersIsNoThroughWorking) {
   // Departure 1 also takes a portion of another arrival.
-  Departures.DepPortionCount[1] = 2;
+  Departures.DepPortionCount.Write(1) = 2;
   EXPECT_EQ(DepartureFormedByArrival(1), 0);
   EXPECT_EQ(ArrivalFormingDeparture(1), 0);
 }
 
 TEST_F(ThroughWorkingTest, NoneWhenThereIsNoPortionOrNoRecord) {
-  Portions.PortionDeparture[1] = 0;
+  Portions.PortionDeparture.Write(1) = 0;
   EXPECT_EQ(DepartureFormedByArrival(1), 0);
-  Portions.PortionDeparture[1] = 1;
-  Portions.PortionArrival[1] = 0;
+  Portions.PortionDeparture.Write(1) = 1;
+  Portions.PortionArrival.Write(1) = 0;
   EXPECT_EQ(ArrivalFormingDeparture(1), 0);
   for (int32_t none : {0, -1, 3, 601}) {
     EXPECT_EQ(DepartureFormedByArrival(none), 0) << none;

@@ -36,15 +36,15 @@ class TrafficWorkTest : public RulesTest {
   static int32_t Traffic(int32_t place, uint8_t type, int32_t dep = 0) {
     AddTraffic(place, "Tr1", "    ", type, 0);
     const int32_t t = TrafficGroups.TrafficCount;
-    TrafficGroups.TrafficDeparture[t] = dep;
+    TrafficGroups.TrafficDeparture.Write(t) = dep;
     Portion(0, t, dep, psAwaitingWork);
     return t;
   }
   // Traffic t stands on road to be worked.
   static void UnderWork(int32_t road, int32_t t) {
     ClearRoad(road);
-    Roads.RoadState[road] = rsTrafficWork;
-    Roads.RoadOccupant[road] = t;
+    Roads.RoadState.Write(road) = rsTrafficWork;
+    Roads.RoadOccupant.Write(road) = t;
   }
 };
 
@@ -95,7 +95,7 @@ TEST_F(TrafficWorkTest, ALocoAtTheWrongEndStopsTheWork) {
   for (const Case& c : cases) {
     SCOPED_TRACE("road " + std::to_string(c.road) + " slot " + std::to_string(c.slot));
     ClearRoad(c.road);
-    Roads.RoadLocoSlots[c.road][c.slot] = 1;
+    Roads.RoadLocoSlots.Write(c.road)[c.slot] = 1;
     EXPECT_EQ(TrafficWorkableAtRoad(c.t, c.road), c.workable);
   }
 }
@@ -127,7 +127,7 @@ TEST_F(TrafficWorkTest, GoodsAreWorkedInWorkingHoursParcelsAtAnyHour) {
     SCOPED_TRACE(c.what);
     Session.DayKind = c.day;
     Clock.GameTime = c.time;
-    TrafficGroups.TrafficWorkTimer[c.t] = c.timer;
+    TrafficGroups.TrafficWorkTimer.Write(c.t) = c.timer;
     EXPECT_EQ(TrafficWorkableNow(c.t, c.road), c.now);
   }
 }
@@ -167,11 +167,11 @@ TEST_F(TrafficWorkTest, WorkStartsOnlyOnceTheTrafficIsLeftAlone) {
     std::function<void(int32_t t)> change;
   };
   const Case cases[] = {
-      {"a loco coupled", [](int32_t) { Roads.RoadEndCoupled[51][1] = true; }},
-      {"stock, not work", [](int32_t) { Roads.RoadState[51] = rsStock; }},
-      {"work already under way", [](int32_t t) { TrafficGroups.TrafficWorkTimer[t] = 30; }},
-      {"empty stock", [](int32_t t) { TrafficGroups.TrafficType[t] = kEmptyStock; }},
-      {"not a traffic record", [](int32_t) { Roads.RoadOccupant[51] = 999; }},
+      {"a loco coupled", [](int32_t) { Roads.RoadEndCoupled.Write(51)[1] = true; }},
+      {"stock, not work", [](int32_t) { Roads.RoadState.Write(51) = rsStock; }},
+      {"work already under way", [](int32_t t) { TrafficGroups.TrafficWorkTimer.Write(t) = 30; }},
+      {"empty stock", [](int32_t t) { TrafficGroups.TrafficType.Write(t) = kEmptyStock; }},
+      {"not a traffic record", [](int32_t) { Roads.RoadOccupant.Write(51) = 999; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 TEST(LocationCodesTest, EncodeAndDecodeWhereLocosAndPortionsAre) {
@@ -43,56 +45,87 @@ TEST(LocationCodesTest, EncodeAndDecodeWhereLocosAndPortionsAre) {
 
 namespace {
 
-// Only what could change the loco slot table counts: a non-const access or
-// an assignment of the table; a read through SlotsOfRoad does not.
-TEST(LocoSlotTableTest, CountsWhatCouldWriteAndNothingElse) {
-  TRoads roads;
-  const uint64_t start = LocoSlotChanges;
-  EXPECT_EQ(SlotsOfRoad(7)[1], Roads.RoadLocoSlots[7][1]);
-  EXPECT_EQ(LocoSlotChanges, start + 1);  // the second read was a non-const one
-  const uint64_t afterReads = LocoSlotChanges;
-  for (int32_t road = 1; road <= kLastRoad; ++road) (void)SlotsOfRoad(road)[3];
-  (void)std::as_const(Roads.RoadLocoSlots).data();
-  EXPECT_EQ(LocoSlotChanges, afterReads);
+// A counted table counts its writes and nothing else: every read, const or
+// not, is only a read; Write, WriteAll and assigning a whole table count
+// once in the table's own group; a copy made into a new table counts
+// nothing, so a saved game's copy of the running tables changes no count.
+TEST(CountedTablesTest, CountWritesInTheirGroupAndNothingElse) {
+  const uint64_t start = AllChanges();
+  (void)Roads.RoadLocoSlots[7][1];
+  (void)Roads.RoadEndOuterCoupled[5][2];
+  (void)Roads.RoadState.data();
+  for (const int32_t timer : RouteElements.ElementTimer) (void)timer;
+  (void)Departures.DepTime[3];
+  (void)Locos.LocoLocation[3];
+  const TRoads copy = Roads;
+  const TPortions portions = Portions;
+  EXPECT_EQ(AllChanges(), start);
 
-  roads.RoadLocoSlots[3][2] = 5;
-  EXPECT_GT(LocoSlotChanges, afterReads);
-  const uint64_t afterWrite = LocoSlotChanges;
-  roads = Roads;
-  EXPECT_GT(LocoSlotChanges, afterWrite);
-  const uint64_t afterCopy = LocoSlotChanges;
-  roads = TRoads{};
-  EXPECT_GT(LocoSlotChanges, afterCopy);
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    const uint64_t* group;
+    // A whole struct assigned writes each of its counted columns.
+    bool manyColumns = false;
+  };
+  const Case cases[] = {
+      {"a slot", [] { Roads.RoadLocoSlots.Write(3)[2] = 0; }, &RoadChanges},
+      {"an outer coupling", [] { Roads.RoadEndOuterCoupled.Write(3)[1] = false; }, &RoadChanges},
+      {"a coupling timer", [] { Roads.RoadEndCoupleTimer.Write(3)[1] = 0; }, &RoadChanges},
+      {"a road's timer", [] { Roads.RoadTimer.Write(3) = 0; }, &RoadTimerChanges},
+      {"a departure's time", [] { Departures.DepTime.Write(3) = Departures.DepTime[3]; }, &TrainChanges},
+      {"a traffic's type", [] { TrafficGroups.TrafficType.Write(3) = 0; }, &TrainChanges},
+      {"every portion's road", [] { Portions.PortionRoad.WriteAll(0); }, &TrainChanges},
+      {"a loco's location", [] { Locos.LocoLocation.Write(3) = 0; }, &LocoLocationChanges},
+      {"every element's timer", [] { RouteElements.ElementTimer.WriteAll(0); }, &ElementTimerChanges},
+      {"a table, assigned", [&copy] { Roads.RoadState = copy.RoadState; }, &RoadChanges},
+      {"the roads, assigned", [&copy] { Roads = copy; }, &RoadChanges, true},
+      {"the portions, assigned", [&portions] { Portions = portions; }, &TrainChanges, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t group = *c.group;
+    const uint64_t all = AllChanges();
+    c.write();
+    if (c.manyColumns) {
+      EXPECT_GT(*c.group, group + 1);
+    } else {
+      EXPECT_EQ(*c.group, group + 1);
+      EXPECT_EQ(AllChanges(), all + 1);
+    }
+  }
+}
 
-  // The timers' tables count apart, and their readers count nothing.
-  const uint64_t coupling = CouplingTimerChanges;
-  const uint64_t elements = ElementTimerChanges;
-  const uint64_t locations = LocoLocationChanges;
-  const uint64_t slots = LocoSlotChanges;
-  const uint64_t portions = PortionChanges;
-  (void)CoupleTimersOf(5)[1];
-  (void)OuterCoupleTimersOf(5)[2];
-  (void)ElementTimers()[9];
-  (void)LocationOf(3);
-  (void)SlotCountOf(8);
-  (void)ReadPortions.PortionNextInChain[4];
-  EXPECT_EQ(CouplingTimerChanges, coupling);
-  EXPECT_EQ(ElementTimerChanges, elements);
-  EXPECT_EQ(LocoLocationChanges, locations);
-  EXPECT_EQ(LocoSlotChanges, slots);
-  EXPECT_EQ(PortionChanges, portions);
-  // A copy of the portions left in its place again is an assignment too.
-  const TPortions kept = Portions;
-  Portions = kept;
-  EXPECT_GT(PortionChanges, portions);
-  Roads.RoadEndOuterCoupleTimer[5][2] = 0;
-  RouteElements.ElementTimer.fill(0);
-  Locos.LocoLocation[3] = 0;
-  Roads.RoadSlotCount[8] = SlotCountOf(8);
-  EXPECT_GT(CouplingTimerChanges, coupling);
-  EXPECT_GT(ElementTimerChanges, elements);
-  EXPECT_GT(LocoLocationChanges, locations);
-  EXPECT_GT(LocoSlotChanges, slots);
+// A timer's countdown is counted only when it runs out: while its group's
+// count stands a running timer is still running.
+TEST(CountedTablesTest, CountDownCountsOnlyATimerThatRunsOut) {
+  Roads.RoadTimer.Write(9) = 2;
+  Roads.RoadEndCoupleTimer.Write(9)[2] = 1;
+  RouteElements.ElementTimer.WriteAll(0);
+  RouteElements.ElementTimer.Write(20) = 2;
+  RouteElements.ElementTimer.Write(21) = 5;
+  const uint64_t all = AllChanges();
+  const uint64_t countDowns = TimerCountDowns;
+
+  EXPECT_FALSE(Roads.RoadTimer.CountDown(9));
+  RouteElements.ElementTimer.CountDownEach(17, 16);
+  EXPECT_EQ(AllChanges(), all);
+  EXPECT_EQ(TimerCountDowns, countDowns + 2);
+
+  EXPECT_TRUE(Roads.RoadTimer.CountDown(9));
+  EXPECT_EQ(AllChanges(), all + 1);
+  EXPECT_TRUE(Roads.RoadEndCoupleTimer.CountDown(9, 2));
+  RouteElements.ElementTimer.CountDownEach(17, 16);
+  EXPECT_EQ(AllChanges(), all + 3);
+  EXPECT_EQ(RouteElements.ElementTimer[20], 0);
+  EXPECT_EQ(RouteElements.ElementTimer[21], 3);
+
+  // A timer at 0 stays there and counts nothing.
+  EXPECT_FALSE(Roads.RoadTimer.CountDown(9));
+  EXPECT_FALSE(Roads.RoadEndCoupleTimer.CountDown(9, 2));
+  EXPECT_EQ(Roads.RoadTimer[9], 0);
+  EXPECT_EQ(AllChanges(), all + 3);
+  EXPECT_EQ(TimerCountDowns, countDowns + 2);
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ TEST_F(LookupsTest, FindLocoByDiagramAnswersTheLowestMatchWithinTheCount) {
 
 TEST_F(LookupsTest, CodesMatchAsWholeTextsCaseAndBlanksIncluded) {
   Departures.DepartureCount = 4;
-  Departures.DepCode[1] = "213B";
-  Departures.DepCode[2] = "940$";
-  Departures.DepCode[3] = "213B";
-  Departures.DepCode[4] = "Sho#";
+  Departures.DepCode.Write(1) = "213B";
+  Departures.DepCode.Write(2) = "940$";
+  Departures.DepCode.Write(3) = "213B";
+  Departures.DepCode.Write(4) = "Sho#";
   EXPECT_EQ(FindDepartureByCode("213B"), 1);
   EXPECT_EQ(FindDepartureByCode("940$"), 2);
   EXPECT_EQ(FindDepartureByCode("sho#"), 0);
@@ -39,15 +39,15 @@ TEST_F(LookupsTest, CodesMatchAsWholeTextsCaseAndBlanksIncluded) {
   EXPECT_EQ(FindDepartureByCode("213B "), 0);
 
   Arrivals.ArrivalCount = 2;
-  Arrivals.ArrCode[1] = "940A";
-  Arrivals.ArrCode[2] = "544X";
+  Arrivals.ArrCode.Write(1) = "940A";
+  Arrivals.ArrCode.Write(2) = "544X";
   EXPECT_EQ(FindArrivalByCode("544X"), 2);
   EXPECT_EQ(FindArrivalByCode("544x"), 0);
   EXPECT_EQ(FindArrivalByCode("    "), 0);
 
   TrafficGroups.TrafficCount = 3;
-  TrafficGroups.TrafficCode[2] = "Sho1";
-  TrafficGroups.TrafficCode[3] = "CowD";
+  TrafficGroups.TrafficCode.Write(2) = "Sho1";
+  TrafficGroups.TrafficCode.Write(3) = "CowD";
   EXPECT_EQ(FindTrafficByCode("CowD"), 3);
   EXPECT_EQ(FindTrafficByCode("Cow"), 0);
 }

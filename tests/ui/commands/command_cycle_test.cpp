@@ -174,7 +174,7 @@ TEST_F(CommandCycleTest, AClickOnNothingPromptsForTheOriginUntilARoadIsClicked) 
   std::string prompt;
   platform.app.At(In(500), [&] { prompt = Row(31); });
   ClickRoad(In(800), 68);
-  platform.app.At(In(900), [] { Roads.RoadTimer[105] = 5; });
+  platform.app.At(In(900), [] { Roads.RoadTimer.Write(105) = 5; });
   ClickRoad(In(1200), 105);
   EXPECT_EQ(Pass(), (std::vector<std::string>{"Only one action at a time per section, please"}));
   EXPECT_EQ(prompt, "Click on location to move from");
@@ -226,7 +226,7 @@ TEST_F(TypedMoveTest, ADestinationOnAnEntryRoadIsTheExitBesideIt) {
   const int32_t l = Loco(14);
   PutLoco(68, 2, l);
   // Only the exit dd (road 2) is busy.
-  Roads.RoadTimer[2] = 5;
+  Roads.RoadTimer.Write(2) = 5;
   Loop.CurrentScreen = arNorth;
   ClickRoad(In(300), 68);
   ClickRoad(In(600), 1);
@@ -269,8 +269,8 @@ TEST_F(TypedMoveTest, WithLocosAtBothEndsAMoveDownTakesEnd1AndUpEnd2) {
   PutLoco(68, 1, a);
   PutLoco(68, 4, b);
   // Both destinations busy: the move stops once its locos are chosen.
-  Roads.RoadTimer[13] = 5;
-  Roads.RoadTimer[105] = 5;
+  Roads.RoadTimer.Write(13) = 5;
+  Roads.RoadTimer.Write(105) = 5;
   TypedMove("pl9", "dd1");
   EXPECT_EQ(MoveCommand.MovingLoco, a);
   EXPECT_EQ(Origin.SelectedSlot, 1);
@@ -295,13 +295,13 @@ TEST_F(TypedMoveTest, ABusyDestinationRefusesTheMove) {
   };
   for (const TBusy& c : cases) {
     SCOPED_TRACE(c.to);
-    Roads.RoadTimer[c.road] = 4;
-    Roads.RoadState[c.road] = c.state;
+    Roads.RoadTimer.Write(c.road) = 4;
+    Roads.RoadState.Write(c.road) = c.state;
     const int32_t score = Scoring.Score;
     EXPECT_EQ(TypedMove("pl9", c.to), c.shown);
     EXPECT_EQ(Scoring.Score, score - (c.road == 13 ? 1 : 0));
-    Roads.RoadTimer[c.road] = 0;
-    Roads.RoadState[c.road] = rsEmpty;
+    Roads.RoadTimer.Write(c.road) = 0;
+    Roads.RoadState.Write(c.road) = rsEmpty;
   }
 }
 
@@ -344,23 +344,23 @@ TEST_F(TypedMoveTest, ABusyOriginAnswersByItsState) {
     const int32_t approach = ApproachEntryOf(c.road);
     const int32_t arrival = Arrival(3, 610, 14, 0, 700 + l);
     const int32_t departure = Departure(3, 600, 14, 0);
-    Departures.DepState[departure] = dsFormed;
+    Departures.DepState.Write(departure) = dsFormed;
     if (c.state == rsApproaching) {
-      Roads.RoadState[approach] = c.approach;
-      Roads.RoadOccupant[approach] = c.approach == rsArrival ? arrival : c.approach == rsDeparture ? departure : 0;
-      Roads.RoadLocoSlots[approach][3] = l;
+      Roads.RoadState.Write(approach) = c.approach;
+      Roads.RoadOccupant.Write(approach) = c.approach == rsArrival ? arrival : c.approach == rsDeparture ? departure : 0;
+      Roads.RoadLocoSlots.Write(approach)[3] = l;
     } else {
-      Roads.RoadOccupant[c.road] = c.state == rsArrival ? arrival : departure;
-      Roads.RoadLocoSlots[c.road][3] = l;
-      Roads.RoadEndCoupled[c.road][2] = c.coupled;
+      Roads.RoadOccupant.Write(c.road) = c.state == rsArrival ? arrival : departure;
+      Roads.RoadLocoSlots.Write(c.road)[3] = l;
+      Roads.RoadEndCoupled.Write(c.road)[2] = c.coupled;
     }
-    Roads.RoadState[c.road] = c.state;
-    Roads.RoadTimer[c.road] = 4;
-    Roads.RoadTimer[13] = 4;
+    Roads.RoadState.Write(c.road) = c.state;
+    Roads.RoadTimer.Write(c.road) = 4;
+    Roads.RoadTimer.Write(13) = 4;
     const int32_t slot = Roads.RoadKind[c.road] == rkShedRoad || Roads.RoadKind[c.road] == rkTurntable ? 1 : 3;
     if (slot == 1) {
-      Roads.RoadLocoSlots[c.road][3] = 0;
-      Roads.RoadLocoSlots[c.road][1] = l;
+      Roads.RoadLocoSlots.Write(c.road)[3] = 0;
+      Roads.RoadLocoSlots.Write(c.road)[1] = l;
     }
     EXPECT_EQ(TypedMove(c.code, c.to), (std::vector<std::string>{c.shown}));
     ClearRoad(c.road);
@@ -379,11 +379,11 @@ TEST_F(TypedMoveTest, AnArrivalDueWithinTheHourWithoutItsLocoCannotBeMoved) {
     SCOPED_TRACE(c.time);
     const int32_t l = Loco(14);
     const int32_t a = Arrival(3, c.time, 14, 0);
-    Arrivals.ArrLoco[a] = c.booked ? l : 999;
+    Arrivals.ArrLoco.Write(a) = c.booked ? l : 999;
     Occupy(68, rsArrival, a);
     PutLoco(68, 3, l);
     // DD1 is busy: a move that gets past the arrival's check is refused there.
-    Roads.RoadTimer[13] = 4;
+    Roads.RoadTimer.Write(13) = 4;
     const std::vector<std::string> shown = TypedMove("pl9", "dd1");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0] == " Arrival awaiting pending departure", c.refused) << shown[0];
@@ -409,10 +409,10 @@ TEST_F(TypedMoveTest, OnlyASingleEngineGoesOntoAShedRoadUnlessALightEngineComesH
     const int32_t a2 = Loco(14);
     PutLoco(68, 1, a1);
     PutLoco(68, 2, a2);
-    Roads.RoadEndOuterCoupled[68][1] = c.secondCoupled;
+    Roads.RoadEndOuterCoupled.Write(68)[1] = c.secondCoupled;
     if (c.lightEngineHome) {
       const int32_t a = Arrival(3, 610, 12, 8);
-      Arrivals.ArrLoco[a] = a2;
+      Arrivals.ArrLoco.Write(a) = a2;
       Occupy(68, rsArrival, a);
     }
     const std::vector<std::string> shown = TypedMove("pl9", "sl2");
@@ -440,9 +440,9 @@ TEST_F(TypedMoveTest, ARoadWithoutLocosHasNothingToMove) {
   };
   for (const TNothing& c : cases) {
     SCOPED_TRACE(c.name);
-    Roads.RoadState[68] = c.state;
-    Roads.RoadState[ApproachEntryOf(68)] = c.approach;
-    Roads.RoadOccupant[ApproachEntryOf(68)] = c.approach == rsDeparture ? d : 0;
+    Roads.RoadState.Write(68) = c.state;
+    Roads.RoadState.Write(ApproachEntryOf(68)) = c.approach;
+    Roads.RoadOccupant.Write(ApproachEntryOf(68)) = c.approach == rsDeparture ? d : 0;
     EXPECT_EQ(TypedMove("pl9", "ul1"), (std::vector<std::string>{c.shown}));
   }
 }
@@ -640,21 +640,21 @@ class ApproachingThroughGoodsTest : public CommandCycleTest {
     Arrival(20, 500, 15, 0);
     loco = Loco(14);
     a = Arrival(28, 600, 26, 9);
-    Arrivals.ArrLoco[a] = loco;
+    Arrivals.ArrLoco.Write(a) = loco;
     d = Departure(27, 600, 26, 9);
-    Departures.DepLoco[d] = loco;
-    Departures.DepState[d] = dsFormed;
+    Departures.DepLoco.Write(d) = loco;
+    Departures.DepState.Write(d) = dsFormed;
     const int32_t p = Portion(a, 0, d, psInTrain);
-    Arrivals.ArrFirstPortion[a] = p;
-    Departures.DepFirstPortion[d] = p;
-    Departures.DepPortionCount[d] = 1;
+    Arrivals.ArrFirstPortion.Write(a) = p;
+    Departures.DepFirstPortion.Write(d) = p;
+    Departures.DepPortionCount.Write(d) = 1;
     const int32_t approach = ApproachEntryOf(kLoop);
-    Roads.RoadState[kLoop] = rsApproaching;
-    Roads.RoadTimer[kLoop] = 4;
-    Roads.RoadState[approach] = rsArrival;
-    Roads.RoadOccupant[approach] = a;
-    Roads.RoadLocoSlots[approach][3] = loco;
-    Roads.RoadEndCoupled[approach][2] = true;
+    Roads.RoadState.Write(kLoop) = rsApproaching;
+    Roads.RoadTimer.Write(kLoop) = 4;
+    Roads.RoadState.Write(approach) = rsArrival;
+    Roads.RoadOccupant.Write(approach) = a;
+    Roads.RoadLocoSlots.Write(approach)[3] = loco;
+    Roads.RoadEndCoupled.Write(approach)[2] = true;
     Loop.CurrentScreen = arJunction;
   }
   // PE2, a loop of place 26, and the exit beyond it (clicked as the entry
@@ -684,12 +684,12 @@ TEST_F(ApproachingThroughGoodsTest, ItIsMovedOnAsItsDeparture) {
 // Mended: an arrival for the road's own place that forms no departure stays
 // the arrival it is.
 TEST_F(ApproachingThroughGoodsTest, WithoutADepartureItStaysTheArrival) {
-  Portions.PortionDeparture[Arrivals.ArrFirstPortion[a]] = 0;
-  Departures.DepFirstPortion[d] = 0;
+  Portions.PortionDeparture.Write(Arrivals.ArrFirstPortion[a]) = 0;
+  Departures.DepFirstPortion.Write(d) = 0;
   ASSERT_EQ(DepartureFormedByArrival(a), 0);
   // Moved on from the approach all the same: it is for another place.
-  Arrivals.ArrAtPlace[a] = 27;
-  Roads.RoadTimer[kExit] = 4;
+  Arrivals.ArrAtPlace.Write(a) = 27;
+  Roads.RoadTimer.Write(kExit) = 4;
   ClickRoad(In(300), kLoop);
   ClickRoad(In(600), kExit - 1);
   Pass();

@@ -142,13 +142,13 @@ class CommandCycleTest : public RulesTest {
   }
 
   static void Occupy(int32_t road, TRoadState state, int32_t item) {
-    Roads.RoadState[road] = state;
-    Roads.RoadOccupant[road] = item;
+    Roads.RoadState.Write(road) = state;
+    Roads.RoadOccupant.Write(road) = item;
   }
 
   static void PutLoco(int32_t road, int32_t slot, int32_t loco) {
-    Roads.RoadLocoSlots[road][slot] = loco;
-    Locos.LocoLocation[loco] = road;
+    Roads.RoadLocoSlots.Write(road)[slot] = loco;
+    Locos.LocoLocation.Write(loco) = road;
   }
 
   // Entry road DU (1) holding only an arrival due 61 minutes from now, its

@@ -57,7 +57,7 @@ TEST_F(CouplingCommandsTest, CoupleChoosesTheEndThatHasSomethingToCouple) {
   EXPECT_EQ(TakeShown(), (std::vector<std::string>{"Nothing to uncouple"}));
   EXPECT_TRUE(Roads.RoadEndCoupled[68][2]);
   // Once the link is idle it can be uncoupled.
-  Roads.RoadEndCoupleTimer[68][2] = 0;
+  Roads.RoadEndCoupleTimer.Write(68)[2] = 0;
   OnRoad(68);
   Uncouple();
   EXPECT_FALSE(Roads.RoadEndCoupled[68][2]);
@@ -101,7 +101,7 @@ TEST_F(CouplingCommandsTest, UncoupleRightAfterCoupleFindsNothingAtEitherEnd) {
     EXPECT_TRUE(coupled[c.end]);
     EXPECT_EQ(timer[c.end], 3);
     // Once the link is idle it can be uncoupled.
-    timer[c.end] = 0;
+    (c.outer ? Roads.RoadEndOuterCoupleTimer : Roads.RoadEndCoupleTimer).Write(68)[c.end] = 0;
     OnRoad(68);
     Uncouple();
     EXPECT_FALSE(coupled[c.end]);
@@ -147,7 +147,7 @@ TEST_F(CouplingCommandsTest, TheCouplingPageDecidesWhereTheChoiceIsNotClear) {
   ClearRoad(68);
   Stock(68, {Portion(0, 0, 0, psReady), Portion(0, 0, 0, psReady)});
   LocoAt(68, 3);
-  Roads.RoadEndCoupled[68][2] = true;
+  Roads.RoadEndCoupled.Write(68)[2] = true;
   const int32_t before = CouplingPagesShown();
   OnRoad(68);
   Uncouple();
@@ -177,7 +177,7 @@ TEST_F(CouplingCommandsTest, CouplingRefusalsByRoadAndContents) {
     SCOPED_TRACE(c.name);
     ClearRoad(c.road);
     if (c.state == rsDeparture) Occupy(c.road, rsDeparture, Departure(27, 630, 14, c.type));
-    Roads.RoadTimer[c.road] = c.timer;
+    Roads.RoadTimer.Write(c.road) = c.timer;
     LocoAt(c.road, c.road == 39 ? 1 : 3);
     OnRoad(c.road);
     if (c.uncouple) {
@@ -197,7 +197,7 @@ TEST_F(CouplingCommandsTest, TwoLocosAtOneEndWithoutATrainAreCoupledTogether) {
   Couple();
   EXPECT_TRUE(Roads.RoadEndOuterCoupled[68][1]);
   EXPECT_EQ(Roads.RoadEndOuterCoupleTimer[68][1], 3);
-  Roads.RoadEndOuterCoupleTimer[68][1] = 0;
+  Roads.RoadEndOuterCoupleTimer.Write(68)[1] = 0;
   OnRoad(68);
   Uncouple();
   EXPECT_FALSE(Roads.RoadEndOuterCoupled[68][1]);
@@ -209,8 +209,8 @@ TEST_F(CouplingCommandsTest, CouplingStockThatCompletesAPassengerTrainDueSoonFor
     ClearRoad(68);
     const int32_t d = Departure(27, Clock.GameTime + due, 14, 0);
     const int32_t p = Portion(0, 0, d, psReady);
-    Departures.DepFirstPortion[d] = p;
-    Departures.DepPortionCount[d] = 1;
+    Departures.DepFirstPortion.Write(d) = p;
+    Departures.DepPortionCount.Write(d) = 1;
     Stock(68, {p});
     LocoAt(68, 3);
     OnRoad(68);
@@ -285,7 +285,7 @@ TEST_F(CouplingCommandsTest, RunningRoundNeedsAnEmptyRoadAndRoomAtTheFarEnd) {
     ClearRoad(ApproachEntryOf(68));
     const int32_t inner = LocoAt(68, 2);
     const int32_t outer = c.pair ? LocoAt(68, 1) : 0;
-    Roads.RoadEndOuterCoupled[68][1] = c.pair;
+    Roads.RoadEndOuterCoupled.Write(68)[1] = c.pair;
     const int32_t farInner = c.farInner ? LocoAt(68, 3) : 0;
     const int32_t farOuter = c.farOuter ? LocoAt(68, 4) : 0;
     if (c.withTrain) Occupy(68, rsDeparture, Departure(27, 630, 14, 0));
@@ -365,8 +365,8 @@ TEST_F(CouplingCommandsTest, RunningRoundMovesOnlyTheEnginesThatRunRound) {
     for (int32_t slot = 1; slot <= 4; ++slot) {
       if (c.before[slot] != 0) PutLoco(68, slot, locos[c.before[slot]]);
     }
-    Roads.RoadEndOuterCoupled[68][1] = c.outer1;
-    Roads.RoadEndOuterCoupled[68][2] = c.outer2;
+    Roads.RoadEndOuterCoupled.Write(68)[1] = c.outer1;
+    Roads.RoadEndOuterCoupled.Write(68)[2] = c.outer2;
     Loop.CurrentScreen = arMiddle;
     EXPECT_EQ(Move(68, 68), c.shown);
     for (int32_t step = 0; step < 5 && Roads.RoadTimer[68] != 0; ++step) SimulationStep();

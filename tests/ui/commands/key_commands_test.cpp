@@ -163,16 +163,16 @@ TEST_F(KeyCommandsTest, TheMovingLocosAreChosenByEndAndCoupling) {
   for (const TChoice& c : cases) {
     SCOPED_TRACE(c.name);
 
-    Roads.RoadLocoSlots[c.road] = {};
+    Roads.RoadLocoSlots.Write(c.road) = {};
     std::array<int32_t, 5> l{};
     for (int32_t s = 1; s <= 4; ++s) {
       if (c.locos[s]) {
         l[s] = Loco(14);
-        Roads.RoadLocoSlots[c.road][s] = l[s];
+        Roads.RoadLocoSlots.Write(c.road)[s] = l[s];
       }
     }
-    Roads.RoadEndCoupled[c.road] = {false, c.c1, c.c2};
-    Roads.RoadEndOuterCoupled[c.road] = {false, c.o1, c.o2};
+    Roads.RoadEndCoupled.Write(c.road) = {false, c.c1, c.c2};
+    Roads.RoadEndOuterCoupled.Write(c.road) = {false, c.o1, c.o2};
     MoveCommand.CurrentRoad = c.road;
     TakeOriginSnapshot(c.road);
     if (c.down) {
@@ -196,9 +196,9 @@ TEST_F(KeyCommandsTest, AShedQueueStaysClosedUpSoItsLastLocoIsAtTheCount) {
   const int32_t a = Loco(14);
   const int32_t b = Loco(14);
   const int32_t c = Loco(14);
-  Roads.RoadLocoSlots[39][1] = a;
-  Roads.RoadLocoSlots[39][2] = b;
-  Roads.RoadLocoSlots[39][3] = c;
+  Roads.RoadLocoSlots.Write(39)[1] = a;
+  Roads.RoadLocoSlots.Write(39)[2] = b;
+  Roads.RoadLocoSlots.Write(39)[3] = c;
   RemoveLocoAtRoadFront(39);
   MoveCommand.CurrentRoad = 39;
   TakeOriginSnapshot(39);
@@ -230,14 +230,14 @@ TEST_F(KeyCommandsTest, WaterTriesTheRoadsColumnSlotsInOrder) {
   for (const TWater& c : cases) {
     SCOPED_TRACE(c.name);
 
-    Roads.RoadLocoSlots[c.road] = {};
+    Roads.RoadLocoSlots.Write(c.road) = {};
     std::array<int32_t, 5> l{};
     for (int32_t s = 1; s <= 4; ++s) {
       l[s] = Loco(14);
-      Roads.RoadLocoSlots[c.road][s] = l[s];
+      Roads.RoadLocoSlots.Write(c.road)[s] = l[s];
       Locos.LocoCondition[l[s]] = c.thirsty[s] ? lcNeedsWater : lcFit;
     }
-    if (c.road == 136) Roads.RoadLocoSlots[c.road][4] = 0;
+    if (c.road == 136) Roads.RoadLocoSlots.Write(c.road)[4] = 0;
     if (c.road == 136) l[4] = 0;
     MoveCommand.CurrentRoad = c.road;
     platform.dialogs.ClearCalls();
@@ -267,9 +267,9 @@ TEST_F(KeyCommandsTest, WaterIsRefusedWhileTheRoadIsBusyOrTheLocoComingIn) {
     SCOPED_TRACE(testing::Message() << int{c.state} << " timer " << c.timer);
     const int32_t l = Loco(14);
     Locos.LocoCondition[l] = lcNeedsWater;
-    Roads.RoadLocoSlots[68][3] = l;
-    Roads.RoadState[68] = c.state;
-    Roads.RoadTimer[68] = c.timer;
+    Roads.RoadLocoSlots.Write(68)[3] = l;
+    Roads.RoadState.Write(68) = c.state;
+    Roads.RoadTimer.Write(68) = c.timer;
     MoveCommand.CurrentRoad = 68;
     Water();
     EXPECT_EQ(Locos.LocoWatering[l], c.watered);
@@ -308,10 +308,10 @@ TEST_F(KeyCommandsTest, TheHintSaysWhatTheDepartureStillNeeds) {
     Locos.LocoCondition[present] = c.condition;
     const int32_t pilot = c.withPilot ? Loco(14) : 0;
     const int32_t d = Departure(3, 620, 14, c.banker ? 9 : 0);
-    Departures.DepLoco[d] = booked;
-    Departures.DepLoad[d] = c.banker ? 99 : 0;
+    Departures.DepLoco.Write(d) = booked;
+    Departures.DepLoad.Write(d) = c.banker ? 99 : 0;
     MoveCommand.CurrentRoad = 68;
-    Roads.RoadEndCoupled[68][2] = c.bankerCoupled;
+    Roads.RoadEndCoupled.Write(68)[2] = c.bankerCoupled;
     Origin.Hint.clear();
     ComposeDepartureHint(0, d, present, pilot);
     EXPECT_EQ(Origin.Hint, c.hint);
@@ -339,10 +339,10 @@ TEST_F(KeyCommandsTest, AnArrivingTrainIsHintedOnlyForTheYardWhenItRunsOnTheSame
   for (const TArriving& c : cases) {
     SCOPED_TRACE(c.name);
     const int32_t a = Arrival(c.from, 610, c.atPlace, 9);
-    Arrivals.ArrLoco[a] = c.arrLoco;
+    Arrivals.ArrLoco.Write(a) = c.arrLoco;
     // Towards place 27, on the way an arrival from place 3 runs.
     const int32_t d = Departure(27, c.depTime, 15, 9);
-    Departures.DepLoco[d] = booked;
+    Departures.DepLoco.Write(d) = booked;
     Origin.Hint.clear();
     ComposeDepartureHint(a, d, 0, 0);
     EXPECT_EQ(Origin.Hint, c.hint);

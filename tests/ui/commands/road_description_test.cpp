@@ -23,10 +23,10 @@ class RoadDescriptionTest : public CommandCycleTest {
 
 TEST_F(RoadDescriptionTest, AParcelsArrivalAtItsPlatformShowsItsCoachesAndWhenItIsReady) {
   const int32_t a = Arrival(3, 610, 14, 5);
-  Arrivals.ArrCoaches[a] = 7;
-  Arrivals.ArrFirstPortion[a] = Portion(a, 0, 0, psAwaitingWork);
+  Arrivals.ArrCoaches.Write(a) = 7;
+  Arrivals.ArrFirstPortion.Write(a) = Portion(a, 0, 0, psAwaitingWork);
   Occupy(68, rsArrival, a);
-  Roads.RoadTimer[68] = 5;
+  Roads.RoadTimer.Write(68) = 5;
   Describe(68);
   EXPECT_EQ(Row(30).substr(0, 30), std::string("10.10 at Station from Perth (P 7)").substr(0, 30));
   EXPECT_NE(Row(30).find("(P 7), forms"), std::string::npos) << Row(30);
@@ -48,13 +48,13 @@ TEST_F(RoadDescriptionTest, TimesAreWholeMinutesWithOneMinuteSingular) {
     SCOPED_TRACE(c.steps);
     const int32_t a = Arrival(3, 610, 14, 0);
     Occupy(68, rsArrival, a);
-    Roads.RoadTimer[68] = c.steps;
+    Roads.RoadTimer.Write(68) = c.steps;
     Describe(68);
     EXPECT_EQ(Origin.RightText, "Will be ready in " + c.text);
     // On its way in: where it will be and when.
-    Roads.RoadState[68] = rsApproaching;
-    Roads.RoadState[ApproachEntryOf(68)] = rsArrival;
-    Roads.RoadOccupant[ApproachEntryOf(68)] = a;
+    Roads.RoadState.Write(68) = rsApproaching;
+    Roads.RoadState.Write(ApproachEntryOf(68)) = rsArrival;
+    Roads.RoadOccupant.Write(ApproachEntryOf(68)) = a;
     Describe(68);
     EXPECT_EQ(Origin.RightText, "Will reach PL9 in " + c.text);
   }
@@ -69,7 +69,7 @@ TEST_F(RoadDescriptionTest, AnEntryRoadWithNothingWithinTheHourOffersNoLoco) {
     EXPECT_EQ(Row(30), "Nothing in next hour");
     EXPECT_EQ(Origin.Slot[slot], 0);
   }
-  Roads.RoadOccupant[1] = Arrival(3, 660, 12, 0);
+  Roads.RoadOccupant.Write(1) = Arrival(3, 660, 12, 0);
   Describe(1);
   EXPECT_NE(Row(30), "Nothing in next hour");
 }
@@ -85,7 +85,7 @@ TEST_F(RoadDescriptionTest, CollieryLoadingByItsTimer) {
                                                    {200, "Preparing to load"}}) {
     SCOPED_TRACE(c.timer);
     Occupy(9, rsCollieryLoading, Portion(0, 0, 0, psReady));
-    Roads.RoadTimer[9] = c.timer;
+    Roads.RoadTimer.Write(9) = c.timer;
     Describe(9);
     EXPECT_EQ(Row(30), c.text);
   }
@@ -121,11 +121,11 @@ TEST_F(RoadDescriptionTest, TheLocoLineJoinsCoupledLocosWithPlus) {
   };
   for (const TLine& c : cases) {
     SCOPED_TRACE(c.name);
-    Roads.RoadLocoSlots[c.road] = {};
+    Roads.RoadLocoSlots.Write(c.road) = {};
     for (int32_t s = 1; s <= 4; ++s) {
-      if (c.locos[s]) Roads.RoadLocoSlots[c.road][s] = Loco(14, "63A");
+      if (c.locos[s]) Roads.RoadLocoSlots.Write(c.road)[s] = Loco(14, "63A");
     }
-    Roads.RoadEndOuterCoupled[c.road] = {false, c.o1, c.o2};
+    Roads.RoadEndOuterCoupled.Write(c.road) = {false, c.o1, c.o2};
     MoveCommand.CurrentRoad = c.road;
     TakeOriginSnapshot(c.road);
     ClearScreen();
@@ -155,16 +155,16 @@ TEST_F(RoadDescriptionTest, ADepartureCoupledAtItsLeadingEndGetsItsHint) {
   const int32_t other = Loco(14, "64A");
   // Southbound from the Station: the loco at end 2 works it.
   const int32_t d = Departure(27, 620, 14, 0);
-  Departures.DepLoco[d] = booked;
+  Departures.DepLoco.Write(d) = booked;
   Occupy(68, rsDeparture, d);
   PutLoco(68, 3, other);
-  Roads.RoadEndCoupled[68][2] = true;
+  Roads.RoadEndCoupled.Write(68)[2] = true;
   Describe(68);
   EXPECT_EQ(Origin.Hint, " Check loco");
   EXPECT_EQ(canvas().RowText(32).substr(0, 11), " Check loco");
   EXPECT_EQ(canvas().At(2, 32).back, kYellow);
   // Uncoupled: no judgement of the loco yet.
-  Roads.RoadEndCoupled[68][2] = false;
+  Roads.RoadEndCoupled.Write(68)[2] = false;
   Describe(68);
   EXPECT_EQ(Origin.Hint, "");
 }

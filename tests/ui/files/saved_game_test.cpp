@@ -378,60 +378,60 @@ class SavedGameTest : public DayFixture {
     Places.PlaceLastArrival[1] = 1;
 
     Arrivals.ArrivalCount = 1;
-    Arrivals.ArrCode[1] = "213A";
-    Arrivals.ArrTime[1] = 612;
-    Arrivals.ArrDelay[1] = -3;
-    Arrivals.ArrLoco[1] = 1;
-    Arrivals.ArrLocoCond[1] = 97;
-    Arrivals.ArrFromPlace[1] = 1;
-    Arrivals.ArrAtPlace[1] = 14;
-    Arrivals.ArrCoaches[1] = 6;
-    Arrivals.ArrType[1] = 4;
-    Arrivals.ArrFirstPortion[1] = 1;
-    Arrivals.ArrFromName[1] = "Dunblane";
+    Arrivals.ArrCode.Write(1) = "213A";
+    Arrivals.ArrTime.Write(1) = 612;
+    Arrivals.ArrDelay.Write(1) = -3;
+    Arrivals.ArrLoco.Write(1) = 1;
+    Arrivals.ArrLocoCond.Write(1) = 97;
+    Arrivals.ArrFromPlace.Write(1) = 1;
+    Arrivals.ArrAtPlace.Write(1) = 14;
+    Arrivals.ArrCoaches.Write(1) = 6;
+    Arrivals.ArrType.Write(1) = 4;
+    Arrivals.ArrFirstPortion.Write(1) = 1;
+    Arrivals.ArrFromName.Write(1) = "Dunblane";
 
     Departures.DepartureCount = 2;
-    Departures.DepCode[1] = "941B";
-    Departures.DepTime[1] = 700;
-    Departures.DepFromPlace[1] = 14;
-    Departures.DepToPlace[1] = 5;
-    Departures.DepState[1] = dsFormed;
-    Departures.DepRoad[1] = 73;
-    Departures.DepLoad[1] = 6;
-    Departures.DepLoco[1] = 1;
-    Departures.DepPortionCount[1] = 1;
-    Departures.DepReturnArrival[1] = 1;
-    Departures.DepFirstPortion[1] = 1;
-    Departures.DepType[1] = 4;
-    Departures.DepDestName[1] = "Dunblane";
-    Departures.DepCode[2] = "29F#";
-    Departures.DepTime[2] = 2880;
-    Departures.DepFromPlace[2] = 15;
-    Departures.DepToPlace[2] = 29;
-    Departures.DepState[2] = dsScheduled;
-    Departures.DepType[2] = 12;
-    Departures.DepDestName[2] = "spare";
+    Departures.DepCode.Write(1) = "941B";
+    Departures.DepTime.Write(1) = 700;
+    Departures.DepFromPlace.Write(1) = 14;
+    Departures.DepToPlace.Write(1) = 5;
+    Departures.DepState.Write(1) = dsFormed;
+    Departures.DepRoad.Write(1) = 73;
+    Departures.DepLoad.Write(1) = 6;
+    Departures.DepLoco.Write(1) = 1;
+    Departures.DepPortionCount.Write(1) = 1;
+    Departures.DepReturnArrival.Write(1) = 1;
+    Departures.DepFirstPortion.Write(1) = 1;
+    Departures.DepType.Write(1) = 4;
+    Departures.DepDestName.Write(1) = "Dunblane";
+    Departures.DepCode.Write(2) = "29F#";
+    Departures.DepTime.Write(2) = 2880;
+    Departures.DepFromPlace.Write(2) = 15;
+    Departures.DepToPlace.Write(2) = 29;
+    Departures.DepState.Write(2) = dsScheduled;
+    Departures.DepType.Write(2) = 12;
+    Departures.DepDestName.Write(2) = "spare";
 
     TrafficGroups.TrafficCount = 1;
-    TrafficGroups.TrafficPlace[1] = 15;
-    TrafficGroups.TrafficDeparture[1] = 2;
-    TrafficGroups.TrafficWorkTimer[1] = -1;
-    TrafficGroups.TrafficType[1] = 3;
-    TrafficGroups.TrafficCode[1] = "UpY1";
+    TrafficGroups.TrafficPlace.Write(1) = 15;
+    TrafficGroups.TrafficDeparture.Write(1) = 2;
+    TrafficGroups.TrafficWorkTimer.Write(1) = -1;
+    TrafficGroups.TrafficType.Write(1) = 3;
+    TrafficGroups.TrafficCode.Write(1) = "UpY1";
 
     Portions.PortionCount = 1;
-    Portions.PortionArrival[1] = 1;
-    Portions.PortionDeparture[1] = 1;
-    Portions.PortionRoad[1] = 73;
-    Portions.PortionLength[1] = 6;
-    Portions.PortionState[1] = psInTrain;
+    Portions.PortionArrival.Write(1) = 1;
+    Portions.PortionDeparture.Write(1) = 1;
+    Portions.PortionRoad.Write(1) = 73;
+    Portions.PortionLength.Write(1) = 6;
+    Portions.PortionState.Write(1) = psInTrain;
 
-    Roads.RoadState[73] = rsDeparture;
-    Roads.RoadOccupant[73] = 1;
-    Roads.RoadLocoSlots[73][2] = 1;
-    Roads.RoadEndCoupled[73][1] = true;
+    Roads.RoadState.Write(73) = rsDeparture;
+    Roads.RoadOccupant.Write(73) = 1;
+    Roads.RoadLocoSlots.Write(73)[2] = 1;
+    Roads.RoadEndCoupled.Write(73)[1] = true;
 
-    RouteElements.ElementTimer[174] = 11;
+    RouteElements.ElementTimer.Write(174) = 11;
 
     LightEngineDeps.LightEngineDepCount = 1;
     LightEngineDeps.LightEngineDep[1] = 1;
@@ -441,7 +441,7 @@ class SavedGameTest : public DayFixture {
 
     Locos.LocoCount = 1;
     Locos.LocoDiagram[1] = 940;
-    Locos.LocoLocation[1] = 73;
+    Locos.LocoLocation.Write(1) = 73;
     Locos.LocoClass[1] = 12;
     Locos.LocoArrivalDelay[1] = 999;
     Locos.LocoFacing[1] = true;
@@ -457,11 +457,11 @@ class SavedGameTest : public DayFixture {
     Settings.Speed = 6;
     Settings.LogOn = false;
     Settings.AutoSaveOn = false;
-    Arrivals.ArrDelay[1] = 14;
-    Departures.DepState[1] = dsReady;
+    Arrivals.ArrDelay.Write(1) = 14;
+    Departures.DepState.Write(1) = dsReady;
     Locos.LocoNumber[1] = "61234";
-    Roads.RoadTimer[73] = 5;
-    RouteElements.ElementTimer[174] = 0;
+    Roads.RoadTimer.Write(73) = 5;
+    RouteElements.ElementTimer.Write(174) = 0;
   }
 
   std::vector<std::string> TakeReports() {
@@ -492,12 +492,12 @@ TEST_F(SavedGameTest, APlayedDaySavedAndLoadedIntoAFreshProgramComesBackFieldFor
   Settings.Speed = 2;
   Settings.LogOn = true;
   Settings.AutoSaveOn = true;
-  Departures.DepSpareCode[3] = "X1 ";
-  Departures.DepLateAllowance[4] = 7;
-  Roads.RoadEndCoupleTimer[40][2] = 3;
-  Roads.RoadEndOuterCoupleTimer[41][1] = 2;
-  Roads.RoadEndOuterCoupled[41][1] = true;
-  RouteElements.ElementTimer[kRouteElementCount] = 12;
+  Departures.DepSpareCode.Write(3) = "X1 ";
+  Departures.DepLateAllowance.Write(4) = 7;
+  Roads.RoadEndCoupleTimer.Write(40)[2] = 3;
+  Roads.RoadEndOuterCoupleTimer.Write(41)[1] = 2;
+  Roads.RoadEndOuterCoupled.Write(41)[1] = true;
+  RouteElements.ElementTimer.Write(kRouteElementCount) = 12;
   RouteElements.StaffTimer[1] = 1441;
   ReturningLocos.ReturningLoco[kReturningLocoCapacity] = 5;
   ReturningLocos.ReturningLocoTime[kReturningLocoCapacity] = 1000;
@@ -612,18 +612,18 @@ TEST_F(SavedGameTest, ATrainSavedOnRoad91ComesBackOnRoad100) {
     SCOPED_TRACE(onRoad91 ? "train on road 91" : "train on road 100");
     StartProgramAgain();
     SetUpSmallGame();
-    Roads.RoadState[73] = rsEmpty;
-    Roads.RoadOccupant[73] = 0;
-    Roads.RoadLocoSlots[73][2] = 0;
-    Roads.RoadEndCoupled[73][1] = false;
+    Roads.RoadState.Write(73) = rsEmpty;
+    Roads.RoadOccupant.Write(73) = 0;
+    Roads.RoadLocoSlots.Write(73)[2] = 0;
+    Roads.RoadEndCoupled.Write(73)[1] = false;
     const int32_t road = onRoad91 ? 91 : 100;
-    Roads.RoadState[road] = rsStock;
-    Roads.RoadOccupant[road] = 1;
-    Roads.RoadLocoSlots[road][3] = 1;
-    Roads.RoadEndCoupled[road][2] = true;
-    Roads.RoadEndOuterCoupled[road][2] = true;
-    Portions.PortionRoad[1] = road;
-    Locos.LocoLocation[1] = road;
+    Roads.RoadState.Write(road) = rsStock;
+    Roads.RoadOccupant.Write(road) = 1;
+    Roads.RoadLocoSlots.Write(road)[3] = 1;
+    Roads.RoadEndCoupled.Write(road)[2] = true;
+    Roads.RoadEndOuterCoupled.Write(road)[2] = true;
+    Portions.PortionRoad.Write(1) = road;
+    Locos.LocoLocation.Write(1) = road;
     ASSERT_TRUE(SaveGame());
     ASSERT_TRUE(LoadGame());
 
@@ -967,8 +967,8 @@ TEST_F(SavedGameTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
 TEST_F(SavedGameTest, ANumberAsWideAsItsFieldIsSetOffFromTheOneBefore) {
   SetUpSmallGame();
   Scoring.PointsTarget = 1000;                // width 4
-  Roads.RoadEndOuterCoupleTimer[1][1] = 508;  // width 3
-  Roads.RoadEndCoupleTimer[1][2] = 99;        // width 3, narrower
+  Roads.RoadEndOuterCoupleTimer.Write(1)[1] = 508;  // width 3
+  Roads.RoadEndCoupleTimer.Write(1)[2] = 99;        // width 3, narrower
   Locos.LocoServiceTimer[1] = 1234567;        // width 7
   ASSERT_TRUE(SaveGame());
   const std::vector<std::string> lines = SplitLines(ReadWholeFile(SavePath()));
@@ -1063,21 +1063,21 @@ TEST_F(SavedGameTest, PortionLinksThatDisagreeOrRunInACircleAreRefused) {
     void (*plant)(int32_t p, int32_t q);
   };
   const Case cases[] = {
-      {"a one-way chain link", [](int32_t p, int32_t q) { Portions.PortionNextInChain[p] = q; }},
+      {"a one-way chain link", [](int32_t p, int32_t q) { Portions.PortionNextInChain.Write(p) = q; }},
       {"a chain of two in a circle",
        [](int32_t p, int32_t q) {
-         Portions.PortionNextInChain[p] = q;
-         Portions.PortionPrevInChain[q] = p;
-         Portions.PortionNextInChain[q] = p;
-         Portions.PortionPrevInChain[p] = q;
+         Portions.PortionNextInChain.Write(p) = q;
+         Portions.PortionPrevInChain.Write(q) = p;
+         Portions.PortionNextInChain.Write(q) = p;
+         Portions.PortionPrevInChain.Write(p) = q;
        }},
-      {"a one-way formation link", [](int32_t p, int32_t q) { Portions.PortionPrevOfDeparture[q] = p; }},
+      {"a one-way formation link", [](int32_t p, int32_t q) { Portions.PortionPrevOfDeparture.Write(q) = p; }},
       {"a formation of two in a circle",
        [](int32_t p, int32_t q) {
-         Portions.PortionNextOfDeparture[p] = q;
-         Portions.PortionPrevOfDeparture[q] = p;
-         Portions.PortionNextOfDeparture[q] = p;
-         Portions.PortionPrevOfDeparture[p] = q;
+         Portions.PortionNextOfDeparture.Write(p) = q;
+         Portions.PortionPrevOfDeparture.Write(q) = p;
+         Portions.PortionNextOfDeparture.Write(q) = p;
+         Portions.PortionPrevOfDeparture.Write(p) = q;
        }},
   };
   for (const Case& c : cases) {

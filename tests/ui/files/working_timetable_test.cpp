@@ -506,8 +506,8 @@ TEST_F(WorkingTimetableTest, PilotTakesASecondLineAndAMissingLocoKeepsTheColumns
   NewGame(dkSunday);
   const int32_t withPilot = FindDepartureByCode("900B");
   const int32_t noLoco = FindDepartureByCode("958B");
-  Departures.DepPilot[withPilot] = FindLocoByDiagram(910);
-  Departures.DepLoco[noLoco] = 0;
+  Departures.DepPilot.Write(withPilot) = FindLocoByDiagram(910);
+  Departures.DepLoco.Write(noLoco) = 0;
   const std::vector<TSection> sections = Sections(WrittenLines());
 
   const TSection* upYard = FindSection(sections, "Departures from Up Yard");
@@ -542,7 +542,7 @@ TEST_F(WorkingTimetableTest, WideNumbersAndLongTextsAreWrittenWhole) {
     SCOPED_TRACE(std::to_string(c.Level) + ", " + c.FromName);
     NewGame(dkSunday);
     Session.DifficultyLevel = c.Level;
-    Arrivals.ArrFromName[FindArrivalByCode("940A")] = c.FromName;
+    Arrivals.ArrFromName.Write(FindArrivalByCode("940A")) = c.FromName;
     WriteTo(Path(c.FileName));
     const std::vector<std::string> lines = SplitLines(ReadWholeFile(Path(c.FileName)));
     ASSERT_GE(lines.size(), 5u);
@@ -555,9 +555,9 @@ TEST_F(WorkingTimetableTest, WideNumbersAndLongTextsAreWrittenWhole) {
 TEST_F(WorkingTimetableTest, AHeadPortionGoingNowhereGoesToTheSidings) {
   NewGame(dkSunday);
   const int32_t head = Arrivals.ArrFirstPortion[FindArrivalByCode("940A")];
-  Portions.PortionDeparture[head] = 0;
+  Portions.PortionDeparture.Write(head) = 0;
   // Traffic record 1 is the day's dummy group.
-  Portions.PortionTraffic[head] = 1;
+  Portions.PortionTraffic.Write(head) = 1;
   const std::vector<std::string> lines = WrittenLines();
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[4],

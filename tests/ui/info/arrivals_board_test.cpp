@@ -57,17 +57,17 @@ class ArrivalsBoardTest : public BoardTest {
   static int32_t Standing(int32_t from, int32_t time, int32_t delay, const std::string& name = "Perth") {
     const int32_t l = Loco(14);
     const int32_t a = Arrival(from, time, 14, 4, 0, name);
-    Arrivals.ArrLoco[a] = l;
-    Arrivals.ArrDelay[a] = delay;
-    Arrivals.ArrCoaches[a] = 4;
-    Roads.RoadOccupant[Places.PlaceEntryRoad[from]] = a;
+    Arrivals.ArrLoco.Write(a) = l;
+    Arrivals.ArrDelay.Write(a) = delay;
+    Arrivals.ArrCoaches.Write(a) = 4;
+    Roads.RoadOccupant.Write(Places.PlaceEntryRoad[from]) = a;
     return a;
   }
 
   // The departure arrival a wholly becomes.
   static int32_t ThroughWorking(int32_t a, int32_t time, const std::string& name) {
     const int32_t d = Departure(4, time, 14, 4, name);
-    Arrivals.ArrFirstPortion[a] = NewDeparturePortion(a, d);
+    Arrivals.ArrFirstPortion.Write(a) = NewDeparturePortion(a, d);
     return d;
   }
 
@@ -146,28 +146,28 @@ TEST_F(ArrivalsBoardTest, PanelTellsWhatTheTrainBecomes) {
   };
   const Case cases[] = {
       {[](int32_t) {}, " On time", "Next: Empty stock"},
-      {[](int32_t a) { Arrivals.ArrDelay[a] = -6; }, "6 early", "Next: Empty stock"},
-      {[](int32_t a) { Arrivals.ArrType[a] = 8; }, "", "Light engine"},
+      {[](int32_t a) { Arrivals.ArrDelay.Write(a) = -6; }, "6 early", "Next: Empty stock"},
+      {[](int32_t a) { Arrivals.ArrType.Write(a) = 8; }, "", "Light engine"},
       {[](int32_t a) {
-         Arrivals.ArrType[a] = 8;
+         Arrivals.ArrType.Write(a) = 8;
          ThroughWorking(a, 640, "Oban");
        },
        "", "Next: 10.40 Oban-B"},
       {[](int32_t a) {
          const int32_t t = TrafficGroups.TrafficCount = 2;
-         TrafficGroups.TrafficType[t] = 0;
-         Arrivals.ArrFirstPortion[a] = NewPortion(a, t, 0);
+         TrafficGroups.TrafficType.Write(t) = 0;
+         Arrivals.ArrFirstPortion.Write(a) = NewPortion(a, t, 0);
        },
        " On time", "Next: Empty stock"},
       {[](int32_t a) {
          const int32_t t = TrafficGroups.TrafficCount = 2;
-         TrafficGroups.TrafficType[t] = 3;
-         Arrivals.ArrFirstPortion[a] = NewPortion(a, t, 0);
+         TrafficGroups.TrafficType.Write(t) = 3;
+         Arrivals.ArrFirstPortion.Write(a) = NewPortion(a, t, 0);
        },
        " On time", "Next: Multiple portions"},
       {[](int32_t a) {
          const int32_t d = Departure(4, 640, 14, 4);
-         Arrivals.ArrFirstPortion[a] = NewDeparturePortion(a, d);
+         Arrivals.ArrFirstPortion.Write(a) = NewDeparturePortion(a, d);
          NewDeparturePortion(a, d);
        },
        " On time", "Next: Multiple portions"},
@@ -194,12 +194,12 @@ TEST_F(ArrivalsBoardTest, NothingExpectedInNextHour) {
   };
   const Case cases[] = {
       {"a train due within the hour", [](int32_t) {}, true},
-      {"a train due in exactly an hour", [](int32_t a) { Arrivals.ArrTime[a] = Clock.GameTime + 60; }, true},
-      {"no train on the road", [](int32_t) { Roads.RoadOccupant[kEntryDU] = 0; }, false},
-      {"a train more than an hour away", [](int32_t a) { Arrivals.ArrTime[a] = Clock.GameTime + 61; }, false},
-      {"a train with no loco", [](int32_t a) { Arrivals.ArrLoco[a] = 0; }, false},
-      {"a train whose loco is not known yet", [](int32_t a) { Arrivals.ArrLoco[a] = 999; }, false},
-      {"an occupant that is no arrival", [](int32_t) { Roads.RoadOccupant[kEntryDU] = 7; }, false},
+      {"a train due in exactly an hour", [](int32_t a) { Arrivals.ArrTime.Write(a) = Clock.GameTime + 60; }, true},
+      {"no train on the road", [](int32_t) { Roads.RoadOccupant.Write(kEntryDU) = 0; }, false},
+      {"a train more than an hour away", [](int32_t a) { Arrivals.ArrTime.Write(a) = Clock.GameTime + 61; }, false},
+      {"a train with no loco", [](int32_t a) { Arrivals.ArrLoco.Write(a) = 0; }, false},
+      {"a train whose loco is not known yet", [](int32_t a) { Arrivals.ArrLoco.Write(a) = 999; }, false},
+      {"an occupant that is no arrival", [](int32_t) { Roads.RoadOccupant.Write(kEntryDU) = 7; }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -259,10 +259,10 @@ TEST_F(ArrivalsBoardTest, HeldApproachingOrSignalledByOrigin) {
     for (const State& s : states) {
       SCOPED_TRACE(s.offset);
       FreshDay();
-      RouteElements.ElementTimer.fill(0);
+      RouteElements.ElementTimer.WriteAll(0);
       const int32_t a = Standing(c.from, Clock.GameTime + 10, 0);
-      Arrivals.ArrDelay[a] = approach + s.offset - 10;
-      if (s.signalled) RouteElements.ElementTimer[Places.PlaceEntryElement[c.from]] = 9;
+      Arrivals.ArrDelay.Write(a) = approach + s.offset - 10;
+      if (s.signalled) RouteElements.ElementTimer.Write(Places.PlaceEntryElement[c.from]) = 9;
       DrawArrivalsSummary();
       const int32_t row = panelRow(c.from) + 5;
       EXPECT_EQ(Text(row, 1, 40), s.text);
@@ -274,8 +274,8 @@ TEST_F(ArrivalsBoardTest, HeldApproachingOrSignalledByOrigin) {
   // A train that is not the one standing on its entry road shows nothing.
   FreshDay();
   const int32_t a = Standing(1, Clock.GameTime + 10, 0);
-  Arrivals.ArrDelay[a] = ApproachRunningTime(14, 1, 4) - 11;
-  Arrivals.ArrFromPlace[a] = 2;
+  Arrivals.ArrDelay.Write(a) = ApproachRunningTime(14, 1, 4) - 11;
+  Arrivals.ArrFromPlace.Write(a) = 2;
   Places.PlaceEntryRoad[2] = 3;
   DrawArrivalsSummary();
   EXPECT_EQ(Text(20, 1, 40), "");
@@ -334,8 +334,8 @@ TEST_F(ArrivalsBoardTest, DetailLineShowsTheTrainAndWhatItForms) {
   const int32_t formsPart = Departure(4, 650, 14, 4, "Oban");
   const int32_t twoPortion = Departure(4, 655, 14, 4, "Crieff");
   TrafficGroups.TrafficCount = 3;
-  TrafficGroups.TrafficType[2] = 0;
-  TrafficGroups.TrafficType[3] = 7;
+  TrafficGroups.TrafficType.Write(2) = 0;
+  TrafficGroups.TrafficType.Write(3) = 7;
   struct Case {
     std::function<void(int32_t a)> set;
     const char* lateness;
@@ -343,35 +343,35 @@ TEST_F(ArrivalsBoardTest, DetailLineShowsTheTrainAndWhatItForms) {
   };
   const Case cases[] = {
       {[](int32_t a) {
-         Arrivals.ArrDelay[a] = 2;
+         Arrivals.ArrDelay.Write(a) = 2;
          ThroughWorking(a, 640, "Perth");
        },
        "  2 late  ", "Forms 10.40 Perth"},
-      {[](int32_t a) { Arrivals.ArrDelay[a] = -3; }, "  3 early ", "Multiple portions"},
-      {[](int32_t a) { Arrivals.ArrType[a] = 8; }, " On time  ", "Light engine"},
-      {[](int32_t a) { Arrivals.ArrFirstPortion[a] = NewPortion(a, 0, 0); }, " On time  ", "ECS to carriage sidings"},
-      {[](int32_t a) { Arrivals.ArrFirstPortion[a] = NewPortion(a, 1, 0); }, " On time  ", "ECS to carriage sidings"},
-      {[](int32_t a) { Arrivals.ArrFirstPortion[a] = NewPortion(a, 3, 0); }, " On time  ", "Cattle"},
+      {[](int32_t a) { Arrivals.ArrDelay.Write(a) = -3; }, "  3 early ", "Multiple portions"},
+      {[](int32_t a) { Arrivals.ArrType.Write(a) = 8; }, " On time  ", "Light engine"},
+      {[](int32_t a) { Arrivals.ArrFirstPortion.Write(a) = NewPortion(a, 0, 0); }, " On time  ", "ECS to carriage sidings"},
+      {[](int32_t a) { Arrivals.ArrFirstPortion.Write(a) = NewPortion(a, 1, 0); }, " On time  ", "ECS to carriage sidings"},
+      {[](int32_t a) { Arrivals.ArrFirstPortion.Write(a) = NewPortion(a, 3, 0); }, " On time  ", "Cattle"},
       {[=](int32_t a) {
-         Arrivals.ArrFirstPortion[a] = NewDeparturePortion(a, formsPart);
+         Arrivals.ArrFirstPortion.Write(a) = NewDeparturePortion(a, formsPart);
          NewDeparturePortion(0, formsPart);
        },
        " On time  ", "Forms part of 10.50 Oban"},
       {[=](int32_t a) {
-         Arrivals.ArrFirstPortion[a] = NewDeparturePortion(a, twoPortion);
+         Arrivals.ArrFirstPortion.Write(a) = NewDeparturePortion(a, twoPortion);
          NewDeparturePortion(a, twoPortion);
        },
        " On time  ", "Multiple portions"},
       {[](int32_t) {}, " On time  ", "Multiple portions"},
       // An hour and more ahead the lateness is taken to tens.
-      {[](int32_t a) { Arrivals.ArrDelay[a] = 17; }, " 20 late  ", "Multiple portions"},
+      {[](int32_t a) { Arrivals.ArrDelay.Write(a) = 17; }, " 20 late  ", "Multiple portions"},
   };
   std::vector<int32_t> arrivals;
   for (size_t i = 0; i < std::size(cases); ++i) {
     // Ten minutes apart, so that no train is spaced from the one before.
     const int32_t a = Arrival(27, 610 + 10 * static_cast<int32_t>(i), 20, 4, 0, "Glasgow Q S");
-    Arrivals.ArrLoco[a] = l;
-    Arrivals.ArrCoaches[a] = 12;
+    Arrivals.ArrLoco.Write(a) = l;
+    Arrivals.ArrCoaches.Write(a) = 12;
     arrivals.push_back(a);
   }
   for (size_t i = 0; i < std::size(cases); ++i) cases[i].set(arrivals[i]);

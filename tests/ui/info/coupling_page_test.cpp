@@ -47,8 +47,8 @@ class CouplingPageTest : public RulesTest {
   // A loco of class LM 5 (shed 63A, facing end 1) in slot slot of road.
   static int32_t LocoIn(int32_t road, int32_t slot) {
     const int32_t l = Loco(14);
-    Roads.RoadLocoSlots[road][slot] = l;
-    Locos.LocoLocation[l] = road;
+    Roads.RoadLocoSlots.Write(road)[slot] = l;
+    Locos.LocoLocation.Write(l) = road;
     return l;
   }
 
@@ -90,8 +90,8 @@ class CouplingLayoutTest : public CouplingPageTest {
     LocoIn(kPlatformPL5, 1);
     LocoIn(kPlatformPL5, 2);
     LocoIn(kPlatformPL5, 3);
-    Roads.RoadEndOuterCoupled[kPlatformPL5][1] = true;
-    Roads.RoadEndCoupled[kPlatformPL5][1] = true;
+    Roads.RoadEndOuterCoupled.Write(kPlatformPL5)[1] = true;
+    Roads.RoadEndCoupled.Write(kPlatformPL5)[1] = true;
     // Due in half an hour: closing the page forms nothing.
     d = Departure(4, Clock.GameTime + 30, 14, 4);
     chain = ReadyPortions(3, d);
@@ -176,14 +176,14 @@ TEST_F(CouplingLayoutTest, ClickOnAMarkChangesThatCouplingAndNothingElseDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    Roads.RoadEndOuterCoupled[kPlatformPL5][1] = true;
-    Roads.RoadEndCoupled[kPlatformPL5][1] = true;
-    Roads.RoadEndCoupled[kPlatformPL5][2] = false;
-    Roads.RoadEndOuterCoupleTimer[kPlatformPL5][1] = 0;
-    Roads.RoadEndCoupleTimer[kPlatformPL5][1] = 0;
-    Roads.RoadEndCoupleTimer[kPlatformPL5][2] = 0;
-    Portions.PortionCoupled[chain[0]] = true;
-    Portions.PortionCoupled[chain[1]] = true;
+    Roads.RoadEndOuterCoupled.Write(kPlatformPL5)[1] = true;
+    Roads.RoadEndCoupled.Write(kPlatformPL5)[1] = true;
+    Roads.RoadEndCoupled.Write(kPlatformPL5)[2] = false;
+    Roads.RoadEndOuterCoupleTimer.Write(kPlatformPL5)[1] = 0;
+    Roads.RoadEndCoupleTimer.Write(kPlatformPL5)[1] = 0;
+    Roads.RoadEndCoupleTimer.Write(kPlatformPL5)[2] = 0;
+    Portions.PortionCoupled.Write(chain[0]) = true;
+    Portions.PortionCoupled.Write(chain[1]) = true;
     TState up{};
     std::string mark;
     Open(kPlatformPL5, {c.line}, [&] {
@@ -199,7 +199,7 @@ TEST_F(CouplingLayoutTest, ClickOnAMarkChangesThatCouplingAndNothingElseDoes) {
 }
 
 TEST_F(CouplingLayoutTest, CouplingWithItsCountdownRunningCannotBeChanged) {
-  Roads.RoadEndCoupleTimer[kPlatformPL5][1] = 2;
+  Roads.RoadEndCoupleTimer.Write(kPlatformPL5)[1] = 2;
   std::string before, after;
   Colour colour{};
   Open(kPlatformPL5, {}, [&] {
@@ -218,7 +218,7 @@ TEST_F(CouplingLayoutTest, CouplingWithItsCountdownRunningCannotBeChanged) {
   EXPECT_EQ(Roads.RoadEndCoupleTimer[kPlatformPL5][1], 2);
 
   // Once it has run out, the same click changes it.
-  Roads.RoadEndCoupleTimer[kPlatformPL5][1] = 0;
+  Roads.RoadEndCoupleTimer.Write(kPlatformPL5)[1] = 0;
   Open(kPlatformPL5, {4});
   EXPECT_FALSE(Roads.RoadEndCoupled[kPlatformPL5][1]);
   EXPECT_EQ(Roads.RoadEndCoupleTimer[kPlatformPL5][1], 3);
@@ -236,7 +236,7 @@ TEST_F(CouplingLayoutTest, ClosingWithNoChangeStartsNoCountdown) {
 
 TEST_F(CouplingPageTest, OuterLocoAtEndTwoHasTheLastMark) {
   LocoIn(kPlatformPL5, 4);
-  Roads.RoadEndOuterCoupled[kPlatformPL5][2] = true;
+  Roads.RoadEndOuterCoupled.Write(kPlatformPL5)[2] = true;
   Open(kPlatformPL5, {}, [&] {
     // Empty road: line 1 "Train type 0", then a gap, the slot 3 line and the
     // outer loco's mark below it.
@@ -268,15 +268,15 @@ TEST_F(CouplingPageTest, OccupantsAreDescribedByTheRoadState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Roads.RoadState[kPlatformPL5] = c.state;
-    Roads.RoadOccupant[kPlatformPL5] = c.occupant;
+    Roads.RoadState.Write(kPlatformPL5) = c.state;
+    Roads.RoadOccupant.Write(kPlatformPL5) = c.occupant;
     Open(kPlatformPL5);
     EXPECT_EQ(Line(1), std::string(6, ' ') + c.text);
   }
   // A second occupant follows the first after " :  " at column 2.
-  Roads.RoadState[kPlatformPL5] = rsArrival;
-  Roads.RoadOccupant[kPlatformPL5] = a;
-  Roads.RoadState2[kPlatformPL5] = rsApproaching;
+  Roads.RoadState.Write(kPlatformPL5) = rsArrival;
+  Roads.RoadOccupant.Write(kPlatformPL5) = a;
+  Roads.RoadState2.Write(kPlatformPL5) = rsApproaching;
   Open(kPlatformPL5);
   EXPECT_EQ(Line(2), "  :  Train type 6");
 }
@@ -395,9 +395,9 @@ TEST_F(CouplingPageTest, ChainsLongerThanTheLineTableStayWithinIt) {
   const std::vector<int32_t> second = ReadyPortions(25);
   Stock(kPlatformPL5, second);
   Stock(kPlatformPL5, first);
-  Roads.RoadState2[kPlatformPL5] = rsStock;
-  Roads.RoadOccupant2[kPlatformPL5] = second.front();
-  for (int32_t p : second) Portions.PortionCoupled[p] = p != second.back();
+  Roads.RoadState2.Write(kPlatformPL5) = rsStock;
+  Roads.RoadOccupant2.Write(kPlatformPL5) = second.front();
+  for (int32_t p : second) Portions.PortionCoupled.Write(p) = p != second.back();
 
   auto before = Portions.PortionCoupled;
   // First occupant from line 1, its marks on lines 2..25; the second from
@@ -412,9 +412,7 @@ TEST_F(CouplingPageTest, ChainsLongerThanTheLineTableStayWithinIt) {
     EXPECT_EQ(CouplingPage.CouplePortionByLine[21], second[0]);
     EXPECT_EQ(CouplingPage.CouplePortionByLine[40], second[19]);
   });
-  before[first[19]] = !before[first[19]];
-  before[second[0]] = !before[second[0]];
-  before[second[19]] = !before[second[19]];
+  for (const int32_t p : {first[19], second[0], second[19]}) before.Write(p) = !before[p];
   EXPECT_EQ(Portions.PortionCoupled, before);
 }
 

@@ -86,7 +86,7 @@ TEST_F(DepartureBoardTest, ListSkipsGoneAndPilotDutiesAndStopsAtOneInTheMorning)
   Departure(4, 1500, 14, 4);
   // Earlier again, but after the cut-off: the scan has stopped.
   Departure(4, 620, 14, 4);
-  for (int32_t d : {gone1, gone2, goneLater}) Departures.DepState[d] = dsGone;
+  for (int32_t d : {gone1, gone2, goneLater}) Departures.DepState.Write(d) = dsGone;
 
   Board.DepBoardFilter = 0;
   Board.DepBoardTop = 7;
@@ -142,12 +142,12 @@ TEST_F(DepartureBoardTest, ListNeverOutgrowsItsTableWhateverTheCountClaims) {
 TEST_F(DepartureBoardTest, RowShowsEveryColumn) {
   const int32_t l = Loco(14, "63A");
   const int32_t d = Departure(4, 605, 14, 0, "Perth");
-  Departures.DepLoad[d] = 8;
-  Departures.DepLoco[d] = l;
-  Departures.DepRoad[d] = kPlatformPL5;
+  Departures.DepLoad.Write(d) = 8;
+  Departures.DepLoco.Write(d) = l;
+  Departures.DepRoad.Write(d) = kPlatformPL5;
   const int32_t unbooked = Departure(28, 607, 14, 9, "Glasgow");
-  Departures.DepRoad[unbooked] = kSidingDY6;
-  Departures.DepPilot[unbooked] = l;
+  Departures.DepRoad.Write(unbooked) = kSidingDY6;
+  Departures.DepPilot.Write(unbooked) = l;
 
   DrawAll();
   EXPECT_EQ(Row(1), std::string(84, ' ') + "Departures");
@@ -184,7 +184,7 @@ TEST_F(DepartureBoardTest, TimeColoursSayHowSoonItLeaves) {
   };
   for (const Case& c : cases) {
     const int32_t d = Departure(4, Clock.GameTime + c.ahead, 14, 4);
-    Departures.DepState[d] = c.state;
+    Departures.DepState.Write(d) = c.state;
   }
   DrawAll();
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -220,9 +220,9 @@ TEST_F(DepartureBoardTest, MarksGlyphsAndRoutes) {
   Arrival(4, 700, 14, 4);
   for (const Case& c : cases) {
     const int32_t d = Departure(c.to, 605, c.from, c.type);
-    Departures.DepReturnArrival[d] = c.returnArrival;
-    Departures.DepPilot[d] = c.pilot != 0 ? l : 0;
-    Departures.DepLoad[d] = c.load;
+    Departures.DepReturnArrival.Write(d) = c.returnArrival;
+    Departures.DepPilot.Write(d) = c.pilot != 0 ? l : 0;
+    Departures.DepLoad.Write(d) = c.load;
   }
   DrawAll();
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -241,13 +241,13 @@ TEST_F(DepartureBoardTest, DestinationIsWhereALocalWorkingEndsWithItsLoad) {
   const int32_t trip = Departure(20, 605, 14, 4, "Down Yard");
   const int32_t back = Arrival(20, 630, 14, 4);
   const int32_t onward = Departure(26, 640, 14, 4, "Polmaise");
-  Departures.DepReturnArrival[trip] = back;
+  Departures.DepReturnArrival.Write(trip) = back;
   const int32_t p = NewDeparturePortion(back, onward);
-  Arrivals.ArrFirstPortion[back] = p;
+  Arrivals.ArrFirstPortion.Write(back) = p;
   const int32_t big = Departure(4, 606, 14, 0, "Perth");
-  Departures.DepLoad[big] = 123;
+  Departures.DepLoad.Write(big) = 123;
   const int32_t goods = Departure(4, 607, 14, 10, "Perth");
-  Departures.DepLoad[goods] = 99;
+  Departures.DepLoad.Write(goods) = 99;
 
   DrawAll();
   const auto shown = [this](int32_t i) { return canvas().RowText(kFirstRow + i, kTimeCol, 20); };
@@ -267,48 +267,48 @@ TEST_F(DepartureBoardTest, WhereTheTrainIs) {
     const char* where;
   };
   const Case cases[] = {
-      {[](int32_t d) { Departures.DepRoad[d] = kPlatformPL5; }, "on hand in platform PL5"},
+      {[](int32_t d) { Departures.DepRoad.Write(d) = kPlatformPL5; }, "on hand in platform PL5"},
       {[](int32_t d) {
-         Departures.DepRoad[d] = kPlatformPL5;
-         Departures.DepState[d] = dsReady;
+         Departures.DepRoad.Write(d) = kPlatformPL5;
+         Departures.DepState.Write(d) = dsReady;
        },
        "ready in platform PL5"},
       {[](int32_t d) {
-         Departures.DepRoad[d] = kLoopUL1;
-         Departures.DepPortionCount[d] = 2;
+         Departures.DepRoad.Write(d) = kLoopUL1;
+         Departures.DepPortionCount.Write(d) = 2;
        },
        "part in line UL1"},
       {[](int32_t d) {
-         Departures.DepRoad[d] = kLoopUL1;
-         Departures.DepPortionCount[d] = 2;
-         Departures.DepState[d] = dsFormed;
+         Departures.DepRoad.Write(d) = kLoopUL1;
+         Departures.DepPortionCount.Write(d) = 2;
+         Departures.DepState.Write(d) = dsFormed;
        },
        "on hand in line UL1"},
-      {[](int32_t d) { Departures.DepRoad[d] = ApproachEntryOf(kSidingDY6); }, "approaching siding DY6"},
+      {[](int32_t d) { Departures.DepRoad.Write(d) = ApproachEntryOf(kSidingDY6); }, "approaching siding DY6"},
       {[](int32_t d) {
-         Departures.DepRoad[d] = ApproachEntryOf(kSidingDY6);
-         Departures.DepPortionCount[d] = 3;
+         Departures.DepRoad.Write(d) = ApproachEntryOf(kSidingDY6);
+         Departures.DepPortionCount.Write(d) = 3;
        },
        "part approaching siding DY6"},
-      {[](int32_t d) { Departures.DepRoad[d] = kExitDd; }, "leaving via DD"},
-      {[](int32_t d) { Departures.DepRoad[d] = 1; }, "on hand in DU"},
+      {[](int32_t d) { Departures.DepRoad.Write(d) = kExitDd; }, "leaving via DD"},
+      {[](int32_t d) { Departures.DepRoad.Write(d) = 1; }, "on hand in DU"},
       {[](int32_t d) {
          const int32_t p = NewDeparturePortion(0, d);
-         Portions.PortionRoad[p] = PortionAtPlace(15);
+         Portions.PortionRoad.Write(p) = PortionAtPlace(15);
        },
        "on hand in Up Yard"},
       {[](int32_t) {}, "not yet ready"},
-      {[](int32_t d) { Departures.DepPortionCount[d] = 2; }, "more than one portion"},
-      {[](int32_t d) { Departures.DepType[d] = 8; }, "light engine"},
+      {[](int32_t d) { Departures.DepPortionCount.Write(d) = 2; }, "more than one portion"},
+      {[](int32_t d) { Departures.DepType.Write(d) = 8; }, "light engine"},
       {[l](int32_t d) {
-         Departures.DepType[d] = 8;
-         Departures.DepPilot[d] = l;
+         Departures.DepType.Write(d) = 8;
+         Departures.DepPilot.Write(d) = l;
        },
        "light engines"},
       {[a](int32_t d) { NewDeparturePortion(a, d); }, "due 10.50 from Inverness"},
       {[a1](int32_t d) {
          NewDeparturePortion(a1, d);
-         Departures.DepState[d] = dsFormed;
+         Departures.DepState.Write(d) = dsFormed;
        },
        "arr 10.52 from Inverness"},
       {[a2](int32_t d) {

@@ -87,13 +87,13 @@ class InfoPagesTest : public RulesTest {
   // A loco of class locoClass (14: "LM 5 ") of shed 63A on road where.
   static int32_t LocoOn(int32_t where, uint8_t locoClass = 14, TLocoCondition condition = lcFit) {
     const int32_t l = Loco(locoClass);
-    Locos.LocoLocation[l] = where;
+    Locos.LocoLocation.Write(l) = where;
     Locos.LocoCondition[l] = condition;
     return l;
   }
 
   static int32_t Booked(int32_t d, int32_t loco) {
-    Departures.DepLoco[d] = loco;
+    Departures.DepLoco.Write(d) = loco;
     return d;
   }
 
@@ -167,9 +167,9 @@ TEST_F(InfoPagesTest, TheDepartureDetailsPageSaysWhereTheTrainStands) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "road " << c.road << " portions " << c.portions << " state " << int{c.state});
     const int32_t d = Departure(4, 570, 14, 0, "Perth");
-    Departures.DepRoad[d] = c.road;
-    Departures.DepPortionCount[d] = c.portions;
-    Departures.DepState[d] = c.state;
+    Departures.DepRoad.Write(d) = c.road;
+    Departures.DepPortionCount.Write(d) = c.portions;
+    Departures.DepState.Write(d) = c.state;
     InfoPages.InfoShownDepOrArr = d;
     Show(ipDepartureDetails);
     // Departure line, loco required and where it is, a blank line, then the place.
@@ -202,8 +202,8 @@ TEST_F(InfoPagesTest, AGoodsTrainShowsTheMostPortionsItsLocoCanTake) {
     SCOPED_TRACE(testing::Message() << "type " << int{c.type} << " class " << int{c.locoClass} << " to " << c.toPlace);
     const int32_t d = Departure(c.toPlace, 570, 14, c.type, "Away");
     if (c.locoClass != 0) Booked(d, LocoOn(kSidingDY6, c.locoClass));
-    Departures.DepRoad[d] = kPlatformPL3;
-    Departures.DepState[d] = dsReady;
+    Departures.DepRoad.Write(d) = kPlatformPL3;
+    Departures.DepState.Write(d) = dsReady;
     InfoPages.InfoShownDepOrArr = d;
     Show(ipDepartureDetails);
     const bool shown = *c.maximum != '\0';
@@ -216,11 +216,11 @@ TEST_F(InfoPagesTest, AGoodsTrainShowsTheMostPortionsItsLocoCanTake) {
 
 TEST_F(InfoPagesTest, PartOfIsLeftOutOnTheDepartureDetailsPageOnly) {
   const int32_t d = Departure(4, 570, 14, 0, "Perth");
-  Departures.DepPortionCount[d] = 2;
-  Departures.DepState[d] = dsScheduled;
-  Departures.DepRoad[d] = kPlatformPL3;
-  Roads.RoadState[kPlatformPL3] = rsDeparture;
-  Roads.RoadOccupant[kPlatformPL3] = d;
+  Departures.DepPortionCount.Write(d) = 2;
+  Departures.DepState.Write(d) = dsScheduled;
+  Departures.DepRoad.Write(d) = kPlatformPL3;
+  Roads.RoadState.Write(kPlatformPL3) = rsDeparture;
+  Roads.RoadOccupant.Write(kPlatformPL3) = d;
 
   InfoPages.InfoShownDepOrArr = d;
   Show(ipDepartureDetails);
@@ -269,9 +269,9 @@ TEST_F(InfoPagesTest, TheArrivalDetailsPageShowsTheTrainItsLocoAndAPilot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows[0] + " / " + c.rows[1]);
     const int32_t a = Arrival(c.from, 570, 14, c.type);
-    Arrivals.ArrCoaches[a] = c.coaches;
-    Arrivals.ArrLoco[a] = c.loco;
-    Arrivals.ArrPilot[a] = c.pilot;
+    Arrivals.ArrCoaches.Write(a) = c.coaches;
+    Arrivals.ArrLoco.Write(a) = c.loco;
+    Arrivals.ArrPilot.Write(a) = c.pilot;
     InfoPages.InfoShownDepOrArr = a;
     Show(ipArrivalDetails);
     EXPECT_EQ(Line(1), "");
@@ -295,7 +295,7 @@ TEST_F(InfoPagesTest, ALocoComingFromInvernessOrPerthIsTurnedToFaceSouthByTheArr
     const int32_t l = Loco(14);
     Locos.LocoFacing[l] = true;
     const int32_t a = Arrival(c.from, 570, 14, 0);
-    Arrivals.ArrLoco[a] = l;
+    Arrivals.ArrLoco.Write(a) = l;
     InfoPages.InfoShownDepOrArr = a;
     Show(ipArrivalDetails);
     EXPECT_EQ(Locos.LocoFacing[l], c.facingAfter);
@@ -306,15 +306,15 @@ TEST_F(InfoPagesTest, TheArrivalPageSaysWhatTheTrainBecomes) {
   const int32_t l = Loco(14);
   // Light engine, forming nothing.
   const int32_t light = Arrival(27, 570, 14, 8);
-  Arrivals.ArrLoco[light] = l;
+  Arrivals.ArrLoco.Write(light) = l;
   // Wholly forming a departure that its own loco works.
   const int32_t through = Arrival(27, 580, 14, 0);
-  Arrivals.ArrLoco[through] = l;
+  Arrivals.ArrLoco.Write(through) = l;
   const int32_t onward = Booked(Departure(4, 620, 14, 0, "Perth"), l);
   Portion(through, 0, onward, psNotArrived, 6);
   // Portions for two departures.
   const int32_t split = Arrival(27, 590, 14, 0);
-  Arrivals.ArrLoco[split] = l;
+  Arrivals.ArrLoco.Write(split) = l;
   const int32_t first = Departure(4, 630, 14, 0, "Dundee");
   const int32_t second = Departure(4, 640, 14, 0, "Aberdeen");
   Portion(split, 0, first, psNotArrived, 3);
@@ -344,8 +344,8 @@ TEST_F(InfoPagesTest, TheLocosPageListsEachLocoWithItsDutiesAndWhatItStillNeeds)
   const int32_t coal = LocoOn(kGoodsSG2, 21, lcNeedsCoal);
   Locos.LocoFacing[fit] = true;
   Locos.LocoFacing[coal] = true;
-  Roads.RoadLocoSlots[kGoodsSG2][1] = fit;
-  Roads.RoadLocoSlots[kGoodsSG2][3] = coal;
+  Roads.RoadLocoSlots.Write(kGoodsSG2)[1] = fit;
+  Roads.RoadLocoSlots.Write(kGoodsSG2)[3] = coal;
   // A trip to the Down Yard and back: the duty after it takes a line of its own.
   Booked(Departure(20, 660, 14, 0, "Down Yard"), fit);
   Booked(Departure(4, 720, 14, 0, "Perth"), fit);
@@ -373,8 +373,8 @@ TEST_F(InfoPagesTest, LocosStillOnTheirWayInAreReadFromTheApproachWithoutTheirCo
   const int32_t standing = LocoOn(kGoodsSG2);
   const int32_t coming = LocoOn(ApproachEntryOf(kGoodsSG2), 14, lcNeedsCoal);
   Locos.LocoFacing[standing] = Locos.LocoFacing[coming] = true;
-  Roads.RoadLocoSlots[kGoodsSG2][1] = standing;
-  Roads.RoadLocoSlots[ApproachEntryOf(kGoodsSG2)][4] = coming;
+  Roads.RoadLocoSlots.Write(kGoodsSG2)[1] = standing;
+  Roads.RoadLocoSlots.Write(ApproachEntryOf(kGoodsSG2))[4] = coming;
   const std::string standingLine =
       " \xA5" + Locos.LocoNumber[standing] + "a LM 5  63A   No further scheduled duty today";
   const std::string comingLine = " \xA5" + Locos.LocoNumber[coming] + "c LM 5  63A   No further scheduled duty today";
@@ -390,7 +390,7 @@ TEST_F(InfoPagesTest, LocosStillOnTheirWayInAreReadFromTheApproachWithoutTheirCo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int{c.state});
-    Roads.RoadState[kGoodsSG2] = c.state;
+    Roads.RoadState.Write(kGoodsSG2) = c.state;
     Show(ipLocosInLocation, kGoodsSG2);
     EXPECT_EQ(Lines(2, 3), c.rows);
   }
@@ -399,8 +399,8 @@ TEST_F(InfoPagesTest, LocosStillOnTheirWayInAreReadFromTheApproachWithoutTheirCo
 TEST_F(InfoPagesTest, AnEntryRoadSlotWithNoFixedLocoYetIsSkippedLikeAnEmptySlot) {
   const int32_t l = LocoOn(kEntryDU);
   Locos.LocoFacing[l] = true;
-  Roads.RoadLocoSlots[kEntryDU][1] = kNoLocoYet;
-  Roads.RoadLocoSlots[kEntryDU][2] = l;
+  Roads.RoadLocoSlots.Write(kEntryDU)[1] = kNoLocoYet;
+  Roads.RoadLocoSlots.Write(kEntryDU)[2] = l;
   Show(ipLocosInLocation, kEntryDU);
   EXPECT_EQ(Line(2), " \xA5" + Locos.LocoNumber[l] + "a LM 5  63A   No further scheduled duty today");
   EXPECT_EQ(Line(3), "");
@@ -432,7 +432,7 @@ TEST_F(InfoPagesTest, TheContentsPageDescribesTheRoadByItsState) {
   const int32_t d = Departure(4, 570, 14, 0, "Perth");
   AddTraffic(20, "Dow1", "    ", 3, 0);
   const int32_t t = TrafficGroups.TrafficCount;
-  TrafficGroups.TrafficWorkTimer[t] = -1;
+  TrafficGroups.TrafficWorkTimer.Write(t) = -1;
   struct Case {
     int32_t road;
     TRoadState state;
@@ -459,9 +459,9 @@ TEST_F(InfoPagesTest, TheContentsPageDescribesTheRoadByItsState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "road " << c.road << " state " << int{c.state});
-    Roads.RoadState[c.road] = c.state;
-    Roads.RoadOccupant[c.road] = c.occupant;
-    Roads.RoadTimer[c.road] = c.timer;
+    Roads.RoadState.Write(c.road) = c.state;
+    Roads.RoadOccupant.Write(c.road) = c.occupant;
+    Roads.RoadTimer.Write(c.road) = c.timer;
     Show(ipLocationContents, c.road);
     EXPECT_EQ(Line(1), c.first);
     if (c.occupant < 0) {
@@ -474,9 +474,9 @@ TEST_F(InfoPagesTest, WhatIsOnItsWayInIsReadFromTheApproachEntry) {
   const int32_t coming = Departure(4, 570, 14, 0, "Perth");
   const int32_t staying = Departure(4, 600, 14, 0, "Dundee");
   const int32_t approach = ApproachEntryOf(kPlatformPL3);
-  Roads.RoadState[approach] = rsDeparture;
-  Roads.RoadOccupant[approach] = coming;
-  Roads.RoadOccupant[kPlatformPL3] = staying;
+  Roads.RoadState.Write(approach) = rsDeparture;
+  Roads.RoadOccupant.Write(approach) = coming;
+  Roads.RoadOccupant.Write(kPlatformPL3) = staying;
   struct Case {
     TRoadState state;
     const char* first;
@@ -489,7 +489,7 @@ TEST_F(InfoPagesTest, WhatIsOnItsWayInIsReadFromTheApproachEntry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int{c.state});
-    Roads.RoadState[kPlatformPL3] = c.state;
+    Roads.RoadState.Write(kPlatformPL3) = c.state;
     Show(ipLocationContents, kPlatformPL3);
     EXPECT_EQ(Line(1), c.first);
   }
@@ -497,12 +497,12 @@ TEST_F(InfoPagesTest, WhatIsOnItsWayInIsReadFromTheApproachEntry) {
 
 TEST_F(InfoPagesTest, AStandingArrivalSaysWhenItIsReadyAndWhatItBecomes) {
   const int32_t a = Arrival(27, 570, 14, 0, 999, "Larbert");
-  Arrivals.ArrCoaches[a] = 6;
+  Arrivals.ArrCoaches.Write(a) = 6;
   const int32_t d = Departure(4, 620, 14, 0, "Perth");
-  Departures.DepLoad[d] = 6;
+  Departures.DepLoad.Write(d) = 6;
   Portion(a, 0, d, psAwaitingWork, 6);
-  Roads.RoadState[kPlatformPL3] = rsArrival;
-  Roads.RoadOccupant[kPlatformPL3] = a;
+  Roads.RoadState.Write(kPlatformPL3) = rsArrival;
+  Roads.RoadOccupant.Write(kPlatformPL3) = a;
   struct Case {
     int32_t timer;
     int32_t atPlace;
@@ -527,8 +527,8 @@ TEST_F(InfoPagesTest, AStandingArrivalSaysWhenItIsReadyAndWhatItBecomes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "timer " << c.timer << " at " << c.atPlace);
-    Roads.RoadTimer[kPlatformPL3] = c.timer;
-    Arrivals.ArrAtPlace[a] = c.atPlace;
+    Roads.RoadTimer.Write(kPlatformPL3) = c.timer;
+    Arrivals.ArrAtPlace.Write(a) = c.atPlace;
     Show(ipLocationContents, kPlatformPL3);
     EXPECT_EQ(Lines(1, 4), c.rows);
   }
@@ -555,8 +555,8 @@ TEST_F(InfoPagesTest, ALightEngineArrivalOrOneFormingNoTrainShowsItsPortions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arrival);
-    Roads.RoadState[kPlatformPL3] = rsArrival;
-    Roads.RoadOccupant[kPlatformPL3] = c.arrival;
+    Roads.RoadState.Write(kPlatformPL3) = rsArrival;
+    Roads.RoadOccupant.Write(kPlatformPL3) = c.arrival;
     Show(ipLocationContents, kPlatformPL3);
     EXPECT_EQ(Lines(1, 4), c.rows);
     EXPECT_EQ(Line(6), "");  // freight counts no coaches
@@ -565,14 +565,14 @@ TEST_F(InfoPagesTest, ALightEngineArrivalOrOneFormingNoTrainShowsItsPortions) {
 
 TEST_F(InfoPagesTest, ASecondOccupantFollowsAfterABlankLineAndTheTotalAddsUp) {
   const int32_t front = Departure(4, 570, 14, 0, "Perth");
-  Departures.DepLoad[front] = 5;
-  Departures.DepLoco[front] = 0;
+  Departures.DepLoad.Write(front) = 5;
+  Departures.DepLoco.Write(front) = 0;
   const int32_t back = Departure(4, 600, 14, 0, "Dundee");
-  Departures.DepLoad[back] = 4;
-  Roads.RoadState[kPlatformPL3] = rsDeparture;
-  Roads.RoadOccupant[kPlatformPL3] = front;
-  Roads.RoadState2[kPlatformPL3] = rsJoinedDeparture;
-  Roads.RoadOccupant2[kPlatformPL3] = back;
+  Departures.DepLoad.Write(back) = 4;
+  Roads.RoadState.Write(kPlatformPL3) = rsDeparture;
+  Roads.RoadOccupant.Write(kPlatformPL3) = front;
+  Roads.RoadState2.Write(kPlatformPL3) = rsJoinedDeparture;
+  Roads.RoadOccupant2.Write(kPlatformPL3) = back;
   Show(ipLocationContents, kPlatformPL3);
   // Each departure takes its line and the loco's two, ending on row 4.
   EXPECT_EQ(Line(1), "  9.30 from Station (A 5) to Perth via PE");
@@ -593,8 +593,8 @@ TEST_F(InfoPagesTest, ASecondOccupantFollowsAfterABlankLineAndTheTotalAddsUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int{c.second});
-    Roads.RoadState2[kPlatformPL3] = c.second;
-    Roads.RoadOccupant2[kPlatformPL3] = c.occupant;
+    Roads.RoadState2.Write(kPlatformPL3) = c.second;
+    Roads.RoadOccupant2.Write(kPlatformPL3) = c.occupant;
     Show(ipLocationContents, kPlatformPL3);
     EXPECT_EQ(Line(6), c.line);
     // Only the front departure's coaches: stock behind it is not counted.
@@ -614,9 +614,9 @@ TEST_F(InfoPagesTest, StockOnARoadIsCountedByItsCoachesAndAGoodsTrainByNone) {
 
   // A goods train's load of 99 asks for a banker; it is no length.
   const int32_t goods = Departure(27, 600, 14, 10, "Larbert");
-  Departures.DepLoad[goods] = 99;
-  Roads.RoadState[kGoodsSG2] = rsDeparture;
-  Roads.RoadOccupant[kGoodsSG2] = goods;
+  Departures.DepLoad.Write(goods) = 99;
+  Roads.RoadState.Write(kGoodsSG2) = rsDeparture;
+  Roads.RoadOccupant.Write(kGoodsSG2) = goods;
   Show(ipLocationContents, kGoodsSG2);
   for (int32_t row = 1; row <= 28; ++row) {
     EXPECT_EQ(Line(row).find("Total length"), std::string::npos) << "row " << row;
@@ -753,25 +753,25 @@ TEST_F(InfoPagesTest, TheShedDutyListTakesEachDepartureOnceInDepartureOrder) {
   const int32_t c = LocoOn(kGoodsSG2);
   const int32_t d = LocoOn(kShedRoadSL2);
   const int32_t away = LocoOn(kSidingDY6);
-  Roads.RoadLocoSlots[kShedRoadSL2][1] = a;
-  Roads.RoadLocoSlots[kShedRoadSL2][2] = b;
-  Roads.RoadLocoSlots[kShedRoadSL2][3] = d;
-  Roads.RoadLocoSlots[kGoodsSG2][1] = c;
-  Roads.RoadLocoSlots[kSidingDY6][1] = away;
+  Roads.RoadLocoSlots.Write(kShedRoadSL2)[1] = a;
+  Roads.RoadLocoSlots.Write(kShedRoadSL2)[2] = b;
+  Roads.RoadLocoSlots.Write(kShedRoadSL2)[3] = d;
+  Roads.RoadLocoSlots.Write(kGoodsSG2)[1] = c;
+  Roads.RoadLocoSlots.Write(kSidingDY6)[1] = away;
   Booked(late, a);
   Booked(early, b);
-  Departures.DepLoco[piloted] = c;
-  Departures.DepPilot[early] = c;  // c's pilot duty comes first in the table
-  Departures.DepPilot[late] = d;
+  Departures.DepLoco.Write(piloted) = c;
+  Departures.DepPilot.Write(early) = c;  // c's pilot duty comes first in the table
+  Departures.DepPilot.Write(late) = d;
   Booked(Departure(4, 900, 14, 0, "Crieff"), away);
   EXPECT_EQ(ShedDutyList(kShoreRoadRosterBoard), (std::vector<TShedDuty>{{early, false}, {late, false}}));
   EXPECT_EQ(ShedDutyList(kBurghmuirRosterBoard), std::vector<TShedDuty>{});
 
   // A loco whose only duty is as pilot gives a flagged entry.
-  Departures.DepLoco[piloted] = 0;
+  Departures.DepLoco.Write(piloted) = 0;
   const int32_t pilotOnly = Departure(4, 1000, 14, 0, "Alloa");
-  Departures.DepPilot[pilotOnly] = c;
-  Departures.DepPilot[early] = 0;
+  Departures.DepPilot.Write(pilotOnly) = c;
+  Departures.DepPilot.Write(early) = 0;
   EXPECT_EQ(ShedDutyList(kShoreRoadRosterBoard),
             (std::vector<TShedDuty>{{early, false}, {late, false}, {pilotOnly, true}}));
 }
@@ -785,7 +785,7 @@ TEST_F(InfoPagesTest, TheShedDutyListHoldsAtMostSixtyDuties) {
   for (int32_t r : {9, 20, 21, 22, 23, 24, 25, 26, 27, 35, 36, 37, 38, 39, 40, 41, 48, 51, 52, 53, 54}) {
     for (int32_t slot = 1; slot <= Roads.RoadSlotCount[r] && placed < 61; ++slot) {
       const int32_t l = LocoOn(r);
-      Roads.RoadLocoSlots[r][slot] = l;
+      Roads.RoadLocoSlots.Write(r)[slot] = l;
       ++placed;
       if (placed == 61) {
         Booked(earliest, l);
@@ -807,18 +807,18 @@ TEST_F(InfoPagesTest, EachShedDutyLineNamesTheTripTheRosteredClassAndTheAllocate
   const int32_t shunter = LocoOn(kShedRoadBL3, 5, lcFit);
   const int32_t later = LocoOn(kShedRoadBL3, 5, lcFit);
   for (int32_t l : {train, pilot, shunter, later}) Locos.LocoFacing[l] = true;
-  Roads.RoadLocoSlots[kShedRoadBL3][1] = train;
-  Roads.RoadLocoSlots[kShedRoadBL3][2] = pilot;
-  Roads.RoadLocoSlots[kShedRoadBL3][3] = shunter;
-  Roads.RoadLocoSlots[kShedRoadBL3][4] = later;
+  Roads.RoadLocoSlots.Write(kShedRoadBL3)[1] = train;
+  Roads.RoadLocoSlots.Write(kShedRoadBL3)[2] = pilot;
+  Roads.RoadLocoSlots.Write(kShedRoadBL3)[3] = shunter;
+  Roads.RoadLocoSlots.Write(kShedRoadBL3)[4] = later;
   Clock.GameTime = 600;
   const int32_t shunt = Booked(Departure(20, 540, 20, 8, "Until 2pm", 0, "535$"), shunter);
-  Departures.DepLoad[shunt] = 300;
+  Departures.DepLoad.Write(shunt) = 300;
   Booked(Departure(14, 840, 14, 8, "", 0, "536$"), later);
   const int32_t express = Booked(Departure(4, 660, 14, 0, "Perth"), train);
-  Departures.DepPilot[express] = 0;
+  Departures.DepPilot.Write(express) = 0;
   const int32_t banked = Booked(Departure(27, 700, 20, 10, "Larbert"), train);
-  Departures.DepPilot[banked] = pilot;
+  Departures.DepPilot.Write(banked) = pilot;
 
   Show(ipShedDuties, kBurghmuirRosterBoard);
   EXPECT_EQ(info.Caption(), "Forthcoming duties for locos at Burghmuir");
@@ -848,7 +848,7 @@ TEST_F(InfoPagesTest, TheShedDutiesPageStopsAfterLine26) {
   for (int32_t r = 20; r <= 27 && placed < 30; ++r) {
     for (int32_t slot = 1; slot <= Roads.RoadSlotCount[r] && placed < 30; ++slot) {
       const int32_t l = LocoOn(r);
-      Roads.RoadLocoSlots[r][slot] = l;
+      Roads.RoadLocoSlots.Write(r)[slot] = l;
       Booked(Departure(4, 700 + placed, 14, 0, "Perth"), l);
       ++placed;
     }
@@ -856,7 +856,7 @@ TEST_F(InfoPagesTest, TheShedDutiesPageStopsAfterLine26) {
   for (int32_t r : {35, 36, 37, 38, 39, 40, 41}) {
     for (int32_t slot = 1; slot <= Roads.RoadSlotCount[r] && placed < 30; ++slot) {
       const int32_t l = LocoOn(r);
-      Roads.RoadLocoSlots[r][slot] = l;
+      Roads.RoadLocoSlots.Write(r)[slot] = l;
       Booked(Departure(4, 700 + placed, 14, 0, "Perth"), l);
       ++placed;
     }

@@ -72,14 +72,14 @@ class InfoTextsTest : public RulesTest {
   static int32_t Train(int32_t to, int32_t time, int32_t from, uint8_t type, const std::string& name,
                        int32_t load = 0) {
     const int32_t d = Departure(to, time, from, type, name);
-    Departures.DepLoad[d] = load;
+    Departures.DepLoad.Write(d) = load;
     return d;
   }
 
   // A loco of class 14 (LM 5) of shed 63A standing at where.
   static int32_t LocoAt(int32_t where, TLocoCondition condition = lcFit) {
     const int32_t l = Loco(14);
-    Locos.LocoLocation[l] = where;
+    Locos.LocoLocation.Write(l) = where;
     Locos.LocoCondition[l] = condition;
     return l;
   }
@@ -88,14 +88,14 @@ class InfoTextsTest : public RulesTest {
                                const std::string& booked = "    ") {
     AddTraffic(place, "T" + std::to_string(TrafficGroups.TrafficCount), booked, type, 0);
     const int32_t t = TrafficGroups.TrafficCount;
-    TrafficGroups.TrafficWorkTimer[t] = workTimer;
+    TrafficGroups.TrafficWorkTimer.Write(t) = workTimer;
     return t;
   }
 
   static int32_t PortionAt(int32_t where, int32_t arrival, int32_t traffic, int32_t departure, TPortionState state,
                            int32_t length) {
     const int32_t p = Portion(arrival, traffic, departure, state, length);
-    Portions.PortionRoad[p] = where;
+    Portions.PortionRoad.Write(p) = where;
     return p;
   }
 
@@ -106,7 +106,7 @@ class InfoTextsTest : public RulesTest {
 
 TEST_F(InfoTextsTest, ALocoTagShowsFacingNumberAndConditionInTheirColours) {
   constexpr int32_t kTurntable = 25;
-  Roads.RoadTimer[kTurntable] = 5;
+  Roads.RoadTimer.Write(kTurntable) = 5;
   struct Case {
     uint8_t locoClass;
     bool facing;
@@ -134,7 +134,7 @@ TEST_F(InfoTextsTest, ALocoTagShowsFacingNumberAndConditionInTheirColours) {
     Locos.LocoFacing[l] = c.facing;
     Locos.LocoCondition[l] = c.condition;
     Locos.LocoServiceTimer[l] = c.serviceTimer;
-    Locos.LocoLocation[l] = c.where;
+    Locos.LocoLocation.Write(l) = c.where;
     const std::string expected = std::string(1, c.glyph) + Locos.LocoNumber[l] + c.letter;
     EXPECT_EQ(Written([&] { InfoWriteLocoTag(l); }), expected);
     EXPECT_EQ(At(1, kRow).text, c.glyphColour);
@@ -226,9 +226,9 @@ TEST_F(InfoTextsTest, TheNextDutySkipsDeparturesLeavingOrGoneAndPilotDutiesThatH
   const int32_t other = LocoAt(kSidingDY6);
   auto duty = [&](int32_t time, TDepState state, const std::string& code, int32_t minutes) {
     const int32_t d = Departure(20, time, 20, 8, "Until 10am", 0, code);
-    Departures.DepLoco[d] = l;
-    Departures.DepState[d] = state;
-    Departures.DepLoad[d] = minutes;
+    Departures.DepLoco.Write(d) = l;
+    Departures.DepState.Write(d) = state;
+    Departures.DepLoad.Write(d) = minutes;
     return d;
   };
   duty(650, dsGone, "100A", 0);
@@ -240,10 +240,10 @@ TEST_F(InfoTextsTest, TheNextDutySkipsDeparturesLeavingOrGoneAndPilotDutiesThatH
   const int32_t noLoco = Train(4, 710, 14, 0, "Perth");
   ASSERT_EQ(Departures.DepLoco[noLoco], 0);
   const int32_t piloted = Train(4, 660, 14, 0, "Perth");
-  Departures.DepPilot[piloted] = l;
+  Departures.DepPilot.Write(piloted) = l;
   const int32_t pilotGone = Train(4, 720, 14, 0, "Perth");
-  Departures.DepPilot[pilotGone] = l;
-  Departures.DepState[pilotGone] = dsGone;
+  Departures.DepPilot.Write(pilotGone) = l;
+  Departures.DepState.Write(pilotGone) = dsGone;
 
   EXPECT_EQ(NextTrainDutyOfLoco(0, l), untilMidnight);
   EXPECT_EQ(NextTrainDutyOfLoco(untilMidnight, l), train);
@@ -309,7 +309,7 @@ TEST_F(InfoTextsTest, TheNextDutiesNameTheTripOrTheShuntAndTheTripAfterALocalOne
     const int32_t l = LocoAt(kSidingDY6);
     for (const Duty& duty : c.duties) {
       const int32_t d = Departure(duty.to, duty.time, duty.from, 9, duty.dest, 0, duty.code);
-      (duty.pilot ? Departures.DepPilot : Departures.DepLoco)[d] = l;
+      (duty.pilot ? Departures.DepPilot : Departures.DepLoco).Write(d) = l;
     }
     EXPECT_EQ(Written([&] { InfoWriteLocoNextDuties(l); }), c.first);
     EXPECT_EQ(Line(kRow + 1), c.second);
@@ -321,9 +321,9 @@ TEST_F(InfoTextsTest, TheNextDutiesNameTheTripOrTheShuntAndTheTripAfterALocalOne
 TEST_F(InfoTextsTest, ALocoPositionSaysWhereItIsOrWhenItsLateTrainArrives) {
   const int32_t due = Arrival(4, 520, 14, 0, 0);  // 08.40, 80 minutes ago
   const int32_t lateButNear = Arrival(4, 520, 14, 0, 0);
-  Arrivals.ArrDelay[lateButNear] = 50;  // expected 09.30, 30 minutes ago
+  Arrivals.ArrDelay.Write(lateButNear) = 50;  // expected 09.30, 30 minutes ago
   const int32_t justOver = Arrival(4, 520, 14, 0, 0);
-  Arrivals.ArrDelay[justOver] = 49;
+  Arrivals.ArrDelay.Write(justOver) = 49;
   const int32_t future = Arrival(4, 700, 14, 0, 0);
   const int32_t spare = Arrival(4, 520, 14, 0, 0, "spare");
   ASSERT_EQ(Arrivals.ArrTime[spare], 0);
@@ -404,37 +404,37 @@ TEST_F(InfoTextsTest, ADepartureLineGivesTimeOriginTypeAndDestination) {
       {"part of a train still gathering",
        [] {
          const int32_t d = Train(4, 650, 14, 0, "Perth");
-         Departures.DepPortionCount[d] = 2;
-         Departures.DepState[d] = dsScheduled;
+         Departures.DepPortionCount.Write(d) = 2;
+         Departures.DepState.Write(d) = dsScheduled;
          return d;
        },
        false, "part of 10.50 from Station (A) to Perth via PE"},
       {"part of, on the departure's own page",
        [] {
          const int32_t d = Train(4, 650, 14, 0, "Perth");
-         Departures.DepPortionCount[d] = 2;
+         Departures.DepPortionCount.Write(d) = 2;
          return d;
        },
        true, "10.50 from Station (A) to Perth via PE"},
       {"formed",
        [] {
          const int32_t d = Train(4, 650, 14, 0, "Perth");
-         Departures.DepPortionCount[d] = 2;
-         Departures.DepState[d] = dsFormed;
+         Departures.DepPortionCount.Write(d) = 2;
+         Departures.DepState.Write(d) = dsFormed;
          return d;
        },
        false, "10.50 from Station (A) to Perth via PE"},
       {"high priority traffic",
        [] {
          const int32_t d = PseudoDeparture(1, 9);
-         Departures.DepDestName[d] = "Inverness";
+         Departures.DepDestName.Write(d) = "Inverness";
          return d;
        },
        false, "high priority traffic to Inverness via IV"},
       {"low priority traffic",
        [] {
          const int32_t d = PseudoDeparture(20, 12);
-         Departures.DepDestName[d] = "Down Yard";
+         Departures.DepDestName.Write(d) = "Down Yard";
          return d;
        },
        false, "low priority traffic to Down Yard"},
@@ -462,8 +462,8 @@ TEST_F(InfoTextsTest, ATrainThatNeedsABankerShowsAPurpleBBeforeTheVia) {
 TEST_F(InfoTextsTest, DepartureDetailsShowTheNameTheLocoAndWhatTheTrainIsFormedFrom) {
   const int32_t l = LocoAt(kSidingDY6);
   const int32_t d = Train(4, 650, 14, 0, "Perth", 6);
-  Departures.DepLoco[d] = l;
-  Departures.DepTrainName[d] = "The Fair Maid";
+  Departures.DepLoco.Write(d) = l;
+  Departures.DepTrainName.Write(d) = "The Fair Maid";
   const int32_t stock = PortionAt(kPlatformPL5, 0, 0, d, psReady, 2);
   ASSERT_EQ(Departures.DepFirstPortion[d], stock);
 
@@ -505,9 +505,9 @@ TEST_F(InfoTextsTest, TheLocoOfAThroughTrainWorksThroughOnlyWhenItsTrainArrivesW
     Clock.GameTime = 650;
     const int32_t a = Arrival(c.fromPlace, c.arrives, 14, 0, 0);
     const int32_t l = LocoAt(LocoOfArrivalLocation(a));
-    Arrivals.ArrLoco[a] = l;
+    Arrivals.ArrLoco.Write(a) = l;
     const int32_t d = Train(27, 640, 14, 0, "Larbert");
-    Departures.DepLoco[d] = l;
+    Departures.DepLoco.Write(d) = l;
     Portion(a, 0, d, psInTrain, 1);
 
     int32_t line = 1;
@@ -551,8 +551,8 @@ TEST_F(InfoTextsTest, PilotBankerAnyLocoAndHiddenLocoDataChangeTheLocoLines) {
     info.Recording().ClearRecord();
     Settings.HideLocoData = c.hide;
     const int32_t d = Train(4, 650, 15, 12, "Perth", c.load);
-    Departures.DepLoco[d] = c.trainLoco;
-    Departures.DepPilot[d] = c.pilotLoco;
+    Departures.DepLoco.Write(d) = c.trainLoco;
+    Departures.DepPilot.Write(d) = c.pilotLoco;
     int32_t line = 1;
     InfoGotoColRow(2, line);
     InfoWriteDepartureDetail(d, 2, line, false);
@@ -574,10 +574,10 @@ TEST_F(InfoTextsTest, QuickReturnsAreFollowedFiveLevelsDeepAndThenContinuingTo) 
   for (int32_t k = 0; k < kTrips; ++k) {
     trips.push_back(Train(20, 600 + 20 * k, 14, 9, k + 1 == kTrips ? "Yard Six" : "Down Yard"));
   }
-  Departures.DepLoco[trips[0]] = l;
+  Departures.DepLoco.Write(trips[0]) = l;
   for (int32_t k = 0; k + 1 < kTrips; ++k) {
     const int32_t back = Arrival(20, 610 + 20 * k, 14, 9, 0, "Down Yard");
-    Departures.DepReturnArrival[trips[static_cast<size_t>(k)]] = back;
+    Departures.DepReturnArrival.Write(trips[static_cast<size_t>(k)]) = back;
     Portion(back, 0, trips[static_cast<size_t>(k) + 1], psNotArrived, 5);
   }
 
@@ -612,7 +612,7 @@ TEST_F(InfoTextsTest, WhatATripBecomesWhenItsReturnFormsNothingOrLeavesLater) {
   // Back at 10.10 with two portions for later trains: the chain is shown.
   const int32_t trip = Train(20, 600, 14, 9, "Down Yard");
   const int32_t back = Arrival(20, 610, 14, 9, 0, "Down Yard");
-  Departures.DepReturnArrival[trip] = back;
+  Departures.DepReturnArrival.Write(trip) = back;
   const int32_t perth = Train(4, 700, 14, 0, "Perth");
   const int32_t larbert = Train(27, 710, 14, 0, "Larbert");
   Portion(back, 0, perth, psNotArrived, 3);
@@ -629,7 +629,7 @@ TEST_F(InfoTextsTest, WhatATripBecomesWhenItsReturnFormsNothingOrLeavesLater) {
   info.Recording().ClearRecord();
   const int32_t trip2 = Train(20, 600, 14, 9, "Down Yard");
   const int32_t back2 = Arrival(20, 610, 14, 9, 0, "Down Yard");
-  Departures.DepReturnArrival[trip2] = back2;
+  Departures.DepReturnArrival.Write(trip2) = back2;
   const int32_t later = Train(20, 640, 14, 9, "Yard Two");
   Portion(back2, 0, later, psNotArrived, 3);
   line = 1;
@@ -641,7 +641,7 @@ TEST_F(InfoTextsTest, WhatATripBecomesWhenItsReturnFormsNothingOrLeavesLater) {
   // A light engine becomes nothing; nor does a trip without a return.
   for (const int32_t d : {Train(20, 600, 14, 8, "Down Yard"), Train(20, 600, 14, 9, "Down Yard")}) {
     info.Recording().ClearRecord();
-    if (Departures.DepType[d] == 8) Departures.DepReturnArrival[d] = back;
+    if (Departures.DepType[d] == 8) Departures.DepReturnArrival.Write(d) = back;
     line = 1;
     InfoGotoColRow(2, line);
     InfoWriteDepartureDetail(d, 2, line, true);
@@ -729,7 +729,7 @@ TEST_F(InfoTextsTest, TrafficDetailSaysHowItsWorkGoes) {
 
 TEST_F(InfoTextsTest, TrafficNotYetBeingWorkedIsEnRouteAndMayNameTheTrainItWillForm) {
   const int32_t d = Train(4, 650, 20, 9, "Perth");
-  Departures.DepCode[d] = "650F";
+  Departures.DepCode.Write(d) = "650F";
   const int32_t t = TrafficRecord(12, 3, -1, "650F");
   ASSERT_EQ(TrafficGroups.TrafficDeparture[t], d);
   struct Case {
@@ -757,7 +757,7 @@ TEST_F(InfoTextsTest, TrafficNotYetBeingWorkedIsEnRouteAndMayNameTheTrainItWillF
 
 TEST_F(InfoTextsTest, AnItemIsADepartureTrafficOrEmptyStock) {
   const int32_t d = Train(4, 650, 20, 9, "Perth");
-  Departures.DepCode[d] = "650F";
+  Departures.DepCode.Write(d) = "650F";
   const int32_t t = TrafficRecord(12, 3, -1, "650F");
   const int32_t empty = TrafficRecord(14, 0, 30);
   Settings.HideLocoData = true;
@@ -791,7 +791,7 @@ TEST_F(InfoTextsTest, APortionLineNamesItsTrafficAndTheTrainItGoesForwardWith) {
   const int32_t passenger = Train(4, 650, 14, 0, "Perth");
   const int32_t gathering = Train(27, 700, 14, 0, "Larbert");
   const int32_t high = PseudoDeparture(1, 9);
-  Departures.DepDestName[high] = "Inverness";
+  Departures.DepDestName.Write(high) = "Inverness";
   struct Case {
     const char* name;
     int32_t where;
@@ -862,7 +862,7 @@ TEST_F(InfoTextsTest, TheLocosRequiredByWhatAnArrivalBecomes) {
   const int32_t waiting = LocoAt(kSidingDY6, lcNeedsCoal);
   const int32_t pilot = LocoAt(kPlatformPL5);
   const int32_t a = Arrival(4, 630, 14, 0, 0);
-  Arrivals.ArrLoco[a] = arriving;
+  Arrivals.ArrLoco.Write(a) = arriving;
   const std::string number = Locos.LocoNumber[waiting];
   struct Case {
     const char* name;
@@ -892,8 +892,8 @@ TEST_F(InfoTextsTest, TheLocosRequiredByWhatAnArrivalBecomes) {
     SCOPED_TRACE(c.name);
     Settings.HideLocoData = c.hide;
     const int32_t d = Train(4, 700, 14, 0, "Perth");
-    Departures.DepLoco[d] = c.loco;
-    Departures.DepPilot[d] = c.pilotLoco;
+    Departures.DepLoco.Write(d) = c.loco;
+    Departures.DepPilot.Write(d) = c.pilotLoco;
     int32_t line = kRow;
     EXPECT_EQ(Written([&] { InfoWriteLocoRequired(a, d, 4, line); }), "11.40 from Station (A) to Perth via PE");
     for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(Line(kRow + 1 + static_cast<int32_t>(i)), c.rows[i]);

@@ -62,8 +62,8 @@ class ReportScreenTest : public RulesTest {
   void StandLocos(int32_t n) {
     for (int32_t i = 1; i <= n; ++i) {
       const int32_t c = Loco(14);
-      Roads.RoadLocoSlots[i][2] = c;
-      Locos.LocoLocation[c] = i;
+      Roads.RoadLocoSlots.Write(i)[2] = c;
+      Locos.LocoLocation.Write(c) = i;
       Locos.LocoFacing[c] = true;
     }
   }
@@ -99,8 +99,8 @@ TEST_F(ReportScreenTest, OneEngineDrawsItsCellHeadingTotalAndPrompt) {
   Loco(6);
   Loco(6);
   const int32_t c = Loco(14, "63A");  // the last loco of the roster
-  Roads.RoadLocoSlots[9][3] = c;
-  Locos.LocoLocation[c] = 9;
+  Roads.RoadLocoSlots.Write(9)[3] = c;
+  Locos.LocoLocation.Write(c) = 9;
   Locos.LocoFacing[c] = false;
 
   DrawReportScreen();
@@ -202,9 +202,9 @@ TEST_F(ReportScreenTest, WhichLocosInTheSlotsAreListed) {
     SCOPED_TRACE(k.what);
     FreshDay();
     const int32_t c = Loco(14);
-    Roads.RoadLocoSlots[k.road][1] = c;
-    Roads.RoadTimer[k.road] = k.timer;
-    Locos.LocoLocation[c] = k.location;
+    Roads.RoadLocoSlots.Write(k.road)[1] = c;
+    Roads.RoadTimer.Write(k.road) = k.timer;
+    Locos.LocoLocation.Write(c) = k.location;
 
     DrawReportScreen();
 
@@ -216,8 +216,8 @@ TEST_F(ReportScreenTest, WhichLocosInTheSlotsAreListed) {
 TEST_F(ReportScreenTest, NoLocoNumbersOnAnEntryRoadAreNotListed) {
   Loco(14);
   // 999: no fixed loco yet; past the roster's count: no loco either.
-  Roads.RoadLocoSlots[1][1] = 999;
-  Roads.RoadLocoSlots[1][2] = 2;
+  Roads.RoadLocoSlots.Write(1)[1] = 999;
+  Roads.RoadLocoSlots.Write(1)[2] = 2;
   DrawReportScreen();
   EXPECT_EQ(ReportScreen.ReportGrid[7][1], 0);
   EXPECT_EQ(Row(9), "None");
@@ -501,7 +501,7 @@ TEST_F(FinalPenaltiesTest, HeldArrivals) {
     FreshDay();
     Scoring.Score = 0;
     const int32_t a = Arrival(kPerth, k.time, kStation, k.type);
-    Arrivals.ArrDelay[a] = k.delay;
+    Arrivals.ArrDelay.Write(a) = k.delay;
     Places.PlaceNextPassArrival[kPerth] = a;
     Places.PlaceHoldCount[kPerth] = k.hold;
 
@@ -550,8 +550,8 @@ TEST_F(FinalPenaltiesTest, LateDepartures) {
     FreshDay();
     Scoring.Score = 0;
     const int32_t d = Departure(k.to, k.time, kStation, k.type);
-    Departures.DepState[d] = k.state;
-    Departures.DepLateAllowance[d] = k.allowance;
+    Departures.DepState.Write(d) = k.state;
+    Departures.DepLateAllowance.Write(d) = k.allowance;
 
     const std::vector<std::string> shown = PenaltiesOf();
 
@@ -584,13 +584,13 @@ TEST_F(FinalPenaltiesTest, TheArrivalFormingALateDeparture) {
     const int32_t a1 = Arrival(9, 500, kStation, 1);
     const int32_t a2 = Arrival(9, 520, kStation, 1);
     const int32_t d = Departure(kPerth, 540, kStation, 1);
-    Departures.DepState[d] = dsReady;
+    Departures.DepState.Write(d) = dsReady;
     const int32_t p = Portion(0, 0, d, psInTrain);
-    Portions.PortionArrival[p] = a2;
-    Arrivals.ArrFirstPortion[a2] = p;
-    Departures.DepFirstPortion[d] = p;
-    Departures.DepPortionCount[d] = 1;
-    Arrivals.ArrDelay[a2] = k.delay;
+    Portions.PortionArrival.Write(p) = a2;
+    Arrivals.ArrFirstPortion.Write(a2) = p;
+    Departures.DepFirstPortion.Write(d) = p;
+    Departures.DepPortionCount.Write(d) = 1;
+    Arrivals.ArrDelay.Write(a2) = k.delay;
     // The place's next passenger arrival is the one after the last come in.
     Places.PlaceNextPassArrival[9] = k.arrived ? a2 : a1;
 
@@ -609,16 +609,16 @@ TEST_F(FinalPenaltiesTest, LoggedAtTheEndOfTheDayButNotAfterAnEarlyQuit) {
   const CurrentDirectoryScope inTemp(temp.Path());
   Settings.LogOn = true;
   const int32_t d = Departure(kPerth, 1700, kStation, 1);
-  Departures.DepState[d] = dsReady;
+  Departures.DepState.Write(d) = dsReady;
 
   // Quit at 10.00: penalised (600 - 540 ...) but not logged.
   const int32_t early = Departure(kPerth, 540, kStation, 1);
-  Departures.DepState[early] = dsReady;
+  Departures.DepState.Write(early) = dsReady;
   EXPECT_EQ(PenaltiesOf(), std::vector<std::string>{"You lose 51 points for late departure of  9.00 to Perth"});
   EXPECT_FALSE(std::filesystem::exists(temp.File("GV47LOG.txt")));
   EXPECT_TRUE(Settings.LogOn);
 
-  Departures.DepState[early] = dsGone;
+  Departures.DepState.Write(early) = dsGone;
   Clock.GameTime = Clock.SessionEndTime;  // 28.59, the next morning's 04.59
   EXPECT_EQ(PenaltiesOf(), std::vector<std::string>{"You lose 30 points for late departure of  4*20 to Perth"});
   EXPECT_EQ(ReadWholeFile(temp.File("GV47LOG.txt")),

@@ -38,7 +38,7 @@ class DiagramPrimitivesTest : public RulesTest {
   Colour BackAt(int32_t col, int32_t row) { return canvas().At(col, row).back; }
   std::string Text(int32_t col, int32_t row, int32_t len) { return canvas().RowText(row, col, len); }
 
-  static void SetElement(int32_t e, int32_t steps) { RouteElements.ElementTimer[e] = steps; }
+  static void SetElement(int32_t e, int32_t steps) { RouteElements.ElementTimer.Write(e) = steps; }
 
   // A tender engine (class 20) unless told otherwise, facing end 1, standing nowhere.
   static int32_t TestLoco(uint8_t locoClass = 20) {
@@ -48,8 +48,8 @@ class DiagramPrimitivesTest : public RulesTest {
   }
 
   static void StandLoco(int32_t road, int32_t slot, int32_t loco) {
-    Roads.RoadLocoSlots[road][slot] = loco;
-    Locos.LocoLocation[loco] = road;
+    Roads.RoadLocoSlots.Write(road)[slot] = loco;
+    Locos.LocoLocation.Write(loco) = road;
   }
 };
 
@@ -228,7 +228,7 @@ TEST_F(DiagramPrimitivesTest, JunctionMiddlePiecesTurnRedOnlyForTheirOwnRouteThr
   for (bool up : {true, false}) {
     for (const JunctionColours& c : kJunctionCases) {
       SCOPED_TRACE(testing::Message() << (up ? "up: " : "down: ") << c.name);
-      RouteElements.ElementTimer.fill(0);
+      RouteElements.ElementTimer.WriteAll(0);
       for (int32_t e : c.set) SetElement(e, 6);
       canvas().ClearRecord();
       GotoCell(10, 4);
@@ -338,10 +338,10 @@ TEST_F(DiagramPrimitivesTest, ArrivalLabelWarnsTwoMinutesBeforeTheBoundaryAndTur
                                     << " timer " << c.roadTimer);
     Arrivals.ArrivalCount = 0;
     const int32_t a = Arrival(9, 700, 12, static_cast<uint8_t>(c.type));
-    Arrivals.ArrDelay[a] = 7;
-    Roads.RoadState[5] = rsArrival;
-    Roads.RoadOccupant[5] = a;
-    Roads.RoadTimer[5] = c.roadTimer;
+    Arrivals.ArrDelay.Write(a) = 7;
+    Roads.RoadState.Write(5) = rsArrival;
+    Roads.RoadOccupant.Write(5) = a;
+    Roads.RoadTimer.Write(5) = c.roadTimer;
     const int32_t boundary = 707 - ApproachRunningTime(12, 9, static_cast<uint8_t>(c.type));
     Clock.GameTime = boundary + c.minutesAfterBoundary;
     canvas().ClearRecord();
@@ -488,14 +488,14 @@ TEST_F(DiagramPrimitivesTest, RoadMarkerColourFollowsWhatStandsOnTheRoad) {
          SetElement(3, 5);
        },
        kRed},
-      {"road timer running", exitRoad, [=] { Roads.RoadTimer[exitRoad] = 1; }, kRed},
+      {"road timer running", exitRoad, [=] { Roads.RoadTimer.Write(exitRoad) = 1; }, kRed},
       {"a loco with room for more", exitRoad, [=] { StandLoco(exitRoad, 1, loco); }, kHighlightText},
-      {"an occupant", exitRoad, [=] { Roads.RoadOccupant[exitRoad] = passengerDep; }, kHighlightText},
+      {"an occupant", exitRoad, [=] { Roads.RoadOccupant.Write(exitRoad) = passengerDep; }, kHighlightText},
       // An exit is not among the kinds whose state decides: its departure is only an occupant.
       {"departure on an exit", exitRoad,
        [=] {
-         Roads.RoadState[exitRoad] = rsDeparture;
-         Roads.RoadOccupant[exitRoad] = passengerDep;
+         Roads.RoadState.Write(exitRoad) = rsDeparture;
+         Roads.RoadOccupant.Write(exitRoad) = passengerDep;
        },
        kHighlightText},
       {"watering loco on an exit", exitRoad,
@@ -513,79 +513,79 @@ TEST_F(DiagramPrimitivesTest, RoadMarkerColourFollowsWhatStandsOnTheRoad) {
        kMagenta},
       {"arrival on a siding", siding,
        [=] {
-         Roads.RoadState[siding] = rsArrival;
-         Roads.RoadOccupant[siding] = freightArr;
+         Roads.RoadState.Write(siding) = rsArrival;
+         Roads.RoadOccupant.Write(siding) = freightArr;
        },
        kRed},
       {"departure on a siding", siding,
        [=] {
-         Roads.RoadState[siding] = rsDeparture;
-         Roads.RoadOccupant[siding] = freightDep;
+         Roads.RoadState.Write(siding) = rsDeparture;
+         Roads.RoadOccupant.Write(siding) = freightDep;
        },
        kRed},
       {"stock on a siding", siding,
        [=] {
-         Roads.RoadState[siding] = rsStock;
-         Roads.RoadOccupant[siding] = 1;
+         Roads.RoadState.Write(siding) = rsStock;
+         Roads.RoadOccupant.Write(siding) = 1;
        },
        kHighlightText},
       {"approaching, 3 steps out", siding,
        [=] {
-         Roads.RoadState[siding] = rsApproaching;
-         Roads.RoadTimer[siding] = 3;
-         Roads.RoadState[approach] = rsArrival;
-         Roads.RoadOccupant[approach] = passengerArr;
+         Roads.RoadState.Write(siding) = rsApproaching;
+         Roads.RoadTimer.Write(siding) = 3;
+         Roads.RoadState.Write(approach) = rsArrival;
+         Roads.RoadOccupant.Write(approach) = passengerArr;
        },
        kYellow},
       {"passenger arrival about to come in", siding,
        [=] {
-         Roads.RoadState[siding] = rsApproaching;
-         Roads.RoadTimer[siding] = 2;
-         Roads.RoadState[approach] = rsArrival;
-         Roads.RoadOccupant[approach] = passengerArr;
+         Roads.RoadState.Write(siding) = rsApproaching;
+         Roads.RoadTimer.Write(siding) = 2;
+         Roads.RoadState.Write(approach) = rsArrival;
+         Roads.RoadOccupant.Write(approach) = passengerArr;
        },
        kMagenta},
       {"freight arrival about to come in", siding,
        [=] {
-         Roads.RoadState[siding] = rsApproaching;
-         Roads.RoadTimer[siding] = 1;
-         Roads.RoadState[approach] = rsArrival;
-         Roads.RoadOccupant[approach] = freightArr;
+         Roads.RoadState.Write(siding) = rsApproaching;
+         Roads.RoadTimer.Write(siding) = 1;
+         Roads.RoadState.Write(approach) = rsArrival;
+         Roads.RoadOccupant.Write(approach) = freightArr;
        },
        kYellow},
       {"ready passenger departure about to come in", siding,
        [=] {
-         Roads.RoadState[siding] = rsApproaching;
-         Roads.RoadTimer[siding] = 2;
-         Roads.RoadState[approach] = rsDeparture;
-         Roads.RoadOccupant[approach] = passengerDep;
-         Departures.DepState[passengerDep] = dsReady;
+         Roads.RoadState.Write(siding) = rsApproaching;
+         Roads.RoadTimer.Write(siding) = 2;
+         Roads.RoadState.Write(approach) = rsDeparture;
+         Roads.RoadOccupant.Write(approach) = passengerDep;
+         Departures.DepState.Write(passengerDep) = dsReady;
        },
        kMagenta},
       {"passenger departure not yet ready", siding,
        [=] {
-         Roads.RoadState[siding] = rsApproaching;
-         Roads.RoadTimer[siding] = 2;
-         Roads.RoadState[approach] = rsDeparture;
-         Roads.RoadOccupant[approach] = passengerDep;
-         Departures.DepState[passengerDep] = dsFormed;
+         Roads.RoadState.Write(siding) = rsApproaching;
+         Roads.RoadTimer.Write(siding) = 2;
+         Roads.RoadState.Write(approach) = rsDeparture;
+         Roads.RoadOccupant.Write(approach) = passengerDep;
+         Departures.DepState.Write(passengerDep) = dsFormed;
        },
        kYellow},
       {"traffic work coming in", siding,
        [=] {
-         Roads.RoadState[siding] = rsApproaching;
-         Roads.RoadTimer[siding] = 2;
-         Roads.RoadState[approach] = rsDeparture;
-         Roads.RoadOccupant[approach] = -3;
+         Roads.RoadState.Write(siding) = rsApproaching;
+         Roads.RoadTimer.Write(siding) = 2;
+         Roads.RoadState.Write(approach) = rsDeparture;
+         Roads.RoadOccupant.Write(approach) = -3;
        },
        kYellow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int32_t road : {exitRoad, turntable, siding, approach}) ClearRoad(road);
-    RouteElements.ElementTimer.fill(0);
+    RouteElements.ElementTimer.WriteAll(0);
     Locos.LocoWatering[loco] = false;
-    Departures.DepState[passengerDep] = dsScheduled;
+    Departures.DepState.Write(passengerDep) = dsScheduled;
     c.arrange();
     canvas().ClearRecord();
     WriteRoadMarker(c.road, 1, 14, 2, 3, "AL<");
@@ -661,7 +661,7 @@ TEST_F(DiagramPrimitivesTest, TheFacingGlyphIsMagentaWhileItsTurntableTurns) {
   StandLoco(25, 1, loco);  // STT is a turntable
   for (const auto& [timer, colour] : {std::pair{3, kMagenta}, std::pair{0, kWhite}}) {
     SCOPED_TRACE(timer);
-    Roads.RoadTimer[25] = timer;
+    Roads.RoadTimer.Write(25) = timer;
     canvas().ClearRecord();
     GotoCell(1, 5);
     WriteLocoTag(loco);
@@ -670,7 +670,7 @@ TEST_F(DiagramPrimitivesTest, TheFacingGlyphIsMagentaWhileItsTurntableTurns) {
   }
   // A running timer on any other kind of road is no turning.
   StandLoco(20, 1, loco);  // SCO, a loco spot
-  Roads.RoadTimer[20] = 3;
+  Roads.RoadTimer.Write(20) = 3;
   GotoCell(1, 5);
   WriteLocoTag(loco);
   EXPECT_EQ(TextAt(1, 5), kWhite);
@@ -695,7 +695,7 @@ TEST_F(DiagramPrimitivesTest, RoadEndLocoIsNineCellsInTheHighlightScheme) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearRoad(20);
-    Roads.RoadState[20] = c.state;
+    Roads.RoadState.Write(20) = c.state;
     if (c.withLoco) StandLoco(20, 1, loco);
     canvas().ClearRecord();
     WriteRoadEndLoco(20, 32, 3);
@@ -731,7 +731,7 @@ TEST_F(DiagramPrimitivesTest, DirectionMarkShowsWhichWayTheTurntableLocoFaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearRoad(25);
-    Roads.RoadState[25] = c.state;
+    Roads.RoadState.Write(25) = c.state;
     if (c.loco != 0) {
       StandLoco(25, 1, c.loco);
       Locos.LocoFacing[c.loco] = c.facing;

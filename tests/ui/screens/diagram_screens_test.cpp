@@ -202,15 +202,15 @@ class DiagramScreensTest : public NewGameTest {
            std::equal(a.Lines.begin(), a.Lines.end(), b.Lines.begin(), b.Lines.end(), SameLine);
   }
 
-  static void FreeAllElements() { RouteElements.ElementTimer.fill(0); }
+  static void FreeAllElements() { RouteElements.ElementTimer.WriteAll(0); }
 
   static void EmptyAllRoads() {
-    Roads.RoadState.fill(rsEmpty);
-    Roads.RoadOccupant.fill(0);
-    Roads.RoadOccupant2.fill(0);
-    Roads.RoadState2.fill(rsEmpty);
-    Roads.RoadTimer.fill(0);
-    for (auto& slots : Roads.RoadLocoSlots) slots.fill(0);
+    Roads.RoadState.WriteAll(rsEmpty);
+    Roads.RoadOccupant.WriteAll(0);
+    Roads.RoadOccupant2.WriteAll(0);
+    Roads.RoadState2.WriteAll(rsEmpty);
+    Roads.RoadTimer.WriteAll(0);
+    Roads.RoadLocoSlots.WriteAll({});
   }
 
   // Every cell of text at (col, row) in text colour on back.
@@ -378,9 +378,9 @@ TEST_P(EachScreenTest, EveryElementTheAreasRoutesSetShowsOnItsScreen) {
   ASSERT_FALSE(elements.empty());
   for (int32_t e : elements) {
     SCOPED_TRACE("element " + std::to_string(e));
-    RouteElements.ElementTimer[e] = 5;
+    RouteElements.ElementTimer.Write(e) = 5;
     EXPECT_FALSE(SamePicture(Picture(screen), free));
-    RouteElements.ElementTimer[e] = 0;
+    RouteElements.ElementTimer.Write(e) = 0;
   }
 }
 
@@ -394,9 +394,9 @@ TEST_P(EachScreenTest, OtherAreasElementsShowOnlyOnTheBorderRoads) {
   for (int32_t e = 1; e <= kLastRouteElement; ++e) {
     if (ElementInArea(static_cast<uint8_t>(screen), e)) continue;
     SCOPED_TRACE("element " + std::to_string(e));
-    RouteElements.ElementTimer[e] = 5;
+    RouteElements.ElementTimer.Write(e) = 5;
     EXPECT_EQ(SamePicture(Picture(screen), free), border.count(e) == 0);
-    RouteElements.ElementTimer[e] = 0;
+    RouteElements.ElementTimer.Write(e) = 0;
   }
 }
 
@@ -404,7 +404,7 @@ TEST_P(EachScreenTest, EveryPieceIsDrawnAtItsCellInItsElementsColour) {
   const int32_t screen = GetParam();
   // Every other element of the area set, so that red and yellow both show.
   FreeAllElements();
-  for (int32_t e = 1; e <= kLastRouteElement; e += 2) RouteElements.ElementTimer[e] = 3;
+  for (int32_t e = 1; e <= kLastRouteElement; e += 2) RouteElements.ElementTimer.Write(e) = 3;
   Draw(screen);
   ExpectPiecesShowTheirElements(PlanOf(screen));
 }
@@ -481,8 +481,8 @@ TEST_F(DiagramScreensTest, EachScreenRefreshesTheStatusPanel) {
 TEST_F(DiagramScreensTest, DrawingTheScreensAndBoardsCountsNoChange) {
   for (int32_t step = 0; step < 3 * 240; ++step) SimulationStep();
   const auto counts = [] {
-    return std::vector<uint64_t>{PortionChanges, ArrivalTimeChanges, LocoSlotChanges, LocoLocationChanges,
-                                 CouplingTimerChanges, ElementTimerChanges};
+    return std::vector<uint64_t>{TrainChanges, TrainChanges, RoadChanges, LocoLocationChanges,
+                                 RoadChanges, ElementTimerChanges};
   };
   const std::vector<uint64_t> before = counts();
   for (int32_t screen = 0; screen < kAreaCount; ++screen) {
@@ -586,8 +586,8 @@ TEST_F(DiagramScreensTest, ARoadOnTwoScreensShowsTheSameOnBoth) {
     if (cells.size() < 2 || Roads.RoadSlotCount[road] == 0) continue;
     while (loco <= Locos.LocoCount && Locos.LocoLocation[loco] != 0) ++loco;
     if (loco > Locos.LocoCount || Roads.RoadLocoSlots[road][1] != 0) continue;
-    Roads.RoadLocoSlots[road][1] = loco;
-    Locos.LocoLocation[loco] = road;
+    Roads.RoadLocoSlots.Write(road)[1] = loco;
+    Locos.LocoLocation.Write(loco) = road;
     ++loco;
   }
 

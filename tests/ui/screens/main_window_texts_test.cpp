@@ -48,14 +48,14 @@ class MainWindowTextsTest : public RulesTest {
     while (TrafficGroups.TrafficCount < 2) AddTraffic(12, "Fill", "    ", 3, 0);
     AddTraffic(place, "T" + std::to_string(TrafficGroups.TrafficCount), "    ", type, 0);
     const int32_t t = TrafficGroups.TrafficCount;
-    TrafficGroups.TrafficWorkTimer[t] = workTimer;
+    TrafficGroups.TrafficWorkTimer.Write(t) = workTimer;
     return t;
   }
 
   // A portion standing at where (a road, or -place).
   static int32_t PortionAt(int32_t where, int32_t traffic, int32_t departure, TPortionState state, int32_t length = 1) {
     const int32_t p = Portion(0, traffic, departure, state, length);
-    Portions.PortionRoad[p] = where;
+    Portions.PortionRoad.Write(p) = where;
     return p;
   }
 
@@ -63,7 +63,7 @@ class MainWindowTextsTest : public RulesTest {
   static int32_t Train(int32_t to, int32_t time, int32_t from, uint8_t type, const std::string& name,
                        int32_t load = 0) {
     const int32_t d = Departure(to, time, from, type, name);
-    Departures.DepLoad[d] = load;
+    Departures.DepLoad.Write(d) = load;
     return d;
   }
 };
@@ -74,10 +74,10 @@ TEST_F(MainWindowTextsTest, APortionLineNamesItsTrafficAndWhatItGoesForwardWith)
   const int32_t freight = Train(4, 650, 20, 10, "Perth");
   const int32_t freight2 = Train(4, 650, 20, 10, "Perth");
   const int32_t passenger = Train(4, 650, 14, 0, "Perth");
-  Departures.DepPortionCount[passenger] = 2;
-  Departures.DepState[passenger] = dsGathering;
+  Departures.DepPortionCount.Write(passenger) = 2;
+  Departures.DepState.Write(passenger) = dsGathering;
   const int32_t pseudo = PseudoDeparture(1, 9);
-  Departures.DepDestName[pseudo] = "Inverness";
+  Departures.DepDestName.Write(pseudo) = "Inverness";
 
   struct Case {
     const char* name;
@@ -126,7 +126,7 @@ TEST_F(MainWindowTextsTest, AllTextsOfATripThatWorksOnNameWhereItsWorkingEnds) {
   const int32_t onward = Train(27, 720, 20, 10, "Larbert");
   const int32_t back = Arrival(14, 700, 20, 10);
   Portion(back, 0, onward, psNotArrived);
-  Departures.DepReturnArrival[trip] = back;
+  Departures.DepReturnArrival.Write(trip) = back;
   const int32_t p = PortionAt(kYardSiding, 0, trip, psReady);
 
   EXPECT_EQ(Written([p] { WritePortionLine(p); }), "10.50 Station to Larbert (K)");
@@ -139,7 +139,7 @@ TEST_F(MainWindowTextsTest, AllTextsOfATripThatWorksOnNameWhereItsWorkingEnds) {
 
 TEST_F(MainWindowTextsTest, AChainSummaryShowsTheHeadAndWhatFollowsIt) {
   const int32_t d = Train(4, 650, 20, 10, "Perth");
-  Departures.DepPortionCount[d] = 5;
+  Departures.DepPortionCount.Write(d) = 5;
   const auto chain = [&](int32_t n, bool allReady) {
     std::vector<int32_t> portions;
     for (int32_t i = 0; i < n; ++i) {
@@ -176,7 +176,7 @@ TEST_F(MainWindowTextsTest, AChainSummaryShowsTheHeadAndWhatFollowsIt) {
 TEST_F(MainWindowTextsTest, AnItemInShortFormIsItsTrafficOrItsTimeAndDestination) {
   const int32_t t = TrafficRecord(12, 5);
   const int32_t pseudo = PseudoDeparture(1, 12);
-  Departures.DepDestName[pseudo] = "Inverness";
+  Departures.DepDestName.Write(pseudo) = "Inverness";
   const int32_t d = Train(4, 1530, 14, 0, "Perth");
   EXPECT_EQ(Written([t] { WriteItemShort(-t); }), "Coal to Shore Road");
   EXPECT_EQ(Written([pseudo] { WriteItemShort(pseudo); }), "traffic to Inverness");
@@ -198,16 +198,16 @@ TEST_F(MainWindowTextsTest, ADepartureLineShowsItsLoadAssistanceRouteAndName) {
       {"a passenger train still to be made up",
        [] {
          const int32_t d = Train(27, 650, 14, 3, "Glasgow", 12);
-         Departures.DepPortionCount[d] = 2;
-         Departures.DepState[d] = dsGathering;
+         Departures.DepPortionCount.Write(d) = 2;
+         Departures.DepState.Write(d) = dsGathering;
          return d;
        },
        "Part of 10.50 from Station to Glasgow (R12)  via LA"},
       {"made up, it is no longer a part",
        [] {
          const int32_t d = Train(27, 650, 14, 3, "Glasgow");
-         Departures.DepPortionCount[d] = 2;
-         Departures.DepState[d] = dsFormed;
+         Departures.DepPortionCount.Write(d) = 2;
+         Departures.DepState.Write(d) = dsFormed;
          return d;
        },
        "10.50 from Station to Glasgow (R)  via LA"},
@@ -234,19 +234,19 @@ TEST_F(MainWindowTextsTest, ABankerOrPilotIsMarkedInPurpleAndTheRestStaysNormal)
   EXPECT_EQ(TextAt(b + 2), kSilver);
 
   const int32_t piloted = Train(4, 650, 14, 0, "Perth");
-  Departures.DepPilot[piloted] = Loco(20);
+  Departures.DepPilot.Write(piloted) = Loco(20);
   EXPECT_EQ(Written([piloted] { WriteDepartureLine(piloted); }), "10.50 from Station to Perth (A)P via PE");
   EXPECT_EQ(TextAt(ColumnOf("P via")), kPurple);
 
   // The banker comes first; the through form marks the same way.
-  Departures.DepPilot[banked] = Loco(20);
+  Departures.DepPilot.Write(banked) = Loco(20);
   EXPECT_EQ(Written([banked] { WriteThroughDepartureLine(banked); }), "10.50 from Station to Perth (S)B via DU");
   EXPECT_EQ(TextAt(ColumnOf("B via")), kPurple);
 }
 
 TEST_F(MainWindowTextsTest, ANamedTrainShowsItsNameInTheInverseColours) {
   const int32_t d = Train(2, 650, 14, 0, "Aberdeen", 8);
-  Departures.DepTrainName[d] = "The Bon Accord";
+  Departures.DepTrainName.Write(d) = "The Bon Accord";
   EXPECT_EQ(Written([d] { WriteDepartureLine(d); }), "10.50 from Station to Aberdeen (A 8)  via AB  The Bon Accord");
   const int32_t name = ColumnOf("The Bon");
   EXPECT_EQ(BackAt(name - 2), kBlack);

@@ -83,8 +83,8 @@ class RoadCellsTest : public RulesTest {
   static int32_t StandLoco(int32_t road, int32_t slot) {
     const int32_t loco = Loco(20);
     Locos.LocoFacing[loco] = true;
-    Roads.RoadLocoSlots[road][slot] = loco;
-    Locos.LocoLocation[loco] = road;
+    Roads.RoadLocoSlots.Write(road)[slot] = loco;
+    Locos.LocoLocation.Write(loco) = road;
     return loco;
   }
 
@@ -93,17 +93,17 @@ class RoadCellsTest : public RulesTest {
   static int32_t StandingDeparture(int32_t road, int32_t time, uint8_t type = 0, int32_t to = 4,
                                    TDepState state = dsFormed, int32_t from = 14) {
     const int32_t d = Departure(to, time, from, type);
-    Departures.DepState[d] = state;
-    Departures.DepLoad[d] = 0;
-    Roads.RoadState[road] = rsDeparture;
-    Roads.RoadOccupant[road] = d;
+    Departures.DepState.Write(d) = state;
+    Departures.DepLoad.Write(d) = 0;
+    Roads.RoadState.Write(road) = rsDeparture;
+    Roads.RoadOccupant.Write(road) = d;
     return d;
   }
 
   // Couples a new loco at the inner slot of end end.
   static int32_t CoupledLoco(int32_t road, int32_t end) {
     const int32_t loco = StandLoco(road, end == 1 ? 2 : 3);
-    Roads.RoadEndCoupled[road][end] = true;
+    Roads.RoadEndCoupled.Write(road)[end] = true;
     return loco;
   }
 
@@ -113,13 +113,13 @@ class RoadCellsTest : public RulesTest {
     while (TrafficGroups.TrafficCount < 2) AddTraffic(12, "Fill", "    ", 3, 0);
     AddTraffic(place, "T" + std::to_string(TrafficGroups.TrafficCount), "    ", type, 0);
     const int32_t t = TrafficGroups.TrafficCount;
-    TrafficGroups.TrafficWorkTimer[t] = workTimer;
+    TrafficGroups.TrafficWorkTimer.Write(t) = workTimer;
     return t;
   }
 
   static void TrafficWork(int32_t road, int32_t t) {
-    Roads.RoadState[road] = rsTrafficWork;
-    Roads.RoadOccupant[road] = t;
+    Roads.RoadState.Write(road) = rsTrafficWork;
+    Roads.RoadOccupant.Write(road) = t;
   }
 };
 
@@ -139,8 +139,8 @@ TEST_F(RoadCellsTest, AnEmptyRoadIsATrackLineRedWhileItsElementOrItsOwnTimerRuns
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     canvas().ClearRecord();
-    RouteElements.ElementTimer[kElement] = c.element;
-    Roads.RoadTimer[kPlatform] = c.roadTimer;
+    RouteElements.ElementTimer.Write(kElement) = c.element;
+    Roads.RoadTimer.Write(kPlatform) = c.roadTimer;
     DrawRoadStatusCell(kPlatform, kCol, kRow, kElement);
     EXPECT_EQ(Text(kCol, 18), std::string(18, ' '));
     ASSERT_EQ(Lines().size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(RoadCellsTest, CollieryScreenRoadsShowWhetherTheyAreInUse) {
   for (int32_t road : {207, 226}) {
     SCOPED_TRACE(road);
     canvas().ClearRecord();
-    RouteElements.ElementTimer[kElement] = 5;
+    RouteElements.ElementTimer.Write(kElement) = 5;
     DrawRoadStatusCell(road, kCol, kRow, kElement);
     EXPECT_EQ(Text(kCol, 17), "    Inactive     ");
     ExpectColour(kCol + 4, 8, kRed);
@@ -172,8 +172,8 @@ TEST_F(RoadCellsTest, CollieryScreenRoadsShowWhetherTheyAreInUse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.timer);
-    Roads.RoadState[208] = rsCollieryLoading;
-    Roads.RoadTimer[208] = c.timer;
+    Roads.RoadState.Write(208) = rsCollieryLoading;
+    Roads.RoadTimer.Write(208) = c.timer;
     DrawRoadStatusCell(208, kCol, kRow, kElement);
     EXPECT_EQ(Text(kCol, 17), c.text);
     EXPECT_EQ(TextAt(kCol + 6), c.colour);
@@ -215,7 +215,7 @@ TEST_F(RoadCellsTest, DepartureTimeColourFollowsTheBookedMinuteWhereTheTrainCanL
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int32_t d = StandingDeparture(c.road, c.time, c.type, 4, c.state);
-    Roads.RoadTimer[c.road] = c.roadTimer;
+    Roads.RoadTimer.Write(c.road) = c.roadTimer;
     UseNormalColours();
     SetDepartureTimeColour(c.road, d);
     EXPECT_EQ(canvas().TextColour(), c.colour);
@@ -226,14 +226,14 @@ TEST_F(RoadCellsTest, StockOwnsTheDepartureItCompletesWhateverTheDepartureState)
   const int32_t d = Departure(4, 599, 20, 10);
   const int32_t p = Portion(0, 0, d, psReady);
   Stock(kYardSiding, {p});
-  Departures.DepState[d] = dsGathering;
+  Departures.DepState.Write(d) = dsGathering;
 
   UseNormalColours();
   SetDepartureTimeColour(kYardSiding, d);
   EXPECT_EQ(canvas().TextColour(), kRed);  // overdue where it stands
 
   // One more portion still to come: not yet the road's own.
-  Departures.DepPortionCount[d] = 2;
+  Departures.DepPortionCount.Write(d) = 2;
   UseNormalColours();
   SetDepartureTimeColour(kYardSiding, d);
   EXPECT_EQ(canvas().TextColour(), kYellow);
@@ -253,7 +253,7 @@ TEST_F(RoadCellsTest, AStandingDepartureShowsItsEngineAndTimeBracketedWhileACoup
   EXPECT_EQ(TextAt(kMark3), kBlack);
   EXPECT_TRUE(Lines().empty());
 
-  Roads.RoadEndCoupleTimer[kPlatform][1] = 2;
+  Roads.RoadEndCoupleTimer.Write(kPlatform)[1] = 2;
   DrawRoadStatusCell(kPlatform, kCol, kRow, kElement);
   EXPECT_EQ(Text(kMiddle, 7), "(10.01)");
   EXPECT_EQ(TextAt(kMark2), kMagenta);
@@ -261,8 +261,8 @@ TEST_F(RoadCellsTest, AStandingDepartureShowsItsEngineAndTimeBracketedWhileACoup
   EXPECT_EQ(TextAt(kInnerSign1), kMagenta);
 
   // The departure's own countdown at the far end brackets the time too.
-  Roads.RoadEndCoupleTimer[kPlatform][1] = 0;
-  Roads.RoadEndCoupleTimer[kPlatform][2] = 1;
+  Roads.RoadEndCoupleTimer.Write(kPlatform)[1] = 0;
+  Roads.RoadEndCoupleTimer.Write(kPlatform)[2] = 1;
   DrawRoadStatusCell(kPlatform, kCol, kRow, kElement);
   EXPECT_EQ(Text(kMiddle, 7), "(10.01)");
   EXPECT_EQ(CharAt(kInnerSign2), '+');
@@ -277,7 +277,7 @@ TEST_F(RoadCellsTest, ALightEngineShowsNoPlusBesideItsEngines) {
     StandingDeparture(kPlatform, 605, type, 4, dsReady);
     CoupledLoco(kPlatform, 1);
     StandLoco(kPlatform, 1);
-    Roads.RoadEndOuterCoupled[kPlatform][1] = true;
+    Roads.RoadEndOuterCoupled.Write(kPlatform)[1] = true;
     DrawRoadStatusCell(kPlatform, kCol, kRow, kElement);
     const char sign = type == 8 ? ' ' : '+';
     EXPECT_EQ(CharAt(kOuterSign1), sign);
@@ -393,9 +393,9 @@ TEST_F(RoadCellsTest, AnArrivalShowsItsTimeAndWhetherItsEngineIsToComeOff) {
     ClearRoad(c.road);
     // From Larbert to the Station: it runs north, engine at end 1.
     const int32_t a = Arrival(27, 590, 14, c.type);
-    Roads.RoadState[c.road] = rsArrival;
-    Roads.RoadOccupant[c.road] = a;
-    Roads.RoadTimer[c.road] = c.roadTimer;
+    Roads.RoadState.Write(c.road) = rsArrival;
+    Roads.RoadOccupant.Write(c.road) = a;
+    Roads.RoadTimer.Write(c.road) = c.roadTimer;
     CoupledLoco(c.road, 1);
     DrawRoadStatusCell(c.road, kCol, kRow, kElement);
     EXPECT_EQ(Text(kMiddle, 7), "  9.50a");
@@ -409,13 +409,13 @@ TEST_F(RoadCellsTest, ATrainCallingOnItsWayThroughShowsItsTimeInBrackets) {
   const int32_t a = Arrival(27, 590, 14, 0);
   const int32_t d = Departure(4, 590, 14, 0);
   Portion(a, 0, d, psNotArrived);
-  Roads.RoadState[kPlatform] = rsArrival;
-  Roads.RoadOccupant[kPlatform] = a;
+  Roads.RoadState.Write(kPlatform) = rsArrival;
+  Roads.RoadOccupant.Write(kPlatform) = a;
   DrawRoadStatusCell(kPlatform, kCol, kRow, kElement);
   EXPECT_EQ(Text(kMiddle, 7), "( 9.50)");
 
   // Booked a minute later, it terminates and starts again.
-  Departures.DepTime[d] = 591;
+  Departures.DepTime.Write(d) = 591;
   DrawRoadStatusCell(kPlatform, kCol, kRow, kElement);
   EXPECT_EQ(Text(kMiddle, 7), "  9.50a");
 }
@@ -494,8 +494,8 @@ TEST_F(RoadCellsTest, ADepartureWithANegativeOccupantIsDrawnAsTrafficWork) {
   for (const auto& draw : forms) {
     TrafficWork(kGoodsRoad, t);
     draw(kRow);
-    Roads.RoadState[kGoodsRoad] = rsDeparture;
-    Roads.RoadOccupant[kGoodsRoad] = -t;
+    Roads.RoadState.Write(kGoodsRoad) = rsDeparture;
+    Roads.RoadOccupant.Write(kGoodsRoad) = -t;
     draw(kRow + 1);
     EXPECT_EQ(Text(kCol, 17, kRow + 1), Text(kCol, 17, kRow));
     for (int32_t col = kCol; col < kCol + 17; ++col) {
@@ -545,7 +545,7 @@ TEST_F(RoadCellsTest, ALocoCoupledToStockIsRedUntilTheStockIsATrainDueToGo) {
   EXPECT_EQ(TextAt(kMark2), kRed);   // an hour and 40 minutes to go
   EXPECT_EQ(TextAt(kMark4), kCyan);  // standing, uncoupled
 
-  Departures.DepTime[d] = 655;
+  Departures.DepTime.Write(d) = 655;
   DrawRoadStatusCell(kYardSiding, kCol, kRow, kElement);
   EXPECT_EQ(TextAt(kMark2), kGreen);
 }
@@ -559,7 +559,7 @@ TEST_F(RoadCellsTest, AnOuterLocoCoupledToTheInnerOneShowsInItsColour) {
   EXPECT_EQ(TextAt(kMark1), kCyan);
   EXPECT_EQ(CharAt(kOuterSign1), ' ');
 
-  Roads.RoadEndOuterCoupled[kYardSiding][1] = true;
+  Roads.RoadEndOuterCoupled.Write(kYardSiding)[1] = true;
   DrawRoadStatusCell(kYardSiding, kCol, kRow, kElement);
   EXPECT_EQ(TextAt(kMark1), kRed);
   EXPECT_EQ(CharAt(kOuterSign1), '+');
@@ -592,8 +592,8 @@ TEST_F(RoadCellsTest, WhileSomethingMovesTheMiddleSaysWhat) {
     canvas().ClearRecord();
     ClearRoad(kPlatform);
     ClearRoad(ApproachEntryOf(kPlatform));
-    Roads.RoadState[kPlatform] = c.st;
-    Roads.RoadState[ApproachEntryOf(kPlatform)] = c.approach;
+    Roads.RoadState.Write(kPlatform) = c.st;
+    Roads.RoadState.Write(ApproachEntryOf(kPlatform)) = c.approach;
     DrawRoadStatusCell(kPlatform, kCol, kRow, kElement);
     EXPECT_EQ(Text(kMiddle, 7), c.middle);
     // End lines, and the middle's own line for an empty approach.
@@ -608,12 +608,12 @@ TEST_F(RoadCellsTest, WhileSomethingMovesTheMiddleSaysWhat) {
 TEST_F(RoadCellsTest, ATrainApproachingShowsItsEndsFromTheApproachButNoCouplingSigns) {
   const int32_t approach = ApproachEntryOf(kPlatform);
   const int32_t a = Arrival(27, 590, 14, 0);
-  Roads.RoadState[kPlatform] = rsApproaching;
-  Roads.RoadTimer[kPlatform] = 4;
-  Roads.RoadState[approach] = rsArrival;
-  Roads.RoadOccupant[approach] = a;
+  Roads.RoadState.Write(kPlatform) = rsApproaching;
+  Roads.RoadTimer.Write(kPlatform) = 4;
+  Roads.RoadState.Write(approach) = rsArrival;
+  Roads.RoadOccupant.Write(approach) = a;
   CoupledLoco(approach, 1);
-  Roads.RoadEndCoupled[kPlatform][1] = true;  // left from the train before; not shown
+  Roads.RoadEndCoupled.Write(kPlatform)[1] = true;  // left from the train before; not shown
   DrawRoadStatusCell(kPlatform, kCol, kRow, kElement);
   EXPECT_EQ(Text(kCol, 17), Glyphs(" # {   9.50a # # "));
   EXPECT_EQ(TextAt(kMark2), kGreen);  // on its way in, it does not terminate there yet
@@ -624,9 +624,9 @@ TEST_F(RoadCellsTest, ATrainApproachingShowsItsEndsFromTheApproachButNoCouplingS
 TEST_F(RoadCellsTest, TwoTrainsOnOneRoadShowAPartEach) {
   StandingDeparture(kPlatform, 605, 0, 4, dsReady);
   const int32_t south = Departure(27, 604, 14, 0);
-  Departures.DepState[south] = dsReady;
-  Roads.RoadOccupant2[kPlatform] = south;
-  Roads.RoadState2[kPlatform] = rsDeparture;
+  Departures.DepState.Write(south) = dsReady;
+  Roads.RoadOccupant2.Write(kPlatform) = south;
+  Roads.RoadState2.Write(kPlatform) = rsDeparture;
   CoupledLoco(kPlatform, 1);
   CoupledLoco(kPlatform, 2);
 
@@ -638,7 +638,7 @@ TEST_F(RoadCellsTest, TwoTrainsOnOneRoadShowAPartEach) {
 
   // A joined departure has its end block on the inner side of its time,
   // and shows no engine of its own.
-  Roads.RoadState[kPlatform] = rsJoinedDeparture;
+  Roads.RoadState.Write(kPlatform) = rsJoinedDeparture;
   DrawRoadCellTwoParts(kPlatform, kCol, kRow, kElement);
   EXPECT_EQ(Text(kCol, 17), Glyphs("10.05##+:10.04+}#"));
   EXPECT_EQ(TextAt(kCol + 6), kRed);  // coupled to a train that is not the engine's
@@ -651,7 +651,7 @@ TEST_F(RoadCellsTest, AChainReadyForOneDepartureShowsItsLengthInPlaceOfASecondPa
   const int32_t p3 = Portion(0, 0, d, psReady);
   Stock(kYardSiding, {p1, p2, p3}, {p1});
   CoupledLoco(kYardSiding, 2);
-  Roads.RoadEndCoupleTimer[kYardSiding][2] = 2;
+  Roads.RoadEndCoupleTimer.Write(kYardSiding)[2] = 2;
 
   DrawRoadCellTwoParts(kYardSiding, kCol, kRow, kElement);
   EXPECT_EQ(Text(kCol, 17), Glyphs("## 10.50 ( 3) +##"));
@@ -665,9 +665,9 @@ TEST_F(RoadCellsTest, AChainReadyForOneDepartureShowsItsLengthInPlaceOfASecondPa
   const int32_t s1 = Portion(0, 0, south, psReady);
   const int32_t s2 = Portion(0, 0, south, psReady);
   const int32_t s3 = Portion(0, 0, south, psReady);
-  Departures.DepPortionCount[south] = 2;  // the rear two make it up
+  Departures.DepPortionCount.Write(south) = 2;  // the rear two make it up
   Stock(kYardSiding, {s1, s2, s3}, {s1});
-  Roads.RoadEndCoupleTimer[kYardSiding][2] = 0;
+  Roads.RoadEndCoupleTimer.Write(kYardSiding)[2] = 0;
   DrawRoadCellTwoParts(kYardSiding, kCol, kRow, kElement);
   EXPECT_EQ(Text(kCol + 8, 6), " ( 3) ");
   EXPECT_EQ(CharAt(kCol + 15), E);
@@ -688,7 +688,7 @@ TEST_F(RoadCellsTest, AChainNotReadyShowsItsHeadAndItsTail) {
   EXPECT_EQ(Text(kCol, 17), Glyphs("## Genl - Coal ##"));
 
   // Not coupled to the next, the parts are told apart by ":".
-  Portions.PortionCoupled[general] = false;
+  Portions.PortionCoupled.Write(general) = false;
   DrawRoadCellTwoParts(kYardSiding, kCol, kRow, kElement);
   EXPECT_EQ(CharAt(kCol + 8), ':');
 
@@ -776,8 +776,8 @@ TEST_F(RoadCellsTest, CompactCellsShowTheirRoadInTenCells) {
       {"a light engine approaching a road that points nowhere",
        kRunningLine,
        [approach106] {
-         Roads.RoadState[kRunningLine] = rsApproaching;
-         Roads.RoadTimer[kRunningLine] = 2;
+         Roads.RoadState.Write(kRunningLine) = rsApproaching;
+         Roads.RoadTimer.Write(kRunningLine) = 2;
          StandLoco(approach106, 2);
        },
        Glyphs("#shunt#UM1"),
@@ -785,10 +785,10 @@ TEST_F(RoadCellsTest, CompactCellsShowTheirRoadInTenCells) {
       {"a passenger train about to arrive southwards",
        10,
        [approach10] {
-         Roads.RoadState[10] = rsApproaching;
-         Roads.RoadTimer[10] = 2;
-         Roads.RoadState[approach10] = rsArrival;
-         Roads.RoadOccupant[approach10] = Arrival(4, 590, 14, 0);
+         Roads.RoadState.Write(10) = rsApproaching;
+         Roads.RoadTimer.Write(10) = 2;
+         Roads.RoadState.Write(approach10) = rsArrival;
+         Roads.RoadOccupant.Write(approach10) = Arrival(4, 590, 14, 0);
        },
        Glyphs("#  >> #AU1"),
        {{3, kMagenta}, {4, kMagenta}}},
@@ -796,36 +796,36 @@ TEST_F(RoadCellsTest, CompactCellsShowTheirRoadInTenCells) {
        11,
        [] {
          const int32_t approach = ApproachEntryOf(11);
-         Roads.RoadState[11] = rsApproaching;
-         Roads.RoadTimer[11] = 2;
-         Roads.RoadState[approach] = rsArrival;
-         Roads.RoadOccupant[approach] = Arrival(27, 590, 14, 10);
+         Roads.RoadState.Write(11) = rsApproaching;
+         Roads.RoadTimer.Write(11) = 2;
+         Roads.RoadState.Write(approach) = rsArrival;
+         Roads.RoadOccupant.Write(approach) = Arrival(27, 590, 14, 10);
        },
        Glyphs("AD1# <<  #"),
        {{5, kHighlightText}}},
       {"locos arriving",
        kRunningLine,
-       [] { Roads.RoadState[kRunningLine] = rsLocoArriving; },
+       [] { Roads.RoadState.Write(kRunningLine) = rsLocoArriving; },
        Glyphs("# LE  #UM1"),
        {}},
       {"passed over by a train",
        kRunningLine,
        [approach106] {
-         Roads.RoadState[kRunningLine] = rsThroughMove;
-         Roads.RoadState[approach106] = rsDeparture;
-         Roads.RoadOccupant[approach106] = Departure(4, 605, 14, 0);
+         Roads.RoadState.Write(kRunningLine) = rsThroughMove;
+         Roads.RoadState.Write(approach106) = rsDeparture;
+         Roads.RoadOccupant.Write(approach106) = Departure(4, 605, 14, 0);
        },
        Glyphs("UM1 10.05 "),
        {}},
       {"passed over by a light engine",
        kRunningLine,
-       [] { Roads.RoadState[kRunningLine] = rsThroughMove; },
+       [] { Roads.RoadState.Write(kRunningLine) = rsThroughMove; },
        Glyphs(" thru  UM1"),
        {}},
       {"a loco changing ends",
        kRunningLine,
        [] {
-         Roads.RoadState[kRunningLine] = rsLocoChangingEnds;
+         Roads.RoadState.Write(kRunningLine) = rsLocoChangingEnds;
          StandLoco(kRunningLine, 2);
        },
        Glyphs("#move #UM1"),
@@ -836,7 +836,7 @@ TEST_F(RoadCellsTest, CompactCellsShowTheirRoadInTenCells) {
        Glyphs("#viaIV#SLC"),
        {{0, kYellow}}},
       {"a portion for no departure", 21, [] { Stock(21, {Portion(0, 0, 0, psInTrain)}); }, Glyphs("# bit #SLC"), {}},
-      {"a state with no meaning here", 21, [] { Roads.RoadState[21] = rsJoinedDeparture; }, Glyphs("# odd #SLC"), {}},
+      {"a state with no meaning here", 21, [] { Roads.RoadState.Write(21) = rsJoinedDeparture; }, Glyphs("# odd #SLC"), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -854,7 +854,7 @@ TEST_F(RoadCellsTest, ACompactCellOfAnEmptyRoadIsOneTrackLineInTheColourOfItsEle
   for (int32_t steps : {0, 7}) {
     SCOPED_TRACE(steps);
     canvas().ClearRecord();
-    RouteElements.ElementTimer[kElement] = steps;
+    RouteElements.ElementTimer.Write(kElement) = steps;
     DrawRoadCompactCell(10, kCol, kRow, kElement);
     ASSERT_EQ(Lines().size(), 3u);
     EXPECT_EQ(Lines()[0].from.x, CellLeft(kCol) + 1);
@@ -865,8 +865,8 @@ TEST_F(RoadCellsTest, ACompactCellOfAnEmptyRoadIsOneTrackLineInTheColourOfItsEle
 
   // A road passed over by a move keeps its ends red whatever the element.
   canvas().ClearRecord();
-  RouteElements.ElementTimer[kElement] = 0;
-  Roads.RoadState[10] = rsThroughMove;
+  RouteElements.ElementTimer.Write(kElement) = 0;
+  Roads.RoadState.Write(10) = rsThroughMove;
   DrawRoadCompactCell(10, kCol, kRow, kElement);
   ASSERT_EQ(Lines().size(), 2u);
   for (const DrawnLine& line : Lines()) EXPECT_EQ(line.colour, kRed);
@@ -875,7 +875,7 @@ TEST_F(RoadCellsTest, ACompactCellOfAnEmptyRoadIsOneTrackLineInTheColourOfItsEle
 TEST_F(RoadCellsTest, ACompactEndMarkIsMagentaWhileACouplingThereChanges) {
   StandingDeparture(10, 605, 0, 4, dsReady);
   CoupledLoco(10, 1);
-  Roads.RoadEndOuterCoupleTimer[10][1] = 1;
+  Roads.RoadEndOuterCoupleTimer.Write(10)[1] = 1;
   DrawRoadCompactCell(10, kCol, kRow, kElement);
   EXPECT_EQ(CharAt(kCol + 3), L);
   EXPECT_EQ(TextAt(kCol + 3), kMagenta);

@@ -134,8 +134,8 @@ class ScreenGuideTest : public RulesTest {
   TDrawn ShedMark(TLocoCondition condition) {
     const int32_t loco = TenderLoco();
     Locos.LocoCondition[loco] = condition;
-    Roads.RoadLocoSlots[kShedRoad][1] = loco;
-    Locos.LocoLocation[loco] = kShedRoad;
+    Roads.RoadLocoSlots.Write(kShedRoad)[1] = loco;
+    Locos.LocoLocation.Write(loco) = kShedRoad;
     WriteRoadLocosCompact(kShedRoad, kCol, kRow);
     const int32_t last = kCol + 3 * Roads.RoadSlotCount[kShedRoad];
     return Cell(last - 1, kRow, last - 3, 3);
@@ -143,27 +143,27 @@ class ScreenGuideTest : public RulesTest {
 
   static int32_t StandLoco(int32_t road, int32_t slot) {
     const int32_t loco = TenderLoco();
-    Roads.RoadLocoSlots[road][slot] = loco;
-    Locos.LocoLocation[loco] = road;
+    Roads.RoadLocoSlots.Write(road)[slot] = loco;
+    Locos.LocoLocation.Write(loco) = road;
     return loco;
   }
   static int32_t CoupledLoco(int32_t road) {
     const int32_t loco = StandLoco(road, 2);
-    Roads.RoadEndCoupled[road][1] = true;
+    Roads.RoadEndCoupled.Write(road)[1] = true;
     return loco;
   }
   static int32_t StandingDeparture(int32_t road, int32_t time, uint8_t type, TDepState state) {
     const int32_t d = Departure(4, time, 14, type);
-    Departures.DepState[d] = state;
-    Departures.DepLoad[d] = 0;
-    Roads.RoadState[road] = rsDeparture;
-    Roads.RoadOccupant[road] = d;
+    Departures.DepState.Write(d) = state;
+    Departures.DepLoad.Write(d) = 0;
+    Roads.RoadState.Write(road) = rsDeparture;
+    Roads.RoadOccupant.Write(road) = d;
     return d;
   }
   static void StandingArrival(int32_t road, int32_t time, uint8_t type) {
     // From Larbert to the Station: it runs north, its engine at end 1.
-    Roads.RoadState[road] = rsArrival;
-    Roads.RoadOccupant[road] = Arrival(27, time, 14, type);
+    Roads.RoadState.Write(road) = rsArrival;
+    Roads.RoadOccupant.Write(road) = Arrival(27, time, 14, type);
   }
 
   TDrawn StatusCell(int32_t road, int32_t col) {
@@ -253,18 +253,18 @@ class ScreenGuideTest : public RulesTest {
          [this] {
            Stock(kPlatform, {Portion(0, 0, 0, psAwaitingWork)});
            StandLoco(kPlatform, 2);
-           Roads.RoadEndCoupleTimer[kPlatform][1] = 3;
+           Roads.RoadEndCoupleTimer.Write(kPlatform)[1] = 3;
            return EndMark(kPlatform);
          }},
         {"free", [this] { return Middle(kPlatform); }},
         {"route-set",
          [this] {
-           RouteElements.ElementTimer[kElement] = 12;
+           RouteElements.ElementTimer.Write(kElement) = 12;
            return Middle(kPlatform);
          }},
         {"move-running",
          [this] {
-           Roads.RoadTimer[kPlatform] = 4;
+           Roads.RoadTimer.Write(kPlatform) = 4;
            return Middle(kPlatform);
          }},
         {"late", [this] { return DepartureTime(606, 0, dsFormed); }},
