@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cassert>
+#include <bitset>
 #include <limits>
+#include <optional>
 
 #include "core/rules/arrivals.h"
 #include "core/rules/departure_readiness.h"
@@ -12,10 +13,10 @@
 #include "core/rules/portion_chains.h"
 #include "core/rules/route_queries.h"
 #include "core/rules/speed_up.h"
-#include "core/rules/stock_waits.h"
 #include "core/rules/through_working.h"
 #include "core/rules/traffic_work.h"
 #include "core/tables/block_masks.h"
+#include "core/tables/kept_answer.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ constexpr int32_t kBankerReturnPlace = 5;
 constexpr uint8_t kLightEngineType = 8;
 
 bool IsDepartureKind(int32_t k) { return k == rsDeparture || k == rsJoinedDeparture; }
-
-// The second occupant's states that are checked: a departure, stock, traffic.
-constexpr uint32_t kSecondStatesChecked =
-    1u << rsDeparture | 1u << rsStock | 1u << rsTrafficWork | 1u << rsJoinedDeparture;
 
 // The road beyond the entry road of outside place p, which must be clear
 // before the arrival waiting there can come in.
@@ -86,160 +83,210 @@ void ReturningLightEngineCheck() {
   RaiseScreenAlert(arNorth, alDueSoon);
 }
 
-// Levels found within one road check only go up, so that what the tail's
-// departure finds cannot hide what the head's found.
-void Raise(int32_t& level, int32_t to) { level = std::max(level, to); }
+// ------------------------------------------------- what the checks raise
 
-// The highest level the roads' checks of this scan raised on each screen.
-std::array<TAlertLevel, kAreaCount> RoadLevels{};
+// The sounds a check asks for, one bit each.
+struct TSounds {
+  static constexpr uint8_t kNotify = 1;
+  static constexpr uint8_t kNormal = 2;
+  static constexpr uint8_t kUrgent = 4;
+  uint8_t Bits = 0;
+  void Notify() { Bits |= kNotify; }
+  void Normal() { Bits |= kNormal; }
+  void Urgent() { Bits |= kUrgent; }
+  void Add(const TSounds& other) { Bits |= other.Bits; }
+  friend bool operator==(const TSounds&, const TSounds&) = default;
+};
 
-// A road's check raises a screen's level, and notes what it raised.
-void RaiseRoadAlert(int32_t screen, int32_t level) {
-  if (level > RoadLevels[screen]) RoadLevels[screen] = static_cast<TAlertLevel>(level);
-  RaiseScreenAlert(screen, level);
-}
+// What a check of one road raises on its screen: the highest level found
+// and the sounds. Levels found within one road check only go up, so that
+// what the tail's departure finds cannot hide what the head's found.
+struct TRaised {
+  int8_t Level = alNone;
+  TSounds Sounds;
+  void Raise(int32_t to) { Level = static_cast<int8_t>(std::max<int32_t>(Level, to)); }
+  void Add(const TRaised& other) {
+    Raise(other.Level);
+    Sounds.Add(other.Sounds);
+  }
+  friend bool operator==(const TRaised&, const TRaised&) = default;
+};
 
-// Raises what was kept (raiseKept) in place of the checks it stands for
-// (check). The test build makes the checks too, from the same alerts,
-// clock and noted levels, and asserts that both left the alerts and the
-// fast running the same.
-template <typename Check, typename RaiseKept>
-void RaiseKeptInPlaceOf([[maybe_unused]] Check check, RaiseKept raiseKept) {
-#ifndef NDEBUG
-  const TAlerts before = Alerts;
-  const TClock clockBefore = Clock;
-  const auto levelsBefore = RoadLevels;
-  check();
-  const TAlerts checked = Alerts;
-  const TClock clockChecked = Clock;
-  Alerts = before;
-  Clock = clockBefore;
-  RoadLevels = levelsBefore;
-#endif
-  raiseKept();
-#ifndef NDEBUG
-  assert(Alerts.ScreenAlertLevel == checked.ScreenAlertLevel && Alerts.AlertNotify == checked.AlertNotify &&
-         Alerts.AlertNormal == checked.AlertNormal && Alerts.AlertUrgent == checked.AlertUrgent);
-  assert(Clock.SpeededUp == clockChecked.SpeededUp && Clock.SpeedUpCountdown == clockChecked.SpeedUpCountdown);
-#endif
-}
+// The departures the checks found ready to leave.
+using TReady = std::bitset<kDepartureCapacity + 1>;
+
+// What the checks of the roads raise at a scan: the highest level on each
+// screen, the sounds, and the departures they found ready.
+struct TRoadAlerts {
+  std::array<TAlertLevel, kAreaCount> Levels{};
+  TSounds Sounds;
+  TReady Ready;
+  void Add(int32_t screen, const TRaised& raised) {
+    Levels[screen] = std::max(Levels[screen], static_cast<TAlertLevel>(raised.Level));
+    Sounds.Add(raised.Sounds);
+  }
+  friend bool operator==(const TRoadAlerts&, const TRoadAlerts&) = default;
+};
+
+// ------------------------------------------------ the checks of the roads
+
+// The checks ask of a road's timer (the checked road's own) whether it is
+// 0, whether it is below kTrainArrivingSteps (a train on its approach is
+// nearly in) and whether a colliery's loading has more than
+// kLoadingLongSteps and at most kLoadingDaySteps to run.
+constexpr int32_t kTrainArrivingSteps = 3;
+constexpr int32_t kLoadingLongSteps = 300;
+constexpr int32_t kLoadingDaySteps = 4800;
+
+// The checks of departures and of stock ask a departure whether it is due
+// within kStockDueMinutes, and a passenger train whether it goes within
+// kDepartingMinutes.
+constexpr int32_t kStockDueMinutes = 10;
+constexpr int32_t kDepartingMinutes = 2;
 
 // The checks of a departure standing at its own place with no move on the
 // road. Stock that completes a departure is checked as that departure.
-void DepartureCheck(int32_t r, int32_t d, int32_t& level) {
+void DepartureCheck(int32_t r, int32_t d, TRaised& raised, TReady& ready) {
   if (Departures.DepFromPlace[d] != Roads.RoadPlace[r]) return;
   if (Departures.DepState[d] >= dsLeaving || Roads.RoadTimer[r] != 0) return;
   const int32_t depTime = Departures.DepTime[d];
   const uint8_t type = Departures.DepType[d];
   if (type <= kLastPassengerType) {
     if (depTime < Clock.GameTime && type < 5) {
-      Raise(level, alOverdue);
-      Alerts.AlertUrgent = true;
+      raised.Raise(alOverdue);
+      raised.Sounds.Urgent();
       return;
     }
     // Short platforms: the loco still stands at the end the train came in by.
     if (r == 70 || r == 71 || r == 92 || r == 93) {
       const int32_t e = DepartureDirection(d);
       if (Roads.RoadEndCoupled[r][3 - e] && !Roads.RoadEndCoupled[r][e] && depTime < Clock.GameTime + 30) {
-        Raise(level, alActionNeeded);
+        raised.Raise(alActionNeeded);
       }
     }
-    if (Departures.DepState[d] != dsReady) CheckDepartureReady(d, r);
-    if (depTime < Clock.GameTime + 2) {
-      Raise(level, alActionNeeded);
-      Alerts.AlertNormal = true;
+    if (Departures.DepState[d] != dsReady && DepartureReadyNow(d, r)) ready.set(static_cast<size_t>(d));
+    if (depTime < Clock.GameTime + kDepartingMinutes) {
+      raised.Raise(alActionNeeded);
+      raised.Sounds.Normal();
     }
   } else if (depTime <= Clock.GameTime) {
-    Raise(level, alDueSoon);
-    Alerts.AlertNotify = true;
-  } else if (depTime < Clock.GameTime + 2) {
-    Raise(level, alComingUp);
+    raised.Raise(alDueSoon);
+    raised.Sounds.Notify();
+  } else if (depTime < Clock.GameTime + kDepartingMinutes) {
+    raised.Raise(alComingUp);
   }
+}
+
+// The expected time of d's latest source arrival; none when it has none.
+std::optional<int32_t> LatestSourceArrivalTime(int32_t d) {
+  const int32_t a = MostDelayedSourceArrival(d);
+  if (a == 0) return std::nullopt;
+  return Arrivals.ArrTime[a] + Arrivals.ArrDelay[a];
 }
 
 // The latest of d's source arrivals is still to come: its expected time is
 // after now (or, with orNow, not before now).
 bool SourceArrivalToCome(int32_t d, bool orNow) {
-  const int32_t a = MostDelayedSourceArrival(d);
-  if (a == 0) return false;
-  const int32_t expected = Arrivals.ArrTime[a] + Arrivals.ArrDelay[a];
-  return orNow ? expected >= Clock.GameTime : expected > Clock.GameTime;
+  const std::optional<int32_t> expected = LatestSourceArrivalTime(d);
+  if (!expected) return false;
+  return orNow ? *expected >= Clock.GameTime : *expected > Clock.GameTime;
 }
 
-// A train or its stock being made up on a siding; raises its own alert.
-void LoadingCheck(int32_t r, int32_t d) {
-  if (d < 1 || d > Departures.DepartureCount) return;
-  int32_t level = alNone;
+bool IsDepartureNumber(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
+
+// Stock raises nothing until its departure is due within ten minutes.
+bool StockDepartureDue(int32_t d) { return Departures.DepTime[d] < Clock.GameTime + kStockDueMinutes; }
+
+// The first minute at which d is due, for stock not due yet.
+int32_t FirstMinuteStockDue(int32_t d) { return Departures.DepTime[d] - kStockDueMinutes + 1; }
+
+// A train made up on a siding, for its departure d.
+TRaised TrainLoadingCheck(int32_t r, int32_t d) {
+  TRaised raised;
   const int32_t depTime = Departures.DepTime[d];
   const uint8_t type = Departures.DepType[d];
   const int32_t now = Clock.GameTime;
-  if (Roads.RoadState[r] == rsDeparture) {
-    // A train whose latest source arrival is still to come raises nothing;
-    // asked only once there is something to raise, as the walk costs most.
-    bool* sound = nullptr;
-    if (type < 5) {
-      if (now > depTime - 10) {
-        if (now > depTime - 3) {
-          level = alActionNeeded;
-          sound = &Alerts.AlertUrgent;
-        } else {
-          level = alDueSoon;
-          sound = &Alerts.AlertNotify;
-        }
-      }
-    } else if (type <= kLastPassengerType) {
-      if (depTime <= now) {
-        level = alDueSoon;
-        sound = &Alerts.AlertNormal;
-      } else if (Departures.DepState[d] < dsLeaving && depTime < now + 2) {
-        level = alComingUp;
-        sound = &Alerts.AlertNotify;
-      }
-    } else if (Roads.RoadTimer[r] == 0) {
-      if (now >= depTime) {
-        level = alDueSoon;
-      } else if (now > depTime - 5 || !PlacesCompatible(Departures.DepFromPlace[d], Roads.RoadPlace[r])) {
-        level = alComingUp;
+  // A train whose latest source arrival is still to come raises nothing;
+  // asked only once there is something to raise, as the walk costs most.
+  uint8_t sound = 0;
+  if (type < 5) {
+    if (now > depTime - 10) {
+      if (now > depTime - 3) {
+        raised.Level = alActionNeeded;
+        sound = TSounds::kUrgent;
+      } else {
+        raised.Level = alDueSoon;
+        sound = TSounds::kNotify;
       }
     }
-    if (level == alNone || SourceArrivalToCome(d, false)) return;
-    if (sound != nullptr) *sound = true;
-  } else if (Roads.RoadState[r] == rsStock) {
-    if (depTime >= now + 10 || SourceArrivalToCome(d, true)) return;
-    if (type < 7 && !DepartureCanLeaveRoadPure(r, d)) {
-      level = alActionNeeded;
-      Alerts.AlertNormal = true;
-    } else if (depTime <= now) {
-      level = alDueSoon;
-    } else {
-      level = alComingUp;
+  } else if (type <= kLastPassengerType) {
+    if (depTime <= now) {
+      raised.Level = alDueSoon;
+      sound = TSounds::kNormal;
+    } else if (Departures.DepState[d] < dsLeaving && depTime < now + kDepartingMinutes) {
+      raised.Level = alComingUp;
+      sound = TSounds::kNotify;
+    }
+  } else if (Roads.RoadTimer[r] == 0) {
+    if (now >= depTime) {
+      raised.Level = alDueSoon;
+    } else if (now > depTime - 5 || !PlacesCompatible(Departures.DepFromPlace[d], Roads.RoadPlace[r])) {
+      raised.Level = alComingUp;
     }
   }
-  RaiseRoadAlert(Roads.RoadArea[r], level);
+  if (raised.Level == alNone || SourceArrivalToCome(d, false)) return {};
+  raised.Sounds.Bits = sound;
+  return raised;
+}
+
+// Stock on a siding, for its departure d.
+TRaised StockLoadingCheck(int32_t r, int32_t d) {
+  TRaised raised;
+  if (!StockDepartureDue(d) || SourceArrivalToCome(d, true)) return raised;
+  if (Departures.DepType[d] < 7 && !DepartureCanLeaveRoadPure(r, d)) {
+    raised.Level = alActionNeeded;
+    raised.Sounds.Normal();
+  } else if (Departures.DepTime[d] <= Clock.GameTime) {
+    raised.Level = alDueSoon;
+  } else {
+    raised.Level = alComingUp;
+  }
+  return raised;
+}
+
+// The first minute after now at which StockLoadingCheck(r, d) may answer
+// otherwise, all it reads but the clock standing: when d comes due, when
+// its latest source arrival is past, when its time comes; none once all
+// three have answered as they will for the rest of the day.
+int32_t StockLoadingStandsTill(int32_t d) {
+  if (!StockDepartureDue(d)) return FirstMinuteStockDue(d);
+  const std::optional<int32_t> expected = LatestSourceArrivalTime(d);
+  if (expected && *expected >= Clock.GameTime) return *expected + 1;
+  if (Departures.DepTime[d] > Clock.GameTime) return Departures.DepTime[d];
+  return std::numeric_limits<int32_t>::max();
 }
 
 // Stock on a platform or loop, for the departure of one end of the chain:
 // checked as that departure when the coupled run at that end completes it,
 // else a passenger train due within 10 minutes whose portions are all ready.
-void StockEndCheck(int32_t r, int32_t completed, int32_t endPortion, int32_t& level) {
+void StockEndCheck(int32_t r, int32_t completed, int32_t endPortion, TRaised& raised, TReady& ready) {
   if (completed != 0) {
     // Checked as the departure it completes, though the road holds stock:
     // read strictly the departure's kind test would make this a dead branch.
-    DepartureCheck(r, completed, level);
+    DepartureCheck(r, completed, raised, ready);
     return;
   }
   const int32_t d = Portions.PortionDeparture[endPortion];
   if (d == 0) return;
-  if (Departures.DepTime[d] < Clock.GameTime + 10 && Departures.DepType[d] < 5 && DeparturePortionsAllReady(d)) {
-    Raise(level, alActionNeeded);
-    Alerts.AlertNormal = true;
+  if (StockDepartureDue(d) && Departures.DepType[d] < 5 && DeparturePortionsAllReady(d)) {
+    raised.Raise(alActionNeeded);
+    raised.Sounds.Normal();
   }
 }
 
-void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
-  if (IsDepartureKind(k) && Departures.DepFromPlace[o] == Roads.RoadPlace[r] &&
-      Departures.DepState[o] < dsLeaving) {
-    DepartureCheck(r, o, level);
+void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, TRaised& raised, TReady& ready) {
+  if (IsDepartureKind(k) && Departures.DepFromPlace[o] == Roads.RoadPlace[r] && Departures.DepState[o] < dsLeaving) {
+    DepartureCheck(r, o, raised, ready);
     return;
   }
   const bool idle = Roads.RoadTimer[r] == 0;
@@ -247,31 +294,30 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
     case rsArrival:
       if (!idle) break;
       if (Arrivals.ArrType[o] < 5) {
-        Raise(level, alOverdue);
-        Alerts.AlertUrgent = true;
+        raised.Raise(alOverdue);
+        raised.Sounds.Urgent();
       } else if (Roads.RoadEndCoupleTimer[r][1] == 0 && Roads.RoadEndCoupleTimer[r][2] == 0) {
-        Raise(level, alDueSoon);
-        Alerts.AlertNotify = true;
+        raised.Raise(alDueSoon);
+        raised.Sounds.Notify();
       }
       break;
     case rsDeparture:
     case rsJoinedDeparture:
       if (!idle) break;
-      if (Departures.DepType[o] < 5 &&
-          (Departures.DepState[o] == dsGone || Departures.DepTime[o] <= Clock.GameTime)) {
-        Raise(level, alOverdue);
-        Alerts.AlertUrgent = true;
+      if (Departures.DepType[o] < 5 && (Departures.DepState[o] == dsGone || Departures.DepTime[o] <= Clock.GameTime)) {
+        raised.Raise(alOverdue);
+        raised.Sounds.Urgent();
       } else {
-        Raise(level, alDueSoon);
-        Alerts.AlertNotify = true;
+        raised.Raise(alDueSoon);
+        raised.Sounds.Notify();
       }
       break;
     case rsStock:
-      StockEndCheck(r, DepartureCompletedByChain(o), o, level);
-      StockEndCheck(r, DepartureCompletedFromTail(o), PortionChainTail(o), level);
+      StockEndCheck(r, DepartureCompletedByChain(o), o, raised, ready);
+      StockEndCheck(r, DepartureCompletedFromTail(o), PortionChainTail(o), raised, ready);
       break;
     case rsTrafficWork:
-      if (!TrafficWorkableAtRoad(o, r)) Raise(level, alComingUp);
+      if (!TrafficWorkableAtRoad(o, r)) raised.Raise(alComingUp);
       break;
     case rsApproaching: {
       const bool arrival = k == rsArrival;
@@ -286,11 +332,11 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
         attention = Departures.DepState[o] >= dsReady && Departures.DepFromPlace[o] != Roads.RoadPlace[r];
       }
       if (!attention) break;
-      if (t < 5 && Roads.RoadTimer[r] < 3) {
-        Raise(level, alActionNeeded);
-        Alerts.AlertNormal = true;
+      if (t < 5 && Roads.RoadTimer[r] < kTrainArrivingSteps) {
+        raised.Raise(alActionNeeded);
+        raised.Sounds.Normal();
       } else {
-        Raise(level, alComingUp);
+        raised.Raise(alComingUp);
       }
       break;
     }
@@ -299,184 +345,98 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
   }
 }
 
-void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, int32_t& level) {
+void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, TRaised& raised) {
   const bool arrival = k == rsArrival;
   const bool departure = IsDepartureKind(k);
   const bool leaving = departure && Departures.DepState[o] >= dsLeaving;
   if (Roads.RoadTimer[r] == 0) {
     if ((arrival && Arrivals.ArrType[o] < 5) || (leaving && Departures.DepType[o] < 5)) {
-      Raise(level, alOverdue);
-      Alerts.AlertUrgent = true;
+      raised.Raise(alOverdue);
+      raised.Sounds.Urgent();
     } else if (arrival) {
-      Raise(level, alDueSoon);
-      Alerts.AlertNotify = true;
+      raised.Raise(alDueSoon);
+      raised.Sounds.Notify();
     } else if (departure) {
-      Raise(level, alDueSoon);
+      raised.Raise(alDueSoon);
       const int32_t depTime = Departures.DepTime[o];
       // Standing early at its own place is no cause for a sound.
       const bool earlyAtHome = Roads.RoadPlace[r] == Departures.DepFromPlace[o] && Clock.GameTime < depTime &&
                                (Departures.DepType[o] > 4 || depTime > Clock.GameTime + 5);
-      if (!earlyAtHome) Alerts.AlertNotify = true;
+      if (!earlyAtHome) raised.Sounds.Notify();
     } else {
-      Raise(level, alComingUp);
+      raised.Raise(alComingUp);
     }
-  } else if (s == rsApproaching && Roads.RoadTimer[r] < 3) {
+  } else if (s == rsApproaching && Roads.RoadTimer[r] < kTrainArrivingSteps) {
     if ((arrival && Arrivals.ArrType[o] <= 4) || (leaving && Departures.DepType[o] <= 4)) {
-      Raise(level, alActionNeeded);
-      Alerts.AlertNormal = true;
+      raised.Raise(alActionNeeded);
+      raised.Sounds.Normal();
     } else {
-      Raise(level, alComingUp);
+      raised.Raise(alComingUp);
     }
   }
-}
-
-// Stock on a siding is checked for the departure of its head and, where
-// the chain ends with another's portion, for that one's too.
-int32_t StockTailDeparture(int32_t o) {
-  const int32_t tail = PortionChainTail(o);
-  return tail != o ? Portions.PortionDeparture[tail] : 0;
 }
 
 // The departures a siding's stock headed by o is checked for: its head's
 // and, where the chain ends with another's portion, that one's (0: none).
 std::array<int32_t, 2> CheckedDepartures(int32_t o) {
-  return {Portions.PortionDeparture[o], StockTailDeparture(o)};
+  const int32_t tail = PortionChainTail(o);
+  return {Portions.PortionDeparture[o], tail != o ? Portions.PortionDeparture[tail] : 0};
 }
 
-// Stock raises nothing until its departure is due within ten minutes: the
-// first test of LoadingCheck for stock, after its test of the departure.
-bool StockDepartureDue(int32_t d) {
-  return d >= 1 && d <= Departures.DepartureCount && Departures.DepTime[d] < Clock.GameTime + 10;
+// A train or its stock being made up on a siding, for departure d, as the
+// road's own state has it.
+TRaised LoadingCheck(int32_t r, int32_t d) {
+  if (!IsDepartureNumber(d)) return {};
+  if (Roads.RoadState[r] == rsDeparture) return TrainLoadingCheck(r, d);
+  if (Roads.RoadState[r] == rsStock) return StockLoadingCheck(r, d);
+  return {};
 }
 
-// The road's own check (its first state) can raise nothing: a road of a
-// kind the check has no rule for, a siding in a state none of its rules
-// looks at, or a siding's stock whose departures are not yet due. It is
-// passed over; it sets nothing and raises no level.
-bool RoadCheckRaisesNothing(int32_t r, int32_t o, TRoadState s) {
-  switch (Roads.RoadKind[r]) {
-    case rkRunningLine:
-    case rkPlatform:
-    case rkLoop:
-      return false;
-    case rkSiding:
-      if (s == rsStock) {
-        return !StockDepartureDue(Portions.PortionDeparture[o]) && !StockDepartureDue(StockTailDeparture(o));
-      }
-      return s != rsCollieryLoading && s != rsDeparture && s != rsTurning && s != rsApproaching;
-    default:
-      return true;
-  }
-}
-
-// A siding's stock standing alone whose check raises nothing, as its
-// departures are none or not due within ten minutes, raises nothing until
-// one of them comes within ten minutes (the check asks nothing else of the
-// clock): it is kept quiet till then.
-TStockWaits<TrainChanges> QuietStock;
-
-void KeepQuietStock(int32_t r, int32_t o) {
-  int32_t until = std::numeric_limits<int32_t>::max();
+// Stock headed by o on a siding: each of its departures' loading checks.
+TRaised SidingStockCheck(int32_t r, int32_t o) {
+  TRaised raised;
   for (const int32_t d : CheckedDepartures(o)) {
-    // Due at the first minute that is within ten minutes of its time.
-    if (d >= 1 && d <= Departures.DepartureCount) until = std::min(until, Departures.DepTime[d] - 9);
+    if (d != 0) raised.Add(LoadingCheck(r, d));
   }
-  QuietStock.Keep(r, until);
+  return raised;
 }
 
-// Of the roads of the block from first marked in held, bit i is set for
-// road first + i that holds a siding's stock standing alone.
-uint32_t SidingStockAloneRoads(int32_t first, uint32_t held) {
-  const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
-  const uint32_t stock = held & EqualMask16(bytes(Roads.RoadState), rsStock);
-  if (stock == 0) return 0;
-  return stock & EqualMask16(bytes(Roads.RoadKind), rkSiding) & EqualMask16(bytes(Roads.RoadState2), rsEmpty);
-}
-
-// Of those roads (alone), the ones whose stock is kept quiet, standing with
-// the occupant it was kept with.
-uint32_t QuietRoads(int32_t first, uint32_t alone) {
-  const uint32_t quiet = QuietStock.Waiting(first, alone);
-  // What was kept is what the check would find.
-  for (uint32_t rest = quiet; rest != 0; rest &= rest - 1) {
-    [[maybe_unused]] const int32_t r = first + std::countr_zero(rest);
-    assert(RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], rsStock));
-  }
-  return quiet;
-}
-
-// The level the loading check of stock for departure d on road r raises
-// from now on, whatever the clock: once the departure's time and its latest
-// source arrival are past, the check's tests of the clock all answer as
-// they will. -1 while one of them may still change.
-int32_t SettledLoadingLevel(int32_t r, int32_t d) {
-  if (d < 1 || d > Departures.DepartureCount) return alNone;
-  const int32_t now = Clock.GameTime;
-  if (Departures.DepTime[d] > now) return -1;
-  const int32_t a = MostDelayedSourceArrival(d);
-  if (a != 0 && Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] >= now) return -1;
-  return Departures.DepType[d] < 7 && !DepartureCanLeaveRoadPure(r, d) ? alActionNeeded : alDueSoon;
-}
-
-// A siding's stock standing alone whose head's and tail's departures are
-// settled raises the same at every scan until something it was worked out
-// from changes: the road's occupant, the portions (the chain, its
-// departures, the formation lists, the arrivals' portions) or the
-// arrivals' times and delays; the departures' times, types and places and
-// the roads stand all day. Each road's levels (the head's and the tail's)
-// are kept with the occupant it was found with.
-TStockWaits<TrainChanges> SettledStock;
-std::array<std::array<int8_t, 2>, kLastRoad + 1> SettledLevels{};
-
-// Road r's stock was just checked: its levels are kept if they are settled.
-void KeepSettledLoading(int32_t r) {
-  const auto [head, tail] = CheckedDepartures(Roads.RoadOccupant[r]);
-  const int32_t headLevel = SettledLoadingLevel(r, head);
-  const int32_t tailLevel = SettledLoadingLevel(r, tail);
-  if (headLevel < 0 || tailLevel < 0) return;
-  SettledStock.Keep(r);
-  SettledLevels[r] = {static_cast<int8_t>(headLevel), static_cast<int8_t>(tailLevel)};
-}
-
-// Raises what the check of road r's stock would: each departure's loading
-// check raises its level on the road's screen, and action needed sounds.
-void RaiseSettledLoading(int32_t r) {
-  for (const int8_t level : SettledLevels[r]) {
-    if (level == alActionNeeded) Alerts.AlertNormal = true;
-    RaiseRoadAlert(Roads.RoadArea[r], level);
-  }
-}
-
-void SidingCheck(int32_t r, int32_t o, int32_t k, int32_t& level) {
+void SidingCheck(int32_t r, int32_t o, int32_t k, TRaised& raised) {
   switch (k) {
     case rsCollieryLoading: {
       const int32_t timer = Roads.RoadTimer[r];
       const bool fallinEmptiesGone =
           r >= 207 && r <= 209 && (Roads.RoadState[214] == rsEmpty || Roads.RoadState[215] == rsEmpty);
       const bool millhallEmptiesGone = r >= 226 && r <= 228 && Roads.RoadState[220] == rsEmpty;
-      if (timer > 300 && timer <= 4800 && (fallinEmptiesGone || millhallEmptiesGone)) {
-        Raise(level, alComingUp);
-        Alerts.AlertNotify = true;
+      if (timer > kLoadingLongSteps && timer <= kLoadingDaySteps && (fallinEmptiesGone || millhallEmptiesGone)) {
+        raised.Raise(alComingUp);
+        raised.Sounds.Notify();
       } else if (timer == 0) {
-        Alerts.AlertNotify = true;
+        raised.Sounds.Notify();
       }
       break;
     }
     case rsDeparture:
-      LoadingCheck(r, o);
+      raised.Add(LoadingCheck(r, o));
       break;
     case rsStock:
-      for (const int32_t d : CheckedDepartures(o)) {
-        if (d != 0) LoadingCheck(r, d);
-      }
+      raised.Add(SidingStockCheck(r, o));
       break;
     default:
       break;
   }
 }
 
-void RoadCheck(int32_t r, int32_t o, int32_t s) {
-  int32_t level = alNone;
+// The kinds of road the checks have rules for; a road of any other kind
+// (entries, exits, shed roads, loco spots, turntables) raises nothing.
+bool KindChecked(TRoadKind kind) {
+  return kind == rkRunningLine || kind == rkPlatform || kind == rkLoop || kind == rkSiding;
+}
+
+// One road's check of its train (o in state s), raised on the screen the
+// road is drawn on.
+void RoadCheck(int32_t r, int32_t o, int32_t s, TRoadAlerts& alerts) {
+  TRaised raised;
   int32_t screen = Roads.RoadArea[r];
   int32_t k = s;
   if (s == rsTurning) {
@@ -497,32 +457,160 @@ void RoadCheck(int32_t r, int32_t o, int32_t s) {
     case rkRunningLine:
       // UL2 and UL3 are drawn on the screen of the line they lead down to.
       if ((r == 121 || r == 157) && (s == rsStock || down())) screen = r == 121 ? arMiddle : arSouth;
-      RunningLineCheck(r, o, s, k, level);
+      RunningLineCheck(r, o, s, k, raised);
       break;
     case rkPlatform:
     case rkLoop:
       if (r == 67 && down()) screen = arNorth;
       if (r == 69 && (s == rsArrival || s == rsDeparture) && !down()) screen = arMiddle;
-      PlatformCheck(r, o, s, k, level);
+      PlatformCheck(r, o, s, k, raised, alerts.Ready);
       break;
     case rkSiding:
-      SidingCheck(r, o, k, level);
+      SidingCheck(r, o, k, raised);
       break;
     default:
       break;
   }
-  RaiseRoadAlert(screen, level);
+  alerts.Add(screen, raised);
 }
 
-// The check of road r, whose stock's levels are kept: they are raised.
-void CheckSettledLoading(int32_t r) {
-  RaiseKeptInPlaceOf([r] { RoadCheck(r, Roads.RoadOccupant[r], rsStock); }, [r] { RaiseSettledLoading(r); });
+// The steps till a road's timer answers the checks' questions otherwise as
+// it counts down: till it is no longer above one of the steps they compare
+// it with (its reaching 0 is a change of its own).
+int32_t StepsTillTimerAnswersOtherwise(int32_t timer) {
+  for (const int32_t above : {kLoadingDaySteps, kLoadingLongSteps, kTrainArrivingSteps - 1}) {
+    if (timer > above) return timer - above;
+  }
+  return std::numeric_limits<int32_t>::max();
+}
+
+// ------------------------------------------------- stock kept on sidings
+
+// Stock standing alone on a siding raises what its departures' loading
+// checks raise, and those ask nothing of the road but its occupant and the
+// road table, and of the clock only the minutes StockLoadingStandsTill
+// names. So each such road's raise stands, while the roads and the trains
+// stand, until the first of those minutes: for most stock the minute its
+// departure comes due, and for stock whose departures are past, for the
+// rest of the day. Kept block by block, till the first minute any of the
+// block's raises may change.
+struct TBlockStock {
+  // Bit i: road first + i is kept, raising Raised[i].
+  uint32_t Kept = 0;
+  std::array<TRaised, kMaskBlock> Raised{};
+  friend bool operator==(const TBlockStock&, const TBlockStock&) = default;
+};
+std::array<TKept<TBlockStock>, (kLastRoad + kMaskBlock - 1) / kMaskBlock> KeptSidingStock;
+
+// Of the roads of the block from first, bit i is set for road first + i
+// that holds a siding's stock standing alone.
+uint32_t SidingStockAloneRoads(int32_t first, int32_t count) {
+  const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
+  const uint32_t stock = EqualMask16(bytes(Roads.RoadState), rsStock) & FirstEntries(count);
+  if (stock == 0) return 0;
+  return stock & EqualMask16(bytes(Roads.RoadKind), rkSiding) & EqualMask16(bytes(Roads.RoadState2), rsEmpty);
+}
+
+TStandingTill<TBlockStock> SidingStockOfBlock(int32_t first, int32_t count) {
+  TStandingTill<TBlockStock> found;
+  found.Value.Kept = SidingStockAloneRoads(first, count);
+  for (uint32_t alone = found.Value.Kept; alone != 0; alone &= alone - 1) {
+    const int32_t i = std::countr_zero(alone);
+    const int32_t r = first + i;
+    const int32_t o = Roads.RoadOccupant[r];
+    found.Value.Raised[static_cast<size_t>(i)] = SidingStockCheck(r, o);
+    for (const int32_t d : CheckedDepartures(o)) {
+      if (!IsDepartureNumber(d)) continue;
+      const int32_t till = StockLoadingStandsTill(d);
+      if (till != std::numeric_limits<int32_t>::max()) found.Until = std::min(found.Until, FirstStepOfMinute(till));
+    }
+  }
+  return found;
+}
+
+// ------------------------------------------------------ every road's check
+
+// Road r was passed over, its kind having no checks: the test build,
+// checking what is passed over, checks it too and finds it raised nothing.
+void CheckRaisesNothing(int32_t r) {
+  TRoadAlerts alerts;
+  RoadCheck(r, Roads.RoadOccupant[r], Roads.RoadState[r], alerts);
+  RoadCheck(r, Roads.RoadOccupant2[r], Roads.RoadState2[r], alerts);
+  if (!(alerts == TRoadAlerts{})) {
+    kept_answers::Report("a road passed over raised an alert", std::source_location::current());
+  }
 }
 
 // Bit i is set for road first + i of a block of count roads that is not
 // empty.
 uint32_t OccupiedRoads(int32_t first, int32_t count) {
   return ~EqualMask16(reinterpret_cast<const uint8_t*>(&Roads.RoadState[first]), rsEmpty) & FirstEntries(count);
+}
+
+// The second occupant's states that are checked: a departure, stock, traffic.
+constexpr uint32_t kSecondStatesChecked =
+    1u << rsDeparture | 1u << rsStock | 1u << rsTrafficWork | 1u << rsJoinedDeparture;
+
+// Every road's check: its own state's and, where it holds two, the second
+// occupant's; empty roads, the most of them, are passed over sixteen at a
+// time, and kept siding stock raises what was kept. The checks ask the
+// clock by the minute and a road's timer by the steps above, so what they
+// raise stands till the next minute or till a checked timer answers
+// otherwise, whichever comes first.
+TStandingTill<TRoadAlerts> CheckRoads() {
+  TStandingTill<TRoadAlerts> found;
+  const int32_t now = StepOfDay();
+  int32_t timerSteps = std::numeric_limits<int32_t>::max();
+  for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
+    const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
+    // Only a block that holds siding stock standing alone has any kept.
+    static const TBlockStock kNoStock;
+    const TBlockStock& stock =
+        SidingStockAloneRoads(first, count) == 0
+            ? kNoStock
+            : KeptSidingStock[static_cast<size_t>((first - 1) / kMaskBlock)].GetTill(
+                  RoadChanges + TrainChanges, now, [first, count] { return SidingStockOfBlock(first, count); });
+    for (uint32_t held = OccupiedRoads(first, count); held != 0; held &= held - 1) {
+      const int32_t i = std::countr_zero(held);
+      const int32_t r = first + i;
+      if (!KindChecked(Roads.RoadKind[r])) {
+        if (KeptAnswersChecked) CheckRaisesNothing(r);
+        continue;
+      }
+      timerSteps = std::min(timerSteps, StepsTillTimerAnswersOtherwise(Roads.RoadTimer[r]));
+      if (((stock.Kept >> i) & 1u) != 0) {
+        found.Value.Add(Roads.RoadArea[r], stock.Raised[static_cast<size_t>(i)]);
+        continue;
+      }
+      RoadCheck(r, Roads.RoadOccupant[r], Roads.RoadState[r], found.Value);
+      const TRoadState s2 = Roads.RoadState2[r];
+      if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, Roads.RoadOccupant2[r], s2, found.Value);
+    }
+  }
+  found.Until = FirstStepOfMinute(Clock.GameTime + 1);
+  if (timerSteps < found.Until - now) found.Until = now + timerSteps;
+  return found;
+}
+
+// What the checks of the roads raised, kept while the roads, their timers
+// and the trains stand and until the step CheckRoads answered. Within a
+// minute an unattended day's roads mostly stand, and so two scans of every
+// three raise what was kept.
+TKept<TRoadAlerts> KeptRoadAlerts;
+
+// What the checks found is raised: each screen's level (a raise above 1
+// ends the fast running), the sounds, and the departures found ready are
+// made ready.
+void RaiseRoadAlerts(const TRoadAlerts& found) {
+  if (found.Ready.any()) {
+    for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
+      if (found.Ready[static_cast<size_t>(d)]) Departures.DepState.Write(d) = dsReady;
+    }
+  }
+  if ((found.Sounds.Bits & TSounds::kNotify) != 0) Alerts.AlertNotify = true;
+  if ((found.Sounds.Bits & TSounds::kNormal) != 0) Alerts.AlertNormal = true;
+  if ((found.Sounds.Bits & TSounds::kUrgent) != 0) Alerts.AlertUrgent = true;
+  for (int32_t screen = 0; screen < kAreaCount; ++screen) RaiseScreenAlert(screen, found.Levels[screen]);
 }
 
 void CollieryCheck(int32_t f, int32_t c) {
@@ -535,146 +623,6 @@ void CollieryCheck(int32_t f, int32_t c) {
   if (next == 0 || Arrivals.ArrTime[next] > Clock.GameTime + 60) return;
   RaiseScreenAlert(arCollieries, alComingUp);
   Alerts.AlertNotify = true;
-}
-
-// The checks of the roads ask a road's timer (of the road checked, and of
-// no other) only whether it is 0, below 3, above 300 and at most 4800: a
-// timer answers alike until it runs down past one of those. The steps
-// until the timer runs down past the next of them (none for a timer at 0,
-// which stays at 0, or below 0, which no step counts down).
-int32_t StepsTillTimerAnswersChange(int32_t timer) {
-  if (timer <= 0) return std::numeric_limits<int32_t>::max();
-  if (timer > 4800) return timer - 4800;
-  if (timer > 300) return timer - 300;
-  if (timer > 2) return timer - 2;
-  return timer;
-}
-
-// The fewest steps till the timer of a road checked in this scan answers
-// otherwise.
-int32_t TimerSlack = 0;
-
-void NoteTimerRead(int32_t r) {
-  TimerSlack = std::min(TimerSlack, StepsTillTimerAnswersChange(Roads.RoadTimer[r]));
-}
-
-// Every road's check: its own state's and, where it holds two, the second
-// occupant's. Empty roads, the most of them, are passed over sixteen at a
-// time, and a siding's stock kept quiet with them. A check writes no road
-// (only alerts, sounds, the speed-up and a departure's readiness), so what
-// of a block is held stands while the block is checked.
-void CheckRoads() {
-  for (int32_t first = 1; first <= kLastRoad; first += kMaskBlock) {
-    const int32_t count = std::min(kMaskBlock, kLastRoad - first + 1);
-    const uint32_t occupied = OccupiedRoads(first, count);
-    const uint32_t alone = SidingStockAloneRoads(first, occupied);
-    const uint32_t quiet = QuietRoads(first, alone);
-    const uint32_t settled = SettledStock.Waiting(first, alone & ~quiet);
-    for (uint32_t held = occupied & ~quiet; held != 0; held &= held - 1) {
-      const int32_t i = std::countr_zero(held);
-      const int32_t r = first + i;
-      NoteTimerRead(r);
-      const TRoadState s = Roads.RoadState[r];
-      const TRoadState s2 = Roads.RoadState2[r];
-      const bool stockAlone = ((alone >> i) & 1u) != 0;
-      if (((settled >> i) & 1u) != 0) {
-        CheckSettledLoading(r);
-      } else if (!RoadCheckRaisesNothing(r, Roads.RoadOccupant[r], s)) {
-        RoadCheck(r, Roads.RoadOccupant[r], s);
-        if (stockAlone) KeepSettledLoading(r);
-      } else if (stockAlone) {
-        KeepQuietStock(r, Roads.RoadOccupant[r]);
-      }
-      if (((kSecondStatesChecked >> s2) & 1u) != 0) RoadCheck(r, Roads.RoadOccupant2[r], s2);
-      assert(OccupiedRoads(first, count) == occupied);
-    }
-  }
-}
-
-// What the checks of the roads raised and sounded at a scan, kept with
-// what it was worked out from: the roads' states, occupants, couplings and
-// timers, the departures' states, the portions, the arrivals' times, the
-// coupling timers and the loco slots (all counted) and the minute. The
-// timers are counted save the step's countdowns, which run each above 0
-// down by one at a step: the checks answer alike while the steps since the
-// scan are fewer than the fewest its timers need to run down past what the
-// checks ask of them. The rest of what the checks read stands all day (the
-// road table, the departures' and arrivals' times, types and places, the
-// traffic's types and places). A scan that finds all of it as it was
-// raises the same, and the checks' own writes (a departure found ready)
-// are none: a scan whose checks wrote a departure's state keeps nothing.
-// Within a minute an unattended day's roads mostly stand, and so two scans
-// of every three raise what was kept.
-// The sounds the checks of the roads set.
-struct TRoadSounds {
-  bool Notify = false;
-  bool Normal = false;
-  bool Urgent = false;
-  friend bool operator==(const TRoadSounds&, const TRoadSounds&) = default;
-};
-
-struct TKeptRoadChecks {
-  TCountsSeen<RoadChanges, RoadTimerChanges, TrainChanges> Counts;
-  bool Kept = false;
-  int32_t Minute = 0;
-  // The clock's steps left in the minute at the scan, and the steps its
-  // timers' answers stand for.
-  int32_t StepsLeftInMinute = 0;
-  int32_t TimerSlack = 0;
-  std::array<TAlertLevel, kAreaCount> Levels{};
-  TRoadSounds Sounds;
-};
-TKeptRoadChecks KeptRoadChecks;
-
-// The checks of the roads, made afresh; what they raised and sounded is
-// noted in RoadLevels and answered, the sounds also set as the checks set
-// them.
-TRoadSounds CheckRoadsNoting() {
-  const TRoadSounds before{Alerts.AlertNotify, Alerts.AlertNormal, Alerts.AlertUrgent};
-  Alerts.AlertNotify = Alerts.AlertNormal = Alerts.AlertUrgent = false;
-  RoadLevels.fill(alNone);
-  TimerSlack = std::numeric_limits<int32_t>::max();
-  CheckRoads();
-  const TRoadSounds raised{Alerts.AlertNotify, Alerts.AlertNormal, Alerts.AlertUrgent};
-  Alerts.AlertNotify = before.Notify || raised.Notify;
-  Alerts.AlertNormal = before.Normal || raised.Normal;
-  Alerts.AlertUrgent = before.Urgent || raised.Urgent;
-  return raised;
-}
-
-// Raises what was kept, as the checks raised it: each screen's level (a
-// raise above 1 ends the fast running, as any of the checks' raises did)
-// and the sounds.
-void RaiseKeptRoadChecks() {
-  const TKeptRoadChecks& kept = KeptRoadChecks;
-  const auto check = [&kept] {
-    [[maybe_unused]] const TRoadSounds sounds = CheckRoadsNoting();
-    assert(kept.Counts.Stand() && RoadLevels == kept.Levels && sounds == kept.Sounds);
-  };
-  RaiseKeptInPlaceOf(check, [&kept] {
-    if (kept.Sounds.Notify) Alerts.AlertNotify = true;
-    if (kept.Sounds.Normal) Alerts.AlertNormal = true;
-    if (kept.Sounds.Urgent) Alerts.AlertUrgent = true;
-    for (int32_t screen = 0; screen < kAreaCount; ++screen) RaiseScreenAlert(screen, kept.Levels[screen]);
-  });
-}
-
-void CheckRoadsOrRaiseKept() {
-  TKeptRoadChecks& kept = KeptRoadChecks;
-  // Within the minute, the steps taken since the scan that kept them.
-  const auto stepsSince = [&kept] { return kept.StepsLeftInMinute - Clock.StepsLeftInMinute; };
-  if (kept.Kept && kept.Minute == Clock.GameTime && kept.Counts.Stand() && stepsSince() < kept.TimerSlack) {
-    RaiseKeptRoadChecks();
-    return;
-  }
-  kept.Counts.Moved();
-  const TRoadSounds raised = CheckRoadsNoting();
-  kept.Kept = kept.Counts.Stand();
-  kept.Minute = Clock.GameTime;
-  kept.StepsLeftInMinute = Clock.StepsLeftInMinute;
-  kept.TimerSlack = TimerSlack;
-  kept.Levels = RoadLevels;
-  kept.Sounds = raised;
 }
 
 }  // namespace
@@ -692,7 +640,7 @@ void ScanAlerts(bool counting) {
   for (const int32_t p : kEntryPlaces) WaitingArrivalCheck(p, counting);
   ReturningLightEngineCheck();
 
-  CheckRoadsOrRaiseKept();
+  RaiseRoadAlerts(KeptRoadAlerts.GetTill(RoadChanges + RoadTimerChanges + TrainChanges, StepOfDay(), CheckRoads));
 
   CollieryCheck(kFallinFirstLoadingRoad, kFallinColliery);
   CollieryCheck(kMillhallFirstLoadingRoad, kMillhallColliery);

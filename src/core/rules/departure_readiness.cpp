@@ -50,37 +50,37 @@ bool DepartureCanLeaveRoadPure(int32_t road, int32_t d) { return CanLeave(road, 
 
 int32_t DepartureDirection(int32_t d) { return !IsDeparture(d) || DepartureHeadsNorth(d) ? 1 : 2; }
 
-void CheckDepartureReady(int32_t d, int32_t road) {
-  if (road < 1 || road > kLastRoad) return;
-  if (Roads.RoadState[road] != rsDeparture && Roads.RoadState2[road] != rsDeparture) return;
-  if (!IsDeparture(d) || Departures.DepState[d] > dsFormed) return;
+bool DepartureReadyNow(int32_t d, int32_t road) {
+  if (road < 1 || road > kLastRoad) return false;
+  if (Roads.RoadState[road] != rsDeparture && Roads.RoadState2[road] != rsDeparture) return false;
+  if (!IsDeparture(d) || Departures.DepState[d] > dsFormed) return false;
   const uint8_t type = Departures.DepType[d];
   // Only a light engine is ready with no loco coupled at either end; for
   // any other train the last test below fails then, and every test before
   // it only returns. Asked first, as it is the cheapest.
-  if (type != 8 && !Roads.RoadEndCoupled[road][1] && !Roads.RoadEndCoupled[road][2]) return;
+  if (type != 8 && !Roads.RoadEndCoupled[road][1] && !Roads.RoadEndCoupled[road][2]) return false;
 
   const int32_t dir = DepartureDirection(d);
   const bool isMain = Roads.RoadOccupant[road] == d && Roads.RoadState[road] == rsDeparture;
   if (dir == 1) {
-    if (!isMain) return;
+    if (!isMain) return false;
   } else {
-    if (Roads.RoadState2[road] == rsDeparture && Roads.RoadOccupant2[road] != d) return;
-    if (isMain && Roads.RoadState2[road] != rsEmpty) return;
+    if (Roads.RoadState2[road] == rsDeparture && Roads.RoadOccupant2[road] != d) return false;
+    if (isMain && Roads.RoadState2[road] != rsEmpty) return false;
   }
 
-  if (type == 8) {
-    Departures.DepState.Write(d) = dsReady;
-    return;
-  }
+  if (type == 8) return true;
   // Readiness only needs the answer: it runs from the step, the alert scan
   // and the coupling page, none of which is the move in hand.
-  if (!DepartureCanLeaveRoadPure(road, d)) return;
-  if (Departures.DepState[d] == dsGathering) return;
-  if (Roads.RoadPlace[road] != Departures.DepFromPlace[d]) return;
+  if (!DepartureCanLeaveRoadPure(road, d)) return false;
+  if (Departures.DepState[d] == dsGathering) return false;
+  if (Roads.RoadPlace[road] != Departures.DepFromPlace[d]) return false;
   const int32_t now = Clock.GameTime;
   const bool inWindow =
       type <= kLastPassengerType ? Departures.DepTime[d] <= now + 5 : Departures.DepTime[d] < now + 60;
-  if (!inWindow || !Roads.RoadEndCoupled[road][dir]) return;
-  Departures.DepState.Write(d) = dsReady;
+  return inWindow && Roads.RoadEndCoupled[road][dir];
+}
+
+void CheckDepartureReady(int32_t d, int32_t road) {
+  if (DepartureReadyNow(d, road)) Departures.DepState.Write(d) = dsReady;
 }

@@ -29,3 +29,6 @@ int32_t DepartureDirection(int32_t d);
 // the road, is within its time window and its loco is coupled at the right
 // end. A light engine is ready at once. Otherwise nothing changes.
 void CheckDepartureReady(int32_t d, int32_t road);
+
+// Whether CheckDepartureReady would make d ready now; it only asks.
+bool DepartureReadyNow(int32_t d, int32_t road);

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
-#include <cstring>
 #include <string>
 #include <utility>
 
 #include "core/services/messages.h"
-#include "core/tables/block_masks.h"
 #include "core/tables/game_state.h"
+#include "core/tables/kept_answer.h"
 
 namespace {
 
@@ -37,16 +35,21 @@ void SetLocoLocation(int32_t loco, int32_t location) {
 
 // ------------------------------------------------------- slots and locations
 
-void SetRoadLocoLocations(int32_t road) {
+bool SetRoadLocoLocations(int32_t road) {
   // Read straight from the road's slots: an empty slot, the most of them,
   // costs one test. The same locos as RoadSlotLoco gives, for a road of the
-  // table and its slots 1..7.
+  // table and its slots 1..7. A location already right is not written.
   const auto& slots = Roads.RoadLocoSlots[road];
   const int32_t last = std::min(Roads.RoadSlotCount[road], kLocoSlotCount);
+  bool setNothing = true;
   for (int32_t slot = 1; slot <= last; ++slot) {
     const int32_t loco = slots[slot];
-    if (loco != 0 && IsRosterLoco(loco)) Locos.LocoLocation.Write(loco) = road;
+    if (loco != 0 && IsRosterLoco(loco) && Locos.LocoLocation[loco] != road) {
+      Locos.LocoLocation.Write(loco) = road;
+      setNothing = false;
+    }
   }
+  return setNothing;
 }
 
 namespace {
@@ -78,97 +81,37 @@ bool RoadGroupSlotsEmpty(int32_t first) {
   return all == 0;
 }
 
-// What the last refresh read and what it left. The refresh reads only the
-// roster's size, the slots and slot counts of roads 1..254 and which of them
-// have their timer at 0, and writes only locations: run again over the same
-// it sets every location to what it already is.
-struct TRefreshMemo {
-  bool Kept = false;
-  int32_t LocoCount = 0;
-  // The counts of changes to the slot table and to the locations when they
-  // were kept: while a count stands, its table needs no comparing.
-  uint64_t SlotChanges = 0;
-  uint64_t LocationChanges = 0;
-  std::array<std::array<int32_t, kLocoSlotCount + 1>, kLastRoad + 1> Slots{};
-  std::array<int32_t, kLastRoad + 1> SlotCount{};
-  // Which roads had their timer at 0: bit i of entry b for road
-  // 1 + 16 b + i, sixteen roads found at once.
-  TSettledRoads Settled{};
-  std::array<int32_t, kLocoCapacity + 1> Location{};
-};
-TRefreshMemo LastRefresh;
-
-template <typename Table, typename Kept>
-bool SameRows(const Table& table, const Kept& kept) {
-  // The first rows of the table, those the memo keeps.
-  return std::memcmp(table.data(), kept.data(), sizeof(kept)) == 0;
-}
-
-// The settled roads of the block from road first.
-uint32_t SettledRoads(int32_t first) {
-  return ~NonZeroMask16(&Roads.RoadTimer[first]) & FirstEntries(std::min(kMaskBlock, kLastRoad - first + 1));
-}
-
-// The settled roads now, sixteen at a time.
-TSettledRoads SettledRoadsNow() {
-  TSettledRoads settled{};
-  for (size_t b = 0; b < settled.size(); ++b) settled[b] = SettledRoads(1 + kMaskBlock * static_cast<int32_t>(b));
-  return settled;
-}
-
-// The tables stand as the last refresh left them; settled are the roads
-// settled now.
-bool AsLastRefreshLeft(const TSettledRoads& settled) {
-  TRefreshMemo& memo = LastRefresh;
-  if (!memo.Kept || memo.LocoCount != Locos.LocoCount) return false;
-  uint32_t settledOtherwise = 0;
-  for (size_t b = 0; b < memo.Settled.size(); ++b) settledOtherwise |= memo.Settled[b] ^ settled[b];
-  if (settledOtherwise != 0) return false;
-  const auto sameLocations = [&memo] { return SameRows(Locos.LocoLocation, memo.Location); };
-  assert(memo.LocationChanges != LocoLocationChanges || sameLocations());
-  if (memo.LocationChanges != LocoLocationChanges && !sameLocations()) return false;
-  const auto sameSlots = [&memo] {
-    return SameRows(Roads.RoadLocoSlots, memo.Slots) &&
-           SameRows(Roads.RoadSlotCount, memo.SlotCount);
-  };
-  // Nothing can have written the slots or their counts without being counted.
-  assert(memo.SlotChanges != RoadChanges || sameSlots());
-  if (memo.SlotChanges != RoadChanges && !sameSlots()) return false;
-  memo.SlotChanges = RoadChanges;
-  memo.LocationChanges = LocoLocationChanges;
-  return true;
-}
-
-void KeepRefresh(const TSettledRoads& settled) {
-  TRefreshMemo& memo = LastRefresh;
-  memo.Kept = true;
-  memo.LocoCount = Locos.LocoCount;
-  std::copy_n(Roads.RoadLocoSlots.begin(), memo.Slots.size(), memo.Slots.begin());
-  memo.SlotChanges = RoadChanges;
-  std::copy_n(Roads.RoadSlotCount.begin(), memo.SlotCount.size(), memo.SlotCount.begin());
-  memo.Settled = settled;
-  std::copy(Locos.LocoLocation.begin(), Locos.LocoLocation.end(), memo.Location.begin());
-  memo.LocationChanges = LocoLocationChanges;
-}
-
-}  // namespace
-
-void RefreshRoadLocoLocations() { RefreshRoadLocoLocations(SettledRoadsNow()); }
-
-void RefreshRoadLocoLocations(const TSettledRoads& settled) {
-  assert(settled == SettledRoadsNow());
-  // Nothing has changed since the last refresh: this one would set nothing.
-  if (AsLastRefreshLeft(settled)) return;
+// The refresh itself: answers whether it set nothing.
+bool RefreshNow() {
+  bool setNothing = true;
   for (int32_t first = 1; first <= kLastRoad; first += kRoadGroup) {
     const int32_t last = std::min(first + kRoadGroup - 1, kLastRoad);
     // A road with empty slots sets nothing, whatever its timer.
     if (last == first + kRoadGroup - 1 && RoadGroupSlotsEmpty(first)) continue;
     for (int32_t road = first; road <= last; ++road) {
-      if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) SetRoadLocoLocations(road);
+      if (Roads.RoadTimer[road] == 0 && !SlotsEmpty(road)) setNothing = SetRoadLocoLocations(road) && setNothing;
     }
   }
-  KeepRefresh(settled);
+  return setNothing;
 }
+
+// What the refresh reads: the slots and slot counts and which roads'
+// timers are 0 (the roads' counts), the locations, and the roster's size.
+struct TRefreshReads {
+  uint64_t Changes = RoadChanges + RoadTimerChanges + LocoLocationChanges;
+  int32_t LocoCount = Locos.LocoCount;
+  friend bool operator==(const TRefreshReads&, const TRefreshReads&) = default;
+};
+
+// It writes only locations, and only those it finds otherwise: once it has
+// set nothing it sets nothing again while what it reads stands. The step
+// asks for it at every step (a loco not yet placed always seems out of
+// place), and in an unattended day what it reads changes a few dozen times.
+TKept<bool, TRefreshReads> RefreshSetNothing;
+
+}  // namespace
+
+void RefreshRoadLocoLocations() { RefreshSetNothing.Get(TRefreshReads{}, RefreshNow); }
 
 bool RoadLocoLocationsStale(int32_t road) {
   if (road < 1 || road > kLastRoad || Roads.RoadState[road] == rsThroughMove) return false;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "core/tables/block_masks.h"
 #include "core/tables/game_state.h"
 
 // The locos in the slots of a road and their LocoLocation kept in step; the
@@ -33,15 +32,11 @@ void SetLocoLocation(int32_t loco, int32_t location);
 
 // ------------------------------------------------------- slots and locations
 
-// Every roster loco in slots 1..RoadSlotCount of road gets LocoLocation road.
-void SetRoadLocoLocations(int32_t road);
+// Every roster loco in slots 1..RoadSlotCount of road gets LocoLocation
+// road; answers whether every one of them had it already.
+bool SetRoadLocoLocations(int32_t road);
 // SetRoadLocoLocations for every road 1..254 with no move or work in progress.
 void RefreshRoadLocoLocations();
-// Which of the roads 1..254 have their timer at 0: bit i of entry b for
-// road 1 + 16 b + i.
-using TSettledRoads = std::array<uint32_t, (kLastRoad + kMaskBlock - 1) / kMaskBlock>;
-// The same, for a caller that has just found which roads are settled.
-void RefreshRoadLocoLocations(const TSettledRoads& settled);
 // True when a roster loco in road's slots has a LocoLocation other than road.
 // False for approach entries and for a road passed over by a move (state 11).
 bool RoadLocoLocationsStale(int32_t road);

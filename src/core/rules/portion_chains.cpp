@@ -1,7 +1,6 @@
 #include "core/rules/portion_chains.h"
 
 #include <array>
-#include <cassert>
 #include <utility>
 
 #include "core/tables/game_state.h"
@@ -149,9 +148,8 @@ bool DeparturePortionsAllReady(int32_t d) {
   return allReady;
 }
 
-namespace {
-
-int32_t WalkForMostDelayedSourceArrival(int32_t d) {
+int32_t MostDelayedSourceArrival(int32_t d) {
+  if (!IsDeparture(d)) return 0;
   int32_t most = 0;
   ForEachPortionOfDeparture(d, [&](int32_t q) {
     const int32_t a = Portions.PortionArrival[q];
@@ -160,30 +158,6 @@ int32_t WalkForMostDelayedSourceArrival(int32_t d) {
     }
     return true;
   });
-  return most;
-}
-
-// The walk reads only the formation list, the portions' arrivals and the
-// arrivals' delays, and the alert scan asks it of the same trains made up
-// on sidings at every step: each departure's answer is kept while neither
-// the portions (the formation lists counted with them) nor the delays have
-// changed, all of them dropped when either has.
-struct TMostDelayedKept {
-  static constexpr int32_t kNotKept = -1;
-  TCountsSeen<TrainChanges> Counts;
-  std::array<int32_t, kDepartureCapacity + 1> Arrival{};
-};
-TMostDelayedKept MostDelayedKept;
-
-}  // namespace
-
-int32_t MostDelayedSourceArrival(int32_t d) {
-  if (!IsDeparture(d)) return 0;
-  TMostDelayedKept& kept = MostDelayedKept;
-  if (kept.Counts.Moved()) kept.Arrival.fill(TMostDelayedKept::kNotKept);
-  int32_t& most = kept.Arrival[d];
-  if (most == TMostDelayedKept::kNotKept) most = WalkForMostDelayedSourceArrival(d);
-  assert(most == WalkForMostDelayedSourceArrival(d));
   return most;
 }
 

@@ -570,6 +570,7 @@ struct TClock {
   bool StepRequested = false;
   // No step in this pass of the game loop.
   bool SkipNextStep = false;
+  friend bool operator==(const TClock&, const TClock&) = default;
 };
 
 // The choices of the game being played.
@@ -600,6 +601,7 @@ struct TAlerts {
   bool AlertNotify = false;
   bool AlertNormal = false;
   bool AlertUrgent = false;
+  friend bool operator==(const TAlerts&, const TAlerts&) = default;
 };
 
 // The start screen shows no diagram yet, so its F1 has no topic of its own:

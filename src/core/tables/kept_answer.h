@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <source_location>
+
+#include "core/tables/game_state.h"
+
+// A kept answer: what a rule answered, kept with what it was worked out
+// from and handed back while that stands, so that the rule is not asked
+// again. What it was worked out from is a From value, most often the sum
+// of the counts of the counted tables the rule reads (game_state.h), and,
+// where the rule asks the clock, the step of the day its answer stands till.
+// The rule only reads: it answers, and writes no table, raises no alert and
+// moves no clock. A rule whose answer is "nothing to do" may instead do it,
+// answering whether it did nothing: while its answer stands it is not done.
+//
+// While KeptAnswersChecked is on (the test build's default) every use of a
+// kept answer asks the rule afresh too and stops the program if the two
+// differ or the rule wrote anything; a rule asked within such a check keeps
+// nothing and uses no kept answer, so that the check is the rule alone.
+// Switched off, the test build takes the path the shipped program takes.
+
+#ifdef NDEBUG
+inline bool KeptAnswersChecked = false;
+#else
+inline bool KeptAnswersChecked = true;
+#endif
+
+// The step of the day the clock stands at, three a minute, counted from
+// midnight: the unit in which a kept answer says how long it stands.
+inline constexpr int32_t kStepsPerMinute = 3;
+inline int32_t StepOfDay() { return Clock.GameTime * kStepsPerMinute + (kStepsPerMinute - Clock.StepsLeftInMinute); }
+inline constexpr int32_t FirstStepOfMinute(int32_t minute) { return minute * kStepsPerMinute; }
+inline constexpr int32_t kStandsForEver = std::numeric_limits<int32_t>::max();
+
+// A rule's answer with the step of the day it stands till (the first step
+// at which the rule could answer otherwise, all else standing).
+template <typename Answer>
+struct TStandingTill {
+  Answer Value{};
+  int32_t Until = kStandsForEver;
+};
+
+namespace kept_answers {
+
+// What a check found wrong, with the place the kept answer is used. Stops
+// the program unless a test has put its own handler here.
+inline void (*Fault)(const char* what, const std::source_location& where) = nullptr;
+void Report(const char* what, const std::source_location& where);
+
+// Within a check, every rule is asked afresh and nothing is kept.
+inline int CheckDepth = 0;
+
+// What a rule must leave as it found it.
+struct TUntouched {
+  uint64_t Changes = AllChanges();
+  uint64_t CountDowns = TimerCountDowns;
+  TAlerts AlertsSeen = Alerts;
+  TClock ClockSeen = Clock;
+  [[nodiscard]] bool Stands() const {
+    return Changes == AllChanges() && CountDowns == TimerCountDowns && AlertsSeen == Alerts && ClockSeen == Clock;
+  }
+};
+
+}  // namespace kept_answers
+
+template <typename Answer, typename From = uint64_t>
+class TKept {
+ public:
+  // The rule's answer for what it reads standing at from: work() answers it
+  // with no clock to ask, and it stands while from does.
+  template <typename Work>
+  const Answer& Get(const From& from, Work&& work,
+                    const std::source_location where = std::source_location::current()) {
+    return GetTill(
+        from, 0, [&work] { return TStandingTill<Answer>{work(), kStandsForEver}; }, where);
+  }
+
+  // The same for a rule that asks the clock: work() answers a
+  // TStandingTill, and its answer stands from the step of the day it was
+  // worked out at (now) till that step.
+  template <typename Work>
+  const Answer& GetTill(const From& from, int32_t now, Work&& work,
+                        const std::source_location where = std::source_location::current()) {
+    if (kept_answers::CheckDepth > 0) {
+      // Asked within a check: the rule's answer, and nothing kept.
+      unkept_ = work().Value;
+      return unkept_;
+    }
+    if (since_ <= now && now < until_ && from == from_) {
+      if (KeptAnswersChecked) Check(work, where);
+      return answer_;
+    }
+    const TStandingTill<Answer> found = work();
+    answer_ = found.Value;
+    since_ = now;
+    until_ = found.Until;
+    from_ = from;
+    return answer_;
+  }
+
+ private:
+  template <typename Work>
+  void Check(Work& work, const std::source_location& where) const {
+    const kept_answers::TUntouched before;
+    ++kept_answers::CheckDepth;
+    const TStandingTill<Answer> fresh = work();
+    --kept_answers::CheckDepth;
+    if (!before.Stands()) kept_answers::Report("the rule wrote while it was checked", where);
+    if (!(fresh.Value == answer_)) kept_answers::Report("the kept answer is not the rule's", where);
+    if (fresh.Until != until_) kept_answers::Report("the kept answer stands for a time the rule does not", where);
+  }
+
+  From from_{};
+  // Nothing stands before anything is kept: no step is at or after since_.
+  int32_t since_ = kStandsForEver;
+  int32_t until_ = 0;
+  Answer answer_{};
+  Answer unkept_{};
+};
