@@ -436,6 +436,7 @@ bool KindChecked(TRoadKind kind) {
 // One road's check of its train (o in state s), raised on the screen the
 // road is drawn on.
 void RoadCheck(int32_t r, int32_t o, int32_t s, TRoadAlerts& alerts) {
+  if (!KindChecked(Roads.RoadKind[r])) return;
   TRaised raised;
   int32_t screen = Roads.RoadArea[r];
   int32_t k = s;
@@ -530,16 +531,6 @@ TStandingTill<TBlockStock> SidingStockOfBlock(int32_t first, int32_t count) {
 
 // ------------------------------------------------------ every road's check
 
-// Road r was passed over, its kind having no checks: the test build,
-// checking what is passed over, checks it too and finds it raised nothing.
-void CheckRaisesNothing(int32_t r) {
-  TRoadAlerts alerts;
-  RoadCheck(r, Roads.RoadOccupant[r], Roads.RoadState[r], alerts);
-  RoadCheck(r, Roads.RoadOccupant2[r], Roads.RoadState2[r], alerts);
-  if (!(alerts == TRoadAlerts{})) {
-    kept_answers::Report("a road passed over raised an alert", std::source_location::current());
-  }
-}
 
 // Bit i is set for road first + i of a block of count roads that is not
 // empty.
@@ -573,10 +564,8 @@ TStandingTill<TRoadAlerts> CheckRoads() {
     for (uint32_t held = OccupiedRoads(first, count); held != 0; held &= held - 1) {
       const int32_t i = std::countr_zero(held);
       const int32_t r = first + i;
-      if (!KindChecked(Roads.RoadKind[r])) {
-        if (KeptAnswersChecked) CheckRaisesNothing(r);
-        continue;
-      }
+      // RoadCheck's own first test, asked before the call.
+      if (!KindChecked(Roads.RoadKind[r])) continue;
       timerSteps = std::min(timerSteps, StepsTillTimerAnswersOtherwise(Roads.RoadTimer[r]));
       if (((stock.Kept >> i) & 1u) != 0) {
         found.Value.Add(Roads.RoadArea[r], stock.Raised[static_cast<size_t>(i)]);

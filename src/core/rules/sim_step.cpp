@@ -439,7 +439,7 @@ void RunTenMinuteEvents() {
 
 void AdvanceClock() {
   if (--Clock.StepsLeftInMinute > 0) return;
-  Clock.StepsLeftInMinute = 3;
+  Clock.StepsLeftInMinute = kStepsPerMinute;
   ++Clock.GameTime;
   ApplyLocoNeedEvents();
   if (Clock.GameTime % 10 == 0) RunTenMinuteEvents();

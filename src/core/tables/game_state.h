@@ -554,12 +554,15 @@ struct TNamedTrains {
 
 // ------------------------------------------------------ single variables
 
+// The simulation steps a game minute with three steps.
+inline constexpr int32_t kStepsPerMinute = 3;
+
 // The clock of the day being played.
 struct TClock {
   // Minutes since midnight of the day played; -1 = no game loaded.
   int32_t GameTime = -1;
   // 3, 2, 1.
-  int32_t StepsLeftInMinute = 3;
+  int32_t StepsLeftInMinute = kStepsPerMinute;
   int32_t SessionStartTime = 0;
   int32_t SessionEndTime = 1440;
   bool SessionOver = false;

@@ -27,9 +27,8 @@ inline bool KeptAnswersChecked = false;
 inline bool KeptAnswersChecked = true;
 #endif
 
-// The step of the day the clock stands at, three a minute, counted from
-// midnight: the unit in which a kept answer says how long it stands.
-inline constexpr int32_t kStepsPerMinute = 3;
+// The step of the day the clock stands at, counted from midnight: the unit
+// in which a kept answer says how long it stands.
 inline int32_t StepOfDay() { return Clock.GameTime * kStepsPerMinute + (kStepsPerMinute - Clock.StepsLeftInMinute); }
 inline constexpr int32_t FirstStepOfMinute(int32_t minute) { return minute * kStepsPerMinute; }
 inline constexpr int32_t kStandsForEver = std::numeric_limits<int32_t>::max();
