@@ -8,11 +8,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "core/rules/game_reset.h"
 #include "core/tables/game_state.h"
@@ -55,6 +60,26 @@ std::optional<std::string> FileContents(const fs::path& file) {
   if (!fs::exists(file)) return std::nullopt;
   return ReadWholeFile(file);
 }
+
+// The built program's folder, held by one test process at a time for as long
+// as the object lives: the suite's shards run side by side, and each program
+// test sets the settings file there aside and writes its own.
+class ProgramDirTurn {
+ public:
+  explicit ProgramDirTurn(const fs::path& dir) : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_GE(fd_, 0) << dir;
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~ProgramDirTurn() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ProgramDirTurn(const ProgramDirTurn&) = delete;
+  ProgramDirTurn& operator=(const ProgramDirTurn&) = delete;
+
+ private:
+  int fd_;
+};
 
 // The program's settings file beside the built program, set aside for as
 // long as the object lives and then put back as it was: the program starts
@@ -114,6 +139,9 @@ class QtProgramTest : public ::testing::Test {
 
   QApplication& app = TestQApplication();
   const fs::path settings = fs::path(GLENVARR_PROGRAM_DIR) / "VORT.INI";
+  // Mended: two shards' program tests set the same file aside at once, and
+  // one took the other's written settings for the player's.
+  ProgramDirTurn turn{GLENVARR_PROGRAM_DIR};
   std::optional<SettingsSetAside> aside{std::in_place, settings};
   const std::optional<std::string> playersSettings = aside->Players();
   std::unique_ptr<TQtProgram> program;
