@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -20,10 +21,12 @@
 #include <unistd.h>
 
 #include "core/rules/game_reset.h"
+#include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "support/qt_application.h"
 #include "support/temp_directory.h"
+#include "ui/info/board_state.h"
 #include "ui/info/info_window.h"
 #include "ui/shell/main_window.h"
 
@@ -210,6 +213,45 @@ TEST_F(QtProgramTest, StartsOnTheStartScreenPlaysAndOpensTheScreensHelp) {
   playing.stop();
 }
 
+// Where the window system sends the player's keys: the window that has the
+// focus. True once it is widget's window, within two seconds.
+bool KeysGoTo(const QWidget& widget) {
+  return QTest::qWaitFor([&widget] { return QGuiApplication::focusWindow() == widget.window()->windowHandle(); },
+                         2000);
+}
+
+// A key as the player presses it: to whichever window has the focus.
+void PressKey(Qt::Key key) {
+  if (QWindow* focus = QGuiApplication::focusWindow()) QTest::keyClick(focus, key);
+}
+
+// F1 over the info window, then Esc in the help and Esc again, each pressed
+// where the player's keys go once the window meant has the keyboard. What the
+// help showed, and whether each Esc closed what it should.
+struct THelpOverInfo {
+  std::string shown;
+  bool helpClosed = false;
+  bool windowClosed = false;
+};
+
+THelpOverInfo PressF1EscEsc(const QWidget& info, platform::qt::QtHelp& help) {
+  THelpOverInfo result;
+  if (!KeysGoTo(info)) return result;
+  PressKey(Qt::Key_F1);
+  QTextBrowser* browser = help.Browser();
+  if (browser == nullptr || !browser->isVisible()) return result;
+  result.shown = browser->source().fileName().toStdString();
+  if (!KeysGoTo(*browser)) return result;
+  PressKey(Qt::Key_Escape);
+  result.helpClosed = !browser->isVisible();
+  // The keyboard must come back to the info window, or the player's Esc goes
+  // to a window the info window blocks.
+  if (!KeysGoTo(info)) return result;
+  PressKey(Qt::Key_Escape);
+  result.windowClosed = !info.isVisible();
+  return result;
+}
+
 // The player at every kind of info window of the program, on the start
 // screen: F1 shows the page's help, Esc closes the help, and Esc then closes
 // the window.
@@ -219,19 +261,8 @@ TEST_F(QtProgramTest, F1InEveryInfoWindowOpensItsPageAndEscClosesTheWindowAfterT
     const auto page = static_cast<TInfoPage>(n);
     const std::string topic = std::to_string(InfoPageTable[page].HelpContext) + ".html";
     SCOPED_TRACE(topic);
-    std::string shown;
-    bool helpClosed = false;
-    bool windowClosed = false;
-    QTimer::singleShot(0, &info, [&] {
-      QTest::keyClick(info.windowHandle(), Qt::Key_F1);
-      QTextBrowser* browser = program->platform.help.Browser();
-      if (browser == nullptr || !browser->isVisible()) return;
-      shown = browser->source().fileName().toStdString();
-      QTest::keyClick(browser->windowHandle(), Qt::Key_Escape);
-      helpClosed = !browser->isVisible();
-      QTest::keyClick(info.windowHandle(), Qt::Key_Escape);
-      windowClosed = !info.isVisible();
-    });
+    THelpOverInfo seen;
+    QTimer::singleShot(0, &info, [&] { seen = PressF1EscEsc(info, program->platform.help); });
     // A window the keys cannot close is closed after five seconds, so that
     // the fault fails instead of hanging.
     QTimer guard;
@@ -239,10 +270,77 @@ TEST_F(QtProgramTest, F1InEveryInfoWindowOpensItsPageAndEscClosesTheWindowAfterT
     QObject::connect(&guard, &QTimer::timeout, [&info] { info.close(); });
     guard.start(5000);
     OpenInfoPage(page);
-    EXPECT_EQ(shown, topic);
-    EXPECT_TRUE(helpClosed);
-    EXPECT_TRUE(windowClosed);
+    EXPECT_EQ(seen.shown, topic);
+    EXPECT_TRUE(seen.helpClosed);
+    EXPECT_TRUE(seen.windowClosed);
   }
+}
+
+// As a player met it in a day: D for the departures board, a click on its
+// first departure for the details, F1 and Esc over them, and Esc then closes
+// the details; the day goes on to the board and is quit.
+TEST_F(QtProgramTest, EscClosesTheDepartureDetailsOpenedFromTheBoardAfterTheirHelp) {
+  QPushButton& start = program->form.StartButtonWidget(platform::StartButton::New);
+  platform::qt::QtModalWindow& info = *program->info;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&info] {
+    if (!info.isVisible()) AnswerModalWindows();
+  });
+  answerer.start(50);
+
+  THelpOverInfo seen;
+  bool detailsShown = false;
+  bool boardAfter = false;
+  int stage = 0;
+  QTimer playing;
+  playing.setInterval(100);
+  QObject::connect(&playing, &QTimer::timeout, [&] {
+    if (stage == 2 && info.isVisible()) {
+      // The details are up: the rest of the step runs inside their showing.
+      detailsShown = true;
+      stage = 3;
+      seen = PressF1EscEsc(info, program->platform.help);
+      return;
+    }
+    if (!Loop.SessionRunning || !Loop.DisplayReady || !Loop.WaitingForInput) return;
+    if (QApplication::activeModalWidget() != nullptr) return;
+    if (stage == 0) {
+      program->form.activateWindow();
+      if (!KeysGoTo(program->form)) return;
+      PressKey(Qt::Key_D);
+      stage = 1;
+    } else if (stage == 1 && Loop.ScreenMode == 2) {
+      const int x = 9 * TextScreen.CellWidth + TextScreen.CellWidth / 2;
+      const int y = program->form.PanelHeight() + kFirstBoardRow * TextScreen.CellHeight + TextScreen.CellHeight / 2;
+      QTest::mouseClick(&program->form.Screen(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+      stage = 2;
+    } else if (stage == 3) {
+      boardAfter = Loop.ScreenMode == 2;
+      stage = 4;
+    } else if (stage == 4) {
+      PressKey(Qt::Key_Q);
+    }
+  });
+  playing.start();
+
+  QTimer::singleShot(0, &start, [&start] { QTest::mouseClick(&start, Qt::LeftButton); });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&info] {
+    info.close();
+    QCoreApplication::exit(7);
+  });
+  watchdog.start(60000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  answerer.stop();
+  playing.stop();
+
+  EXPECT_TRUE(detailsShown);
+  EXPECT_EQ(seen.shown, "171.html");
+  EXPECT_TRUE(seen.helpClosed);
+  EXPECT_TRUE(seen.windowClosed);
+  EXPECT_TRUE(boardAfter);
+  EXPECT_TRUE(Loop.SessionEnded);
 }
 
 }  // namespace
