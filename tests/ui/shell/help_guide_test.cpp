@@ -333,6 +333,7 @@ struct TFunction {
   std::set<std::string> parameters;
   size_t open;
   size_t close;
+  std::vector<std::string> parameterOrder;  // the parameters in the order of the list
 };
 
 // Every function and lambda body of a piece of code.
@@ -369,10 +370,12 @@ std::vector<TFunction> Functions(const std::string& code) {
     while (nameStart > 0 && IsNameChar(code[nameStart - 1])) --nameStart;
     const std::string name = code.substr(nameStart, nameEnd - nameStart);
     if (kStatements.count(name) != 0) continue;
-    TFunction function{name, {}, i, Closing(code, i)};
+    TFunction function{name, {}, i, Closing(code, i), {}};
     for (const std::string& parameter : SplitTopLevel(code.substr(open + 1, j - 2 - open), ',')) {
       const std::vector<TName> words = Names(parameter.substr(0, parameter.find('=')));
-      if (!words.empty()) function.parameters.insert(words.back().name);
+      if (words.empty()) continue;
+      function.parameters.insert(words.back().name);
+      function.parameterOrder.push_back(words.back().name);
     }
     functions.push_back(function);
   }
@@ -499,11 +502,28 @@ class TMessageScan {
   }
 
   // The text an expression shows: its pieces as a whole, and what each
-  // variable, constant and text-making routine in it gives.
+  // variable, constant and text-making routine in it gives. Texts written
+  // next to each other read as one piece; a parameter of a routine that makes
+  // a text, given a literal by the call followed, stands for that literal
+  // (bound).
   void AddExpression(const TSource& source, const std::string& expression, const std::string& where,
-                     const std::set<std::string>& passedOn, std::set<std::string>& seen, bool direct) {
+                     const std::set<std::string>& passedOn, std::set<std::string>& seen, bool direct,
+                     const std::map<std::string, std::string>& bound = {}) {
     TShownText whole{{}, where};
+    bool afterText = false;  // the last piece is the game's own text, not a gap
+    const auto addText = [&whole, &afterText](const std::string& text) {
+      if (afterText) {
+        whole.pieces.back() += text;
+      } else {
+        whole.pieces.push_back(text);
+      }
+      afterText = true;
+    };
     for (const std::string& operand : SplitTopLevel(expression, '+')) {
+      if (const auto literal = bound.find(Squeezed(operand)); literal != bound.end()) {
+        addText(literal->second);
+        continue;
+      }
       const std::vector<std::string> literals = Literals(operand);
       const std::vector<TName> names = Names(operand);
       const bool plainLiteral =
@@ -511,9 +531,10 @@ class TMessageScan {
             return n.name == "std" || n.name == "string";
           });
       if (plainLiteral) {
-        whole.pieces.push_back(literals[0]);
+        addText(literals[0]);
       } else {
         whole.pieces.emplace_back();
+        afterText = false;
         for (const std::string& literal : literals) shown_.push_back({{literal}, where});
       }
       FollowNames(source, operand, where, passedOn, seen, direct);
@@ -602,7 +623,9 @@ class TMessageScan {
         continue;
       }
       const size_t after = SkipBlanks(operand, n.end);
-      if (after < operand.size() && operand[after] == '(') FollowBuilder(n.name, where, seen);
+      if (after < operand.size() && operand[after] == '(') {
+        FollowBuilder(n.name, SplitTopLevel(Arguments(operand, after), ','), where, seen);
+      }
     }
     for (const TName& n : ShownNames(operand)) {
       if (constants_.count(n.name) != 0 || IsValueName(source.name, n.name)) continue;
@@ -631,17 +654,26 @@ class TMessageScan {
     }
   }
 
-  // The texts a routine that makes a text puts in it.
-  void FollowBuilder(const std::string& name, const std::string& where, std::set<std::string>& seen) {
+  // The texts a routine that makes a text puts in it, called with args: a
+  // literal given to a parameter is read in its place, so that the text of
+  // each call ("Invalid saved game x ...") is held whole.
+  void FollowBuilder(const std::string& name, const std::vector<std::string>& args, const std::string& where,
+                     std::set<std::string>& seen) {
     const auto builder = builders_.find(name);
     if (builder == builders_.end() || !seen.insert("routine " + name).second) return;
     for (const TBuilder& b : builder->second) {
+      std::map<std::string, std::string> bound;
+      for (size_t i = 0; i < args.size() && i < b.body.parameterOrder.size(); ++i) {
+        const std::vector<std::string> literals = Literals(args[i]);
+        if (literals.size() == 1 && Names(args[i]).empty()) bound[b.body.parameterOrder[i]] = literals[0];
+      }
       const std::string body = b.source->code.substr(b.body.open, b.body.close - b.body.open);
       for (const TName& n : Names(body)) {
         if (n.name == "return") {
-          AddExpression(*b.source, UpToSemicolon(body, n.end), where + " " + name, b.body.parameters, seen, false);
+          AddExpression(*b.source, UpToSemicolon(body, n.end), where + " " + name, b.body.parameters, seen, false,
+                        bound);
         } else if (const std::optional<std::string> given = Given(body, n.end); given) {
-          AddExpression(*b.source, *given, where + " " + name, b.body.parameters, seen, false);
+          AddExpression(*b.source, *given, where + " " + name, b.body.parameters, seen, false, bound);
         }
       }
     }
