@@ -47,6 +47,7 @@
 #include "core/services/messages.h"
 #include "core/services/settings.h"
 #include "core/services/text_screen.h"
+#include "core/services/time_texts.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "core/tables/random.h"
@@ -387,7 +388,15 @@ class ScriptedDay {
     MainForm.Window = &window_;
   }
 
-  void Pass() { RunPass(); }
+  // The guide's day loses no point: a step that costs one is a step the
+  // guide must not tell, or must tell as a loss.
+  void Pass() {
+    const int32_t score = Scoring.Score;
+    RunPass();
+    if (Scoring.Score < score) {
+      throw std::runtime_error("the guide's day lost points at " + FormatTimetableTime(Clock.GameTime, 5));
+    }
+  }
 
   // Passes until done says so; the game's time must not run past untilTime.
   template <typename Done>
@@ -480,11 +489,10 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   Loop.CurrentScreen = arMiddle;
   Settings.WaitOnError = false;
   // A move by two clicks. It is made when an engine that stood on its origin
-  // has left it at no cost in points; the guide must not show a move the day
-  // refuses.
+  // has left it (and, as every pass of the guide's day, at no cost in
+  // points); the guide must not show a move the day refuses.
   const auto move = [&day](int32_t from, int32_t to, const char* picture = nullptr) {
     const std::array<int32_t, kLocoSlotCount + 1> locos = Roads.RoadLocoSlots[from];
-    const int32_t score = Scoring.Score;
     day.ClickRoad(day.In(100), from);
     if (picture != nullptr) day.At(day.In(2000), [&day, picture] { day.PictureAsDrawn(picture); });
     day.ClickRoad(day.In(2500), to);
@@ -492,7 +500,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
     const bool moved = std::any_of(locos.begin() + 1, locos.begin() + 5, [from](int32_t loco) {
       return loco > 0 && loco < kNoLocoYet && Locos.LocoLocation[loco] != from;
     });
-    if (!moved || Scoring.Score < score) {
+    if (!moved) {
       throw std::runtime_error("the move from " + Roads.RoadCode[from] + " to " + Roads.RoadCode[to] +
                                " was refused");
     }
@@ -622,7 +630,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   move(kMH2, kMHA, "hour1_pilot");
   stands(kMHA, "the engine standing on MHA");
   move(kMH2, kPL2);
-  // The through goods on to PL6 and out by the exit to Dunblane.
+  // Step 13: the through goods on to PL6 and out by the exit to Dunblane.
   screen(hsJunctionKey);
   stands(kPD1, "the through goods on PD1");
   move(kPD1, kDM3);
@@ -635,7 +643,7 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   stands(kPL6, "the through goods in PL6");
   screen(hsNorthKey);
   move(kPL6, kDU);
-  // Step 13: the goods from Inverness reaches the Up Yard on UL1 and is put
+  // Step 14: the goods from Inverness reaches the Up Yard on UL1 and is put
   // away in UY1, where its engine takes water.
   screen(hsMiddleKey);
   stands(kPL9, "the goods from Inverness in PL9");
@@ -647,11 +655,12 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // The goods from Alloa, now that PL9's route is clear.
   screen(hsNorthKey);
   move(kAL, kP10);
-  // Step 14: the 0.18 waits in PL2 while the through goods still holds the
+  // Step 15: the 0.18 waits in PL2 while the through goods still holds the
   // exit.
   day.PictureNow("hour1_exit", 12, 20);
   day.PlayUntil([] { return Roads.RoadTimer[kDUExit] == 0; }, kGuideEnd, "the exit to Dunblane free");
   stands(kPL2, "the 0.18 in PL2");
+  const int32_t aberdeen = Roads.RoadOccupant[kPL2];
   move(kPL2, kDU);
   screen(hsMiddleKey);
   stands(kP10, "the goods from Alloa in P10");
@@ -660,7 +669,8 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   move(kUL1, kUY2);
   stands(kUY2, "the goods from Alloa in UY2");
   day.PictureNow("hour1_upyard", 1, 8, 60);
-  // Step 15: at 1.00, the next hour's work on the departures board.
+  // Step 16: at 1.00, the next hour's work on the departures board; then the
+  // 0.18 leaves the layout, with the points for its engine.
   day.PlayTo(60);
   screen(hsMiddleKey);
   day.At(day.In(100), [&day] { day.PictureOfNextPaint("hour1_departures"); });
@@ -668,6 +678,10 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.ClickCell(day.In(1000), {10, 31});
   day.PlayInput();
   day.ExpectPicturesTaken();
+  const int32_t scoreBefore = Scoring.Score;
+  day.PlayUntil([aberdeen] { return Departures.DepState[aberdeen] == dsGone; }, kGuideEnd,
+                "the 0.18 gone from the layout");
+  if (Scoring.Score <= scoreBefore) throw std::runtime_error("the 0.18 left the layout with no points gained");
 
   // The main window's pop-up menu, as a right click on a road opens it.
   {
