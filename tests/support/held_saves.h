@@ -24,6 +24,7 @@
 #include <string>
 
 #include "core/tables/game_state.h"
+#include "core/tables/kept_answer.h"
 #include "support/temp_directory.h"
 #include "ui/files/saved_game.h"
 
@@ -39,6 +40,19 @@ inline std::filesystem::path KeptDir() { return std::filesystem::path(GLENVARR_S
 inline std::string HourName(int32_t hour) {
   return std::string("hour-") + (hour < 10 ? "0" : "") + std::to_string(hour);
 }
+
+// While one lives, the kept answers are checked at every use, or not, as
+// told; the test build's own choice comes back after it.
+class TCheckingKeptAnswers {
+ public:
+  explicit TCheckingKeptAnswers(bool checked) : before_(KeptAnswersChecked) { KeptAnswersChecked = checked; }
+  TCheckingKeptAnswers(const TCheckingKeptAnswers&) = delete;
+  TCheckingKeptAnswers& operator=(const TCheckingKeptAnswers&) = delete;
+  ~TCheckingKeptAnswers() { KeptAnswersChecked = before_; }
+
+ private:
+  bool before_;
+};
 
 class THeldDay {
  public:

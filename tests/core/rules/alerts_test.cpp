@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/rules/arrivals.h"
 #include "core/rules/game_reset.h"
 #include "core/rules/portion_chains.h"
@@ -10,6 +14,9 @@
 #include "core/rules/sim_step.h"
 #include "core/rules/speed_up.h"
 #include "core/tables/game_state.h"
+#include "core/tables/kept_answer.h"
+#include "core/tables/shell_hooks.h"
+#include "platform/step_timer.h"
 
 namespace {
 
@@ -635,6 +642,103 @@ TEST_F(AlertsTest, EachScanStartsFromNothingButKeepsTheLoopsFlags) {
   EXPECT_FALSE(Alerts.AlertNotify);
   EXPECT_TRUE(Alerts.AlertNormal);
   EXPECT_TRUE(Alerts.AlertUrgent);
+}
+
+// The fast running ends and the step timer is set to the normal speed as
+// the scan raises; the test build's check of a kept raise asks the checks
+// afresh beside it and raises nothing of its own. So a scan that raises
+// what was kept, checked or not, leaves the timer, the clock and the
+// alerts as a scan that made the checks does.
+TEST_F(AlertsTest, CheckingWhatWasKeptRaisesNothingOfItsOwn) {
+  class CountingTimer : public platform::StepTimer {
+   public:
+    void SetInterval(int ms) override {
+      ++Sets;
+      interval_ = ms;
+    }
+    int Interval() const override { return interval_; }
+    void SetEnabled(bool) override {}
+    bool Enabled() const override { return true; }
+    void SetHandler(std::function<void()>) override {}
+    int Sets = 0;
+
+   private:
+    int interval_ = 0;
+  };
+  CountingTimer timer;
+  ShellHooks.StepTimer = &timer;
+  Standing(70, Departure(4, Clock.GameTime - 1, Roads.RoadPlace[70], 4));
+  struct Seen {
+    int sets;
+    TAlerts alerts;
+    TClock clock;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto scanFast = [&timer] {
+    Alerts = TAlerts{};
+    Clock.SpeededUp = true;
+    Clock.SpeedUpCountdown = 0;
+    timer.Sets = 0;
+    ScanAlerts(false);
+    return Seen{timer.Sets, Alerts, Clock};
+  };
+  // A road written before the scan: it makes the checks.
+  Roads.RoadState.Write(200) = rsEmpty;
+  const Seen checked = scanFast();
+  EXPECT_EQ(checked.alerts.ScreenAlertLevel[arNorth], alOverdue);
+  EXPECT_GT(checked.sets, 0);
+  for (const bool checking : {true, false}) {
+    SCOPED_TRACE(checking ? "kept, checked" : "kept, shipped");
+    KeptAnswersChecked = checking;
+    EXPECT_EQ(scanFast(), checked);
+  }
+#ifdef NDEBUG
+  KeptAnswersChecked = false;
+#else
+  KeptAnswersChecked = true;
+#endif
+  ShellHooks.StepTimer = nullptr;
+}
+
+// A write that no count sees, as a writer that forgot to count would make
+// it (a cast, or a column of the road table, which is fixed for the run),
+// is found by the test build's check at the next scan that uses what was
+// kept: the checks asked afresh raise otherwise.
+TEST_F(AlertsTest, AWriteNoCountSeesIsFoundByTheChecksOfTheScan) {
+  struct Case {
+    const char* what;
+    void (*setUp)();
+    void (*uncounted)();
+  };
+  const Case cases[] = {
+      {"a platform's departure's time", [] { Standing(70, Departure(4, Clock.GameTime + 20, Roads.RoadPlace[70], 4)); },
+       [] { const_cast<int32_t&>(Departures.DepTime[Roads.RoadOccupant[70]]) = Clock.GameTime; }},
+      {"a siding's stock's departure's time",
+       [] { Stock(74, {Portion(0, 0, Departure(4, Clock.GameTime + 40, 14, 9), psReady)}); },
+       [] { const_cast<int32_t&>(Departures.DepTime[Departures.DepartureCount]) = Clock.GameTime; }},
+      {"the screen a road is drawn on", [] { Standing(70, Departure(4, Clock.GameTime - 1, Roads.RoadPlace[70], 4)); },
+       [] { Roads.RoadArea[70] = arSouth; }},
+  };
+  static std::vector<std::string> faults;
+  kept_answers::Fault = [](const char* what, const std::source_location&) { faults.emplace_back(what); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetDayTables();
+    BuildRoadTable();
+    InitAllPlaceArrivals();
+    Places.PlaceNextFreightArrival.fill(0);
+    c.setUp();
+    Scan(arNorth);
+    Scan(arNorth);
+    ASSERT_TRUE(faults.empty());
+    c.uncounted();
+    Scan(arNorth);
+    EXPECT_FALSE(faults.empty());
+    faults.clear();
+  }
+  kept_answers::Fault = nullptr;
+  ResetDayTables();
+  BuildRoadTable();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "core/services/settings.h"
 #include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
+#include "core/rules/game_reset.h"
 #include "core/tables/game_state.h"
+#include "core/tables/kept_answer.h"
 #include "core/tables/shell_hooks.h"
 #include "rules_fixture.h"
 
@@ -158,6 +161,58 @@ TEST_F(SimStepTest, ARoadSetGoingAfterQuietStepsIsStepped) {
     EXPECT_TRUE(c.stepped(made));
     EXPECT_EQ(Roads.RoadTimer[200], 897);
   }
+}
+
+// A write that no count sees, as a writer that forgot to count would make
+// it (a cast), is found by the test build's check of every kept answer of
+// the step that stands on what it wrote: the check does what was passed
+// over and finds it had something to do, or asks the rule afresh and finds
+// another answer.
+TEST_F(SimStepTest, AWriteNoCountSeesIsFoundByTheChecksOfTheStep) {
+  // A loco standing in a slot of DY7 (141), and one not placed, which seems
+  // out of place at every step, as in a day, so that the step asks for the
+  // refresh of the locations at every step.
+  constexpr int32_t kLoco = 1;
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+    std::function<void()> uncounted;
+  };
+  const Case cases[] = {
+      {"a road's timer set", [] {}, [] { const_cast<int32_t&>(Roads.RoadTimer[140]) = 5; }},
+      {"a road made an exit under a train",
+       [] {
+         Roads.RoadState.Write(140) = rsArrival;
+         Roads.RoadOccupant.Write(140) = 1;
+       },
+       [] { Roads.RoadKind[140] = rkExit; }},
+      {"a route element's timer set", [] {}, [] { const_cast<int32_t&>(RouteElements.ElementTimer[40]) = 3; }},
+      {"a loco moved off the road whose slots hold it", [] {},
+       [] { const_cast<int32_t&>(Locos.LocoLocation[kLoco]) = 39; }},
+  };
+  static std::vector<std::string> faults;
+  kept_answers::Fault = [](const char* what, const std::source_location&) { faults.emplace_back(what); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetDayTables();
+    BuildRoadTable();
+    ASSERT_EQ(Loco(1), kLoco);
+    Loco(1);
+    Roads.RoadLocoSlots.Write(141)[2] = kLoco;
+    Locos.LocoLocation.Write(kLoco) = 141;
+    c.setUp();
+    // Once to work the answers out, once to use what was kept.
+    SimulationStep();
+    SimulationStep();
+    ASSERT_TRUE(faults.empty());
+    c.uncounted();
+    SimulationStep();
+    EXPECT_FALSE(faults.empty());
+    faults.clear();
+  }
+  kept_answers::Fault = nullptr;
+  ResetDayTables();
+  BuildRoadTable();
 }
 
 TEST_F(SimStepTest, TenMinuteEventsRunOnTheTenMinutesOnly) {

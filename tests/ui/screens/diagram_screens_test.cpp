@@ -480,10 +480,7 @@ TEST_F(DiagramScreensTest, EachScreenRefreshesTheStatusPanel) {
 // reads, so that a day played in the window keeps them as an unattended one.
 TEST_F(DiagramScreensTest, DrawingTheScreensAndBoardsCountsNoChange) {
   for (int32_t step = 0; step < 3 * 240; ++step) SimulationStep();
-  const auto counts = [] {
-    return std::vector<uint64_t>{TrainChanges, TrainChanges, RoadChanges, LocoLocationChanges,
-                                 RoadChanges, ElementTimerChanges};
-  };
+  const auto counts = [] { return std::vector<uint64_t>{AllChanges(), TimerCountDowns}; };
   const std::vector<uint64_t> before = counts();
   for (int32_t screen = 0; screen < kAreaCount; ++screen) {
     Draw(screen);

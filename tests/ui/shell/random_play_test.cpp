@@ -81,12 +81,20 @@ struct TPlayCase {
   int32_t DayItem;    // of the new-game dialog: 0 weekday, 1 Saturday, 2 Sunday
   int32_t LevelItem;  // 0 "Very easy" (5) .. 4 "Very hard" (25)
   uint32_t Seed;
+  // Whether the kept answers are checked at every use, as the test build
+  // does, or taken as the shipped program takes them.
+  bool Checked = true;
 };
 
-std::string CaseName(const testing::TestParamInfo<TPlayCase>& info) {
+// The day's name, that of the saves it is held to.
+std::string DayName(const TPlayCase& c) {
   static const char* const kDays[] = {"Weekday", "Saturday", "Sunday"};
-  return std::string(kDays[info.param.DayItem]) + "Level" + std::to_string((info.param.LevelItem + 1) * 5) + "Seed" +
-         std::to_string(info.param.Seed);
+  return std::string(kDays[c.DayItem]) + "Level" + std::to_string((c.LevelItem + 1) * 5) + "Seed" +
+         std::to_string(c.Seed);
+}
+
+std::string CaseName(const testing::TestParamInfo<TPlayCase>& info) {
+  return DayName(info.param) + (info.param.Checked ? "" : "Shipped");
 }
 
 // A program directory of its own: the layouts, the help contents page, the
@@ -548,9 +556,9 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
   RandomPlayer player(program, dir, c.Seed);
   TDayWatch watch;
   // The usual suite's days are held to their saves; a soak's have none kept.
-  const std::string testName = testing::UnitTest::GetInstance()->current_test_info()->name();
   const bool heldToSaves = c.Seed < kFirstSoakSeed;
-  held_saves::THeldDay held("random-play-" + testName.substr(testName.find('/') + 1));
+  const held_saves::TCheckingKeptAnswers checking(c.Checked);
+  held_saves::THeldDay held("random-play-" + DayName(c));
   ShellHooks.AfterStep = [&] {
     ++watch.Steps;
     if (heldToSaves) held.AfterStep();
@@ -603,14 +611,18 @@ TEST_P(RandomPlayTest, DaysStaySoundUnderRandomCommands) {
   RecordProperty("info pages shown", pages);
 }
 
-// Each day kind at three levels with fixed seeds; with GLENVARR_SOAK_SEEDS
+// Each day kind at three levels with fixed seeds, each played with the kept
+// answers checked and as shipped; with GLENVARR_SOAK_SEEDS
 // set, that many more seeds from GLENVARR_SOAK_FIRST on, each played on
 // every day kind and level.
 std::vector<TPlayCase> PlayCases() {
   std::vector<TPlayCase> cases;
   uint32_t seed = 1;
   for (int32_t day = 0; day < 3; ++day) {
-    for (int32_t level : {0, 2, 4}) cases.push_back({day, level, seed++});
+    for (int32_t level : {0, 2, 4}) {
+      for (const bool checked : {true, false}) cases.push_back({day, level, seed, checked});
+      ++seed;
+    }
   }
   const char* soak = std::getenv("GLENVARR_SOAK_SEEDS");
   const char* first = std::getenv("GLENVARR_SOAK_FIRST");

@@ -33,13 +33,19 @@ struct TUnattendedCase {
   int32_t DayItem;    // of the new-game dialog: 0 weekday, 1 Saturday, 2 Sunday
   int32_t LevelItem;  // 0 "Very easy" (5) .. 4 "Very hard" (25)
   uint32_t Seed;
+  // Whether the kept answers are checked at every use, as the test build
+  // does, or taken as the shipped program takes them.
+  bool Checked = true;
 };
 
-std::string CaseName(const TUnattendedCase& c) {
+// The day's name, that of the saves it is held to.
+std::string DayName(const TUnattendedCase& c) {
   static const char* const kDays[] = {"Weekday", "Saturday", "Sunday"};
   return std::string(kDays[c.DayItem]) + "Level" + std::to_string((c.LevelItem + 1) * 5) + "Seed" +
          std::to_string(c.Seed);
 }
+
+std::string CaseName(const TUnattendedCase& c) { return DayName(c) + (c.Checked ? "" : "Shipped"); }
 
 class UnattendedSavesTest : public testing::TestWithParam<TUnattendedCase> {};
 
@@ -59,7 +65,8 @@ TEST_P(UnattendedSavesTest, EveryHourSavesAsBefore) {
   program.platform.forms.QueueScript(
       "VORTnews", FormScript().Choose("DiffLevel", c.LevelItem).Choose("SelectDay", c.DayItem).Press("OKbutton"));
 
-  held_saves::THeldDay held("unattended-" + CaseName(c));
+  const held_saves::TCheckingKeptAnswers checking(c.Checked);
+  held_saves::THeldDay held("unattended-" + DayName(c));
   ShellHooks.AfterStep = [&] {
     held.AfterStep();
     // The double keeps what it was shown; a whole day of it is not needed.
@@ -77,7 +84,9 @@ std::vector<TUnattendedCase> UnattendedCases() {
   std::vector<TUnattendedCase> cases;
   for (int32_t day = 0; day < 3; ++day) {
     for (int32_t level : {0, 2, 4}) {
-      for (uint32_t seed : {1u, 2u}) cases.push_back({day, level, seed});
+      for (uint32_t seed : {1u, 2u}) {
+        for (const bool checked : {true, false}) cases.push_back({day, level, seed, checked});
+      }
     }
   }
   return cases;
