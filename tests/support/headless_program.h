@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,18 @@
 #include "ui/window_hooks.h"
 
 namespace testing_program {
+
+// A program folder of the test's own with the built program's layouts, help
+// contents page and screen font, so that programs run side by side keep
+// their settings and saves apart.
+inline void FillProgramFolder(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  const fs::path built = GLENVARR_PROGRAM_DIR;
+  fs::copy(built / "forms", dir / "forms", fs::copy_options::recursive);
+  fs::create_directories(dir / "help");
+  fs::copy_file(built / kHelpFile, dir / kHelpFile);
+  fs::copy_file(built / kScreenFontFile, dir / kScreenFontFile);
+}
 
 using platform::headless::HeadlessMainWindow;
 using platform::headless::HeadlessModalWindow;

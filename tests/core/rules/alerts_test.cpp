@@ -17,6 +17,7 @@
 #include "core/tables/kept_answer.h"
 #include "core/tables/shell_hooks.h"
 #include "platform/step_timer.h"
+#include "support/kept_answer_faults.h"
 
 namespace {
 
@@ -719,8 +720,7 @@ TEST_F(AlertsTest, AWriteNoCountSeesIsFoundByTheChecksOfTheScan) {
       {"the screen a road is drawn on", [] { Standing(70, Departure(4, Clock.GameTime - 1, Roads.RoadPlace[70], 4)); },
        [] { Roads.RoadArea[70] = arSouth; }},
   };
-  static std::vector<std::string> faults;
-  kept_answers::Fault = [](const char* what, const std::source_location&) { faults.emplace_back(what); };
+  TKeptAnswerFaults faults;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetDayTables();
@@ -730,13 +730,11 @@ TEST_F(AlertsTest, AWriteNoCountSeesIsFoundByTheChecksOfTheScan) {
     c.setUp();
     Scan(arNorth);
     Scan(arNorth);
-    ASSERT_TRUE(faults.empty());
+    ASSERT_TRUE(faults.Take().empty());
     c.uncounted();
     Scan(arNorth);
-    EXPECT_FALSE(faults.empty());
-    faults.clear();
+    EXPECT_FALSE(faults.Take().empty());
   }
-  kept_answers::Fault = nullptr;
   ResetDayTables();
   BuildRoadTable();
 }

@@ -17,6 +17,7 @@
 #include "core/tables/kept_answer.h"
 #include "core/tables/shell_hooks.h"
 #include "rules_fixture.h"
+#include "support/kept_answer_faults.h"
 
 namespace {
 
@@ -190,8 +191,7 @@ TEST_F(SimStepTest, AWriteNoCountSeesIsFoundByTheChecksOfTheStep) {
       {"a loco moved off the road whose slots hold it", [] {},
        [] { const_cast<int32_t&>(Locos.LocoLocation[kLoco]) = 39; }},
   };
-  static std::vector<std::string> faults;
-  kept_answers::Fault = [](const char* what, const std::source_location&) { faults.emplace_back(what); };
+  TKeptAnswerFaults faults;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetDayTables();
@@ -204,13 +204,11 @@ TEST_F(SimStepTest, AWriteNoCountSeesIsFoundByTheChecksOfTheStep) {
     // Once to work the answers out, once to use what was kept.
     SimulationStep();
     SimulationStep();
-    ASSERT_TRUE(faults.empty());
+    ASSERT_TRUE(faults.Take().empty());
     c.uncounted();
     SimulationStep();
-    EXPECT_FALSE(faults.empty());
-    faults.clear();
+    EXPECT_FALSE(faults.Take().empty());
   }
-  kept_answers::Fault = nullptr;
   ResetDayTables();
   BuildRoadTable();
 }

@@ -7,24 +7,19 @@
 #include <vector>
 
 #include "core/tables/game_state.h"
+#include "support/kept_answer_faults.h"
 
 namespace {
-
-// The faults the checks reported, in place of stopping the program.
-std::vector<std::string> Faults;
 
 class KeptAnswerTest : public testing::Test {
  protected:
   KeptAnswerTest() {
-    Faults.clear();
-    kept_answers::Fault = [](const char* what, const std::source_location&) { Faults.emplace_back(what); };
     KeptAnswersChecked = true;
     Clock = TClock{};
     Clock.GameTime = 600;
     Roads.RoadTimer.Write(5) = 0;
   }
   ~KeptAnswerTest() override {
-    kept_answers::Fault = nullptr;
 #ifdef NDEBUG
     KeptAnswersChecked = false;
 #else
@@ -42,6 +37,7 @@ class KeptAnswerTest : public testing::Test {
   }
 
   int32_t asked = 0;
+  TKeptAnswerFaults faults;
 };
 
 // The rule is asked once while what it reads stands, and again once that
@@ -65,8 +61,7 @@ TEST_F(KeptAnswerTest, StandsWhileWhatItReadsStands) {
     EXPECT_EQ(asked, checked ? 4 : 2);
   }
   // So the countdown's 6 was found by the checked run, not the shipped one.
-  ASSERT_EQ(Faults.size(), 1u);
-  EXPECT_EQ(Faults[0], "the kept answer is not the rule's");
+  EXPECT_EQ(faults.Take(), std::vector<std::string>{"the kept answer is not the rule's"});
 }
 
 // An answer that asks the clock stands from the step it was worked out at
@@ -92,7 +87,7 @@ TEST_F(KeptAnswerTest, AnAnswerThatAsksTheClockStandsTillTheStepItNames) {
   Clock.GameTime = 590;
   EXPECT_EQ(ask(), 0);
   EXPECT_EQ(asked, 3);
-  EXPECT_TRUE(Faults.empty());
+  EXPECT_TRUE(faults.Take().empty());
 }
 
 // A check is the rule alone: it writes nothing, and a kept answer asked
@@ -121,7 +116,6 @@ TEST_F(KeptAnswerTest, TheChecksNameWhatIsWrongAndChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Faults.clear();
     Alerts = TAlerts{};
     Clock.SpeedUpCountdown = 0;
     Roads.RoadTimer.Write(5) = 3;
@@ -142,11 +136,11 @@ TEST_F(KeptAnswerTest, TheChecksNameWhatIsWrongAndChangeNothing) {
     EXPECT_EQ(kept.GetTill(RoadChanges, StepOfDay(), rule), 1);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(innerAsked, 2);
+    const std::vector<std::string> found = faults.Take();
     if (c.fault == nullptr) {
-      EXPECT_TRUE(Faults.empty());
+      EXPECT_TRUE(found.empty());
     } else {
-      ASSERT_EQ(Faults.size(), 1u);
-      EXPECT_EQ(Faults[0], c.fault);
+      EXPECT_EQ(found, std::vector<std::string>{c.fault});
     }
     // The inner answer still holds what it kept before the check.
     KeptAnswersChecked = false;

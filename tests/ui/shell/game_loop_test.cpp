@@ -43,11 +43,7 @@ struct TSeenEnough : std::runtime_error {
 // and moving.
 TEST(GameLoopTest, PaintingShowingPagesAndSavingWriteNoTable) {
   TempDirectory dir;
-  const fs::path built = GLENVARR_PROGRAM_DIR;
-  fs::copy(built / "forms", dir.Path() / "forms", fs::copy_options::recursive);
-  fs::create_directories(dir.Path() / "help");
-  fs::copy_file(built / kHelpFile, dir.Path() / kHelpFile);
-  fs::copy_file(built / kScreenFontFile, dir.Path() / kScreenFontFile);
+  testing_program::FillProgramFolder(dir.Path());
   Program program(dir.Dir());
   program.Start();
   SeedRandom(1);

@@ -105,11 +105,7 @@ void FillProgramDir(const TempDirectory& dir, std::mt19937& random) {
   const auto uniform = [&random](int32_t low, int32_t high) {
     return std::uniform_int_distribution<int32_t>(low, high)(random);
   };
-  const fs::path built = GLENVARR_PROGRAM_DIR;
-  fs::copy(built / "forms", dir.Path() / "forms", fs::copy_options::recursive);
-  fs::create_directories(dir.Path() / "help");
-  fs::copy_file(built / kHelpFile, dir.Path() / kHelpFile);
-  fs::copy_file(built / kScreenFontFile, dir.Path() / kScreenFontFile);
+  testing_program::FillProgramFolder(dir.Path());
   std::ofstream(dir.File("VORT.INI")) << "[GV47]\r\nWait=1\r\nClock=1\r\nSpeed=" << uniform(1, 5)
                                       << "\r\nSound=" << uniform(0, 1) << "\r\nAutoSave=" << uniform(0, 1)
                                       << "\r\nHideLoco=" << uniform(0, 1) << "\r\n";

@@ -54,11 +54,7 @@ TEST_P(UnattendedSavesTest, EveryHourSavesAsBefore) {
   // A program directory of its own, so that days run side by side keep
   // their autosaves apart; the settings are the defaults.
   TempDirectory dir;
-  const fs::path built = GLENVARR_PROGRAM_DIR;
-  fs::copy(built / "forms", dir.Path() / "forms", fs::copy_options::recursive);
-  fs::create_directories(dir.Path() / "help");
-  fs::copy_file(built / kHelpFile, dir.Path() / kHelpFile);
-  fs::copy_file(built / kScreenFontFile, dir.Path() / kScreenFontFile);
+  testing_program::FillProgramFolder(dir.Path());
   Program program(dir.Dir());
   program.Start();
   SeedRandom(c.Seed);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include "core/tables/kept_answer.h"
+
+// While one lives, what the checks of kept answers find wrong is collected
+// here instead of stopping the program, for a test that makes a fault on
+// purpose to see that a check finds it.
+class TKeptAnswerFaults {
+ public:
+  TKeptAnswerFaults() {
+    Found().clear();
+    kept_answers::Fault = [](const char* what, const std::source_location&) { Found().emplace_back(what); };
+  }
+  TKeptAnswerFaults(const TKeptAnswerFaults&) = delete;
+  TKeptAnswerFaults& operator=(const TKeptAnswerFaults&) = delete;
+  ~TKeptAnswerFaults() { kept_answers::Fault = nullptr; }
+
+  // What was found since the last call, in order.
+  std::vector<std::string> Take() {
+    std::vector<std::string> found;
+    found.swap(Found());
+    return found;
+  }
+
+ private:
+  static std::vector<std::string>& Found() {
+    static std::vector<std::string> found;
+    return found;
+  }
+};
