@@ -18,6 +18,8 @@
 #include "support/headless_program.h"
 #include "support/temp_directory.h"
 #include "ui/files/saved_game.h"
+#include "ui/info/arrivals_board.h"
+#include "ui/info/departure_board.h"
 #include "ui/info/info_pages.h"
 #include "ui/info/info_window.h"
 #include "ui/shell/main_window.h"
@@ -81,7 +83,11 @@ TEST(GameLoopTest, PaintingShowingPagesAndSavingWriteNoTable) {
       {"the Junction screen", screen(0, arJunction)},
       {"the Collieries screen", screen(0, arCollieries)},
       {"the arrivals board", screen(1, arNorth)},
+      {"the arrivals from the north", DrawNorthArrivalsPage},
+      {"the arrivals from Alloa", DrawAlloaArrivalsPage},
+      {"the arrivals from the south", DrawSouthArrivalsPage},
       {"the departures board", screen(2, arNorth)},
+      {"the departures of a place", [] { DrawPlaceDepartureBoard(14); }},
       {"the report", screen(3, arNorth)},
       {"a departure's details", page(ipDepartureDetails, 0)},
       {"an arrival's details", page(ipArrivalDetails, 0)},
