@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ class TKeptAnswerFaults {
  public:
   TKeptAnswerFaults() {
     Found().clear();
-    kept_answers::Fault = [](const char* what, const std::source_location&) { Found().emplace_back(what); };
+    kept_answers::Fault = [](const char* what, const kept_answers::TWhere&) { Found().emplace_back(what); };
   }
   TKeptAnswerFaults(const TKeptAnswerFaults&) = delete;
   TKeptAnswerFaults& operator=(const TKeptAnswerFaults&) = delete;

@@ -257,7 +257,7 @@ void CheckPassedOverRoads(int32_t first, int32_t last) {
   for (int32_t r = first; r <= last; ++r) {
     const kept_answers::TUntouched before;
     StepRoad(r);
-    if (!before.Stands()) kept_answers::Report("a road passed over had a step to do", std::source_location::current());
+    if (!before.Stands()) kept_answers::Report("a road passed over had a step to do", {__FILE__, __LINE__});
   }
 }
 

@@ -5,12 +5,12 @@
 
 namespace kept_answers {
 
-void Report(const char* what, const std::source_location& where) {
+void Report(const char* what, const TWhere& where) {
   if (Fault != nullptr) {
     Fault(what, where);
     return;
   }
-  std::fprintf(stderr, "%s:%u: %s\n", where.file_name(), static_cast<unsigned>(where.line()), what);
+  std::fprintf(stderr, "%s:%d: %s\n", where.File, where.Line, what);
   std::abort();
 }
 

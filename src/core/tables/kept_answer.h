@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <source_location>
 
 #include "core/tables/game_state.h"
 
@@ -43,10 +42,16 @@ struct TStandingTill {
 
 namespace kept_answers {
 
+// Where a kept answer is used: the file and line of the use.
+struct TWhere {
+  const char* File;
+  int Line;
+};
+
 // What a check found wrong, with the place the kept answer is used. Stops
 // the program unless a test has put its own handler here.
-inline void (*Fault)(const char* what, const std::source_location& where) = nullptr;
-void Report(const char* what, const std::source_location& where);
+inline void (*Fault)(const char* what, const TWhere& where) = nullptr;
+void Report(const char* what, const TWhere& where);
 
 // Within a check, every rule is asked afresh and nothing is kept.
 inline int CheckDepth = 0;
@@ -70,25 +75,25 @@ class TKept {
   // The rule's answer for what it reads standing at from: work() answers it
   // with no clock to ask, and it stands while from does.
   template <typename Work>
-  const Answer& Get(const From& from, Work&& work,
-                    const std::source_location where = std::source_location::current()) {
+  const Answer& Get(const From& from, Work&& work, const char* file = __builtin_FILE(),
+                    int line = __builtin_LINE()) {
     return GetTill(
-        from, 0, [&work] { return TStandingTill<Answer>{work(), kStandsForEver}; }, where);
+        from, 0, [&work] { return TStandingTill<Answer>{work(), kStandsForEver}; }, file, line);
   }
 
   // The same for a rule that asks the clock: work() answers a
   // TStandingTill, and its answer stands from the step of the day it was
   // worked out at (now) till that step.
   template <typename Work>
-  const Answer& GetTill(const From& from, int32_t now, Work&& work,
-                        const std::source_location where = std::source_location::current()) {
+  const Answer& GetTill(const From& from, int32_t now, Work&& work, const char* file = __builtin_FILE(),
+                        int line = __builtin_LINE()) {
     if (kept_answers::CheckDepth > 0) {
       // Asked within a check: the rule's answer, and nothing kept.
       unkept_ = work().Value;
       return unkept_;
     }
     if (since_ <= now && now < until_ && from == from_) {
-      if (KeptAnswersChecked) Check(work, where);
+      if (KeptAnswersChecked) Check(work, {file, line});
       return answer_;
     }
     const TStandingTill<Answer> found = work();
@@ -101,7 +106,7 @@ class TKept {
 
  private:
   template <typename Work>
-  void Check(Work& work, const std::source_location& where) const {
+  void Check(Work& work, const kept_answers::TWhere& where) const {
     const kept_answers::TUntouched before;
     ++kept_answers::CheckDepth;
     const TStandingTill<Answer> fresh = work();
