@@ -117,7 +117,7 @@ class TKept {
   }
 
   From from_{};
-  // Nothing stands before anything is kept: no step is at or after since_.
+  // Nothing stands before anything is kept: no step of a day is this late.
   int32_t since_ = kStandsForEver;
   int32_t until_ = 0;
   Answer answer_{};
