@@ -192,8 +192,6 @@ bool SourceArrivalToCome(int32_t d, bool orNow) {
   return orNow ? *expected >= Clock.GameTime : *expected > Clock.GameTime;
 }
 
-bool IsDepartureNumber(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
-
 // Stock raises nothing until its departure is due within ten minutes.
 bool StockDepartureDue(int32_t d) { return Departures.DepTime[d] < Clock.GameTime + kStockDueMinutes; }
 
@@ -386,7 +384,7 @@ std::array<int32_t, 2> CheckedDepartures(int32_t o) {
 // A train or its stock being made up on a siding, for departure d, as the
 // road's own state has it.
 TRaised LoadingCheck(int32_t r, int32_t d) {
-  if (!IsDepartureNumber(d)) return {};
+  if (!IsDeparture(d)) return {};
   if (Roads.RoadState[r] == rsDeparture) return TrainLoadingCheck(r, d);
   if (Roads.RoadState[r] == rsStock) return StockLoadingCheck(r, d);
   return {};
@@ -521,7 +519,7 @@ TStandingTill<TBlockStock> SidingStockOfBlock(int32_t first, int32_t count) {
     const int32_t o = Roads.RoadOccupant[r];
     found.Value.Raised[static_cast<size_t>(i)] = SidingStockCheck(r, o);
     for (const int32_t d : CheckedDepartures(o)) {
-      if (!IsDepartureNumber(d)) continue;
+      if (!IsDeparture(d)) continue;
       const int32_t till = StockLoadingStandsTill(d);
       if (till != std::numeric_limits<int32_t>::max()) found.Until = std::min(found.Until, FirstStepOfMinute(till));
     }
@@ -530,7 +528,6 @@ TStandingTill<TBlockStock> SidingStockOfBlock(int32_t first, int32_t count) {
 }
 
 // ------------------------------------------------------ every road's check
-
 
 // Bit i is set for road first + i of a block of count roads that is not
 // empty.

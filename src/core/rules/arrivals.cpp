@@ -62,7 +62,6 @@ constexpr TApproachRow kApproachRows[kLastPlace + 1] = {
 };
 
 bool IsPlace(int32_t place) { return place >= 1 && place <= kLastPlace; }
-bool IsArrival(int32_t a) { return a >= 1 && a <= Arrivals.ArrivalCount; }
 bool IsFreightType(int32_t type) { return type > kLastPassengerType; }
 // Stopping and slow freights: counted 5 minutes later when the entry road is
 // given, and a due banker goes home as their pilot.

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
-
 bool OneOf(int32_t road, std::initializer_list<int32_t> roads) {
   for (int32_t r : roads) {
     if (r == road) return true;

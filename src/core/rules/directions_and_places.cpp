@@ -7,9 +7,6 @@
 
 namespace {
 
-bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
-bool IsArrival(int32_t a) { return a >= 1 && a <= Arrivals.ArrivalCount; }
-
 }  // namespace
 
 std::string GetDestinationPlaceAbbrev(int32_t d, int32_t maxLen) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
-
 bool IsGoodsTrain(int32_t d) { return Departures.DepType[d] >= 9 && Departures.DepType[d] <= 12; }
 
 bool IsPseudoDeparture(int32_t d) { return Departures.DepTime[d] == kPseudoDepartureTime; }

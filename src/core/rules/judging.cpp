@@ -27,9 +27,6 @@ constexpr std::string_view kNoShed = "99Z";
 // Lateness penalties this large come from a timetable mistake, not from play.
 constexpr int32_t kIgnoredPenalty = 500;
 
-bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
-bool IsArrival(int32_t a) { return a >= 1 && a <= Arrivals.ArrivalCount; }
-
 // A loco argument that is not a roster loco (0, or 999 from an entry road) is no loco.
 int32_t LocoOrNone(int32_t loco) { return IsRosterLoco(loco) ? loco : 0; }
 

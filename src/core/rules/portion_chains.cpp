@@ -28,8 +28,6 @@ int32_t PortionChainTail(int32_t p) {
 
 namespace {
 
-bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
-
 bool AtLeastReady(int32_t p) { return Portions.PortionState[p] >= psReady; }
 
 // The coaching stock that train lengths count.

@@ -233,26 +233,6 @@ inline uint64_t AllChanges() {
   return RoadChanges + RoadTimerChanges + TrainChanges + LocoLocationChanges + ElementTimerChanges;
 }
 
-// The counts of changes a kept answer was worked out at: the answer stands
-// while none of them has moved.
-template <uint64_t&... Changes>
-class TCountsSeen {
- public:
-  [[nodiscard]] bool Stand() const { return noted_ && Sum() == sum_; }
-  bool Moved() {
-    const bool moved = !Stand();
-    sum_ = Sum();
-    noted_ = true;
-    return moved;
-  }
-
- private:
-  static uint64_t Sum() { return (Changes + ...); }
-
-  bool noted_ = false;
-  uint64_t sum_ = 0;
-};
-
 template <typename Row, size_t Count, uint64_t& Changes>
 class TCountedRows {
  public:
@@ -410,7 +390,6 @@ struct TTrafficGroups {
   int32_t TrafficCount = 0;
 };
 
-
 // Vehicle groups that travel as a unit (a "bit" to the player).
 struct TPortions {
   TCountedRows<int32_t, kPortionCapacity + 1, TrainChanges> PortionArrival{};
@@ -431,7 +410,6 @@ struct TPortions {
   TCountedRows<bool, kPortionCapacity + 1, TrainChanges> PortionCoupled{};
   int32_t PortionCount = 0;
 };
-
 
 // Roads 1..254 and their approach entries 255..508. The static fields are
 // built once per run by BuildRoadTable; the rest change during play.
@@ -703,3 +681,7 @@ inline TAlerts Alerts;
 inline TLoopFlags Loop;
 inline TMoveCommand MoveCommand;
 inline TMoveFlags MoveFlags;
+
+// Number a names an arrival of the day, d a departure.
+inline bool IsArrival(int32_t a) { return a >= 1 && a <= Arrivals.ArrivalCount; }
+inline bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }

@@ -45,8 +45,6 @@ std::string_view TypeLetterOf(uint8_t type) {
 
 void W(std::string_view text) { WriteText(std::string(text)); }
 
-bool IsArrival(int32_t a) { return a >= 1 && a <= Arrivals.ArrivalCount; }
-
 // The coaches in two columns for a passenger-group train, else two blanks.
 void WriteCoaches(int32_t a) {
   if (Arrivals.ArrType[a] <= kLastPassengerType && Arrivals.ArrCoaches[a] != 0) {

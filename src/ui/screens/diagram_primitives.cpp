@@ -85,9 +85,6 @@ void WriteLocoMark(int32_t loco) {
   UseHighlightColours();
 }
 
-bool IsArrival(int32_t a) { return a >= 1 && a <= Arrivals.ArrivalCount; }
-bool IsDeparture(int32_t d) { return d >= 1 && d <= Departures.DepartureCount; }
-
 // A passenger train about to be offered on the approach to road: a ready
 // departure of the passenger types, or a passenger arrival.
 bool PassengerTrainApproaching(int32_t road) {
