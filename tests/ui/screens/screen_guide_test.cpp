@@ -130,10 +130,12 @@ class ScreenGuideTest : public RulesTest {
   }
   TDrawn Letter(TLocoCondition condition, int32_t timer = 0) { return Tag(TenderLoco(), condition, timer, 6); }
 
-  // The mark of the one loco on a shed road drawn as marks: its letter cell.
-  TDrawn ShedMark(TLocoCondition condition) {
+  // The mark of the one loco on a shed road drawn as marks: its letter cell,
+  // the loco in condition with its service timer at timer.
+  TDrawn ShedMark(TLocoCondition condition, int32_t timer) {
     const int32_t loco = TenderLoco();
     Locos.LocoCondition[loco] = condition;
+    Locos.LocoServiceTimer[loco] = timer;
     Roads.RoadLocoSlots.Write(kShedRoad)[1] = loco;
     Locos.LocoLocation.Write(loco) = kShedRoad;
     WriteRoadLocosCompact(kShedRoad, kCol, kRow);
@@ -202,7 +204,9 @@ class ScreenGuideTest : public RulesTest {
         {"service", [this] { return Letter(lcNeedsService); }},
         {"repair", [this] { return Letter(lcNeedsRepair); }},
         {"out", [this] { return Letter(lcOutForDay); }},
-        {"out-mark", [this] { return ShedMark(lcOutForDay); }},
+        // Out for the day, an engine's time out runs all day: 3000 steps
+        // from its arrival, 6000 from the start of the day.
+        {"out-mark", [this] { return ShedMark(lcOutForDay, 3000); }},
         {"engine-alone",
          [this] {
            StandLoco(kPlatform, 2);

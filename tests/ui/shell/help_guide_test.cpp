@@ -1,6 +1,7 @@
 // The help as a player's guide: every road of the road table is on the page
-// of where each train may go, and every text the game can show the player is
-// on the page of messages.
+// of where each train may go, every text the game can show the player is on
+// the page of messages, and every mark the screens, boards and status lines
+// draw is keyed on a page.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,17 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/tables/constant_tables.h"
 #include "core/tables/road_table_rows.h"
+#include "daydata/arrival_rows.h"
+#include "daydata/departure_rows.h"
 #include "movement/area_plans.h"
 
 namespace {
@@ -762,6 +767,299 @@ TEST(MessagesPageTest, EveryTextTheGameShowsIsExplained) {
   std::string list;
   for (const std::string& m : missing) list += "\n  " + m;
   EXPECT_TRUE(missing.empty()) << "texts the game shows that help/messages.html does not explain:" << list;
+}
+
+// ------------------------------------------------------------------ marks
+
+// Every mark the screens, the boards and the status lines draw is keyed on
+// a help page: each page names the marks it keys in data-mark (blank
+// separated, entities allowed), on an element whose text shows them. The
+// marks are read from the drawing code: the short literals it writes (a
+// run of at most five characters: longer ones are words the page quotes
+// where it explains them), its characters, the glyphs of the screen font,
+// the letter and abbreviation tables it draws from and the marks the day's
+// timetable puts in front of a name.
+
+// The folders and files that draw them. The info window's pages are left
+// out: they write sentences, explained page by page.
+const char* const kDrawingFolders[] = {"src/ui/screens", "src/ui/info"};
+const char* const kNotDrawingFiles[] = {"src/ui/info/info_pages.cpp", "src/ui/info/info_texts.cpp",
+                                        "src/ui/info/info_window.cpp", "src/ui/info/board_state.cpp"};
+const char* const kDrawingFiles[] = {"src/ui/commands/road_description.cpp", "src/ui/commands/command_cycle.cpp",
+                                     "src/core/services/time_texts.cpp"};
+
+// Short pieces the player reads as words of the text they stand in, and
+// characters the drawing code reads but never draws.
+const std::set<std::string> kReadAsWords = {
+    "from", "From", "to", "at", "in", "and", "is", "are", "Next", "Next:", "Forms", "late", "early", "high", "low",
+    "part", "line", "loco", "out", "North", "South", "Speed", "Staff", "Step", "End", "Home", "PgUp", "PgDn",
+    "fair.", "good.", "lost:",
+    "s",     // a plural's ending
+    "S",     // the first letter of "Score was" after the adjusted score's "Adjusted s"
+    "None",  // no engine on the report
+    "OK",    // the name of a dialog's button, looked up, not drawn
+    "$",     // the pilot duty's code mark, read from the timetable
+};
+
+// How the help shows each glyph of the screen font the drawing code uses.
+const std::map<unsigned char, std::string> kGlyphsAsShown = {
+    {0xA2, "\u25AE"},  // a road end
+    {0xA5, "\u25C0"},  // a loco facing left
+    {0xA6, "\u25B6"},  // a loco facing right
+    {0xAB, "\u00AB"},  // a return working, drawn by the font's own guillemet
+};
+
+std::vector<std::string> TableEntries(std::string_view letters) {
+  std::vector<std::string> entries;
+  for (char c : letters) entries.emplace_back(1, c);
+  return entries;
+}
+
+template <size_t N>
+std::vector<std::string> TableEntries(const std::array<std::string_view, N>& table) {
+  std::vector<std::string> entries;
+  for (std::string_view entry : table) {
+    const std::string text = Trimmed(std::string(entry));
+    if (!text.empty()) entries.push_back(text);
+  }
+  return entries;
+}
+
+// The letter and abbreviation tables by every name the drawing code reaches
+// them through.
+std::map<std::string, std::vector<std::string>> MarkTables() {
+  const auto types = TableEntries(TrainTypeLetters);
+  const auto conditions = TableEntries(LocoConditionLetters);
+  const auto traffic = TableEntries(TrafficTypeAbbrevs);
+  const auto places = TableEntries(PlaceAbbrevs);
+  return {{"TrainTypeLetters", types},     {"TypeLetterOf", types}, {"TypeLetter", types},
+          {"LocoConditionLetters", conditions}, {"LocoConditionLetter", conditions},
+          {"TrafficTypeAbbrevs", traffic}, {"TrafficAbbrev", traffic},
+          {"PlaceAbbrevs", places},       {"GetDestinationPlaceAbbrev", places}};
+}
+
+// The characters of the character literals of a piece of code, escapes read.
+std::vector<unsigned char> CharLiterals(const std::string& code) {
+  std::vector<unsigned char> found;
+  for (size_t i = 0; i < code.size(); ++i) {
+    if (code[i] == '"') {
+      i = LiteralEnd(code, i);
+      continue;
+    }
+    if (code[i] != '\'') continue;
+    const size_t end = LiteralEnd(code, i);
+    const std::string body = code.substr(i + 1, end - i - 1);
+    i = end;
+    if (body.size() == 1) {
+      found.push_back(static_cast<unsigned char>(body[0]));
+    } else if (body.size() > 2 && body[0] == '\\' && body[1] == 'x') {
+      found.push_back(static_cast<unsigned char>(std::stoi(body.substr(2), nullptr, 16)));
+    }
+  }
+  return found;
+}
+
+// Text with its entities read (numeric ones as UTF-8).
+std::string EntitiesRead(const std::string& html) {
+  std::string text;
+  for (size_t i = 0; i < html.size(); ++i) {
+    const size_t semicolon = html.find(';', i);
+    if (html[i] != '&' || semicolon == std::string::npos || semicolon - i > 8) {
+      text += html[i];
+      continue;
+    }
+    const std::string name = html.substr(i + 1, semicolon - i - 1);
+    static const std::map<std::string, std::string> named = {
+        {"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"quot", "\""}, {"nbsp", " "}, {"laquo", "\u00AB"}};
+    if (const auto it = named.find(name); it != named.end()) {
+      text += it->second;
+    } else if (name.size() > 1 && name[0] == '#') {
+      const uint32_t cp = static_cast<uint32_t>(std::stoul(name.substr(1)));
+      if (cp < 0x80) {
+        text += static_cast<char>(cp);
+      } else if (cp < 0x800) {
+        text += static_cast<char>(0xC0 | (cp >> 6));
+        text += static_cast<char>(0x80 | (cp & 0x3F));
+      } else {
+        text += static_cast<char>(0xE0 | (cp >> 12));
+        text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (cp & 0x3F));
+      }
+    } else {
+      text += html.substr(i, semicolon - i + 1);
+    }
+    i = semicolon;
+  }
+  return text;
+}
+
+std::vector<std::string> BlankSeparated(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+class TMarkScan {
+ public:
+  TMarkScan() {
+    const fs::path root = fs::path(GLENVARR_SOURCE_DIR);
+    std::vector<std::string> files(std::begin(kDrawingFiles), std::end(kDrawingFiles));
+    for (const char* folder : kDrawingFolders) {
+      for (const auto& entry : fs::directory_iterator(root / folder)) {
+        const std::string name = fs::relative(entry.path(), root).generic_string();
+        if (std::find(std::begin(kNotDrawingFiles), std::end(kNotDrawingFiles), name) == std::end(kNotDrawingFiles)) {
+          files.push_back(name);
+        }
+      }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) Read(file, WithoutIncludes(WithoutComments(ReadWhole(root / file))));
+    ReadTimetableNames();
+  }
+
+  // Each mark with the first file it was found in.
+  const std::map<std::string, std::string>& Marks() const { return marks_; }
+  const std::vector<std::string>& Faults() const { return faults_; }
+
+ private:
+  static std::string WithoutIncludes(const std::string& code) {
+    std::string out;
+    std::istringstream in(code);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("#include", 0) != 0) out += line + "\n";
+    }
+    return out;
+  }
+
+  // A number or a time ("20", "08.00") is read as one, not as a mark.
+  static bool IsNumber(const std::string& token) {
+    const bool digit = std::any_of(token.begin(), token.end(), [](char c) { return std::isdigit(c) != 0; });
+    return digit && token.find_first_not_of("0123456789.") == std::string::npos;
+  }
+
+  void Add(const std::string& mark, const std::string& where) { marks_.emplace(mark, where); }
+
+  // A piece of a literal: a mark unless it is read as a word or a number.
+  void AddPiece(const std::string& piece, const std::string& where) {
+    if (kReadAsWords.count(piece) == 0 && !IsNumber(piece)) Add(piece, where);
+  }
+
+  void AddGlyph(unsigned char c, const std::string& where) {
+    const auto shown = kGlyphsAsShown.find(c);
+    if (shown == kGlyphsAsShown.end()) {
+      faults_.push_back(where + " draws character " + std::to_string(c) +
+                        " of the screen font: say in kGlyphsAsShown how the help shows it");
+    } else {
+      Add(shown->second, where);
+    }
+  }
+
+  void Read(const std::string& file, const std::string& code) {
+    for (const std::string& literal : Literals(code)) {
+      bool glyphs = false;
+      for (char c : literal) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+          AddGlyph(static_cast<unsigned char>(c), file);
+          glyphs = true;
+        }
+      }
+      const std::string text = Trimmed(literal);
+      if (glyphs || text.empty() || text.size() > 5) continue;
+      for (const std::string& token : BlankSeparated(text)) AddPiece(token, file);
+    }
+    for (unsigned char c : CharLiterals(code)) {
+      if (c >= 0x80) {
+        AddGlyph(c, file);
+      } else if (std::isgraph(c) != 0) {
+        AddPiece(std::string(1, static_cast<char>(c)), file);
+      }
+    }
+    static const std::map<std::string, std::vector<std::string>> tables = MarkTables();
+    static const std::regex tableName(R"(\b\w*(Letter|Abbrev)\w*\b)");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), tableName); it != std::sregex_iterator(); ++it) {
+      const std::string name = (*it)[0];
+      const auto table = tables.find(name);
+      if (table == tables.end()) {
+        faults_.push_back(file + " draws from " + name + ": name its entries in MarkTables");
+        continue;
+      }
+      for (const std::string& entry : table->second) Add(entry, file + " (" + name + ")");
+    }
+  }
+
+  // A mark the timetable sets in front of a destination or an origin.
+  void AddLeadingMark(std::string_view name, const char* where) {
+    if (!name.empty() && std::isalnum(static_cast<unsigned char>(name[0])) == 0 && name[0] != ' ') {
+      Add(std::string(1, name[0]), where);
+    }
+  }
+
+  void ReadTimetableNames() {
+    for (const auto rows : {std::span<const TDepartureRow>(WeekdayDepartureRows),
+                            std::span<const TDepartureRow>(SaturdayDepartureRows),
+                            std::span<const TDepartureRow>(SundayDepartureRows)}) {
+      for (const TDepartureRow& row : rows) AddLeadingMark(row.DestName, "the departure rows");
+    }
+    for (std::string_view text : DefaultDestinationTexts) AddLeadingMark(text, "the destination texts");
+    for (const auto& rows : {WeekdayArrivalRows, SaturdayArrivalRows, SundayArrivalRows}) {
+      for (const TArrivalRow& row : rows) AddLeadingMark(row.OriginText, "the arrival rows");
+    }
+    for (const TOriginTextRow& row : DefaultOriginTexts) AddLeadingMark(row.Text, "the origin texts");
+  }
+
+  std::map<std::string, std::string> marks_;
+  std::vector<std::string> faults_;
+};
+
+// The marks the help's pages key, with the page of each; wrong is every key
+// whose element does not show the mark it keys.
+struct TKeys {
+  std::map<std::string, std::string> keyed;
+  std::vector<std::string> wrong;
+};
+
+TKeys ReadKeys() {
+  TKeys keys;
+  const std::regex key(R"re(<\w+[^>]*\bdata-mark="([^"]*)"[^>]*>([^<]*))re");
+  for (const auto& entry : fs::directory_iterator(fs::path(GLENVARR_SOURCE_DIR) / "resources" / "help")) {
+    if (entry.path().extension() != ".html") continue;
+    const std::string page = entry.path().filename().string();
+    const std::string html = ReadWhole(entry.path());
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), key); it != std::sregex_iterator(); ++it) {
+      const std::string shown = EntitiesRead((*it)[2]);
+      for (const std::string& mark : BlankSeparated(EntitiesRead((*it)[1]))) {
+        keys.keyed.emplace(mark, page);
+        if (shown.find(mark) == std::string::npos) {
+          keys.wrong.push_back(page + ": data-mark \"" + mark + "\" on \"" + shown + "\"");
+        }
+      }
+    }
+  }
+  return keys;
+}
+
+TEST(MarksKeyTest, EveryMarkTheScreensBoardsAndStatusLinesDrawIsKeyed) {
+  const TMarkScan scan;
+  EXPECT_TRUE(scan.Faults().empty()) << ::testing::PrintToString(scan.Faults());
+  // The scan reaches the marks of each kind of drawing: the cells' ends and
+  // middles, the glyphs, the boards' letters and the timetable's marks.
+  for (const char* mark : {"+", ":", "-", "LE", "<<", "\u25C0", "\u00AB", "B", "P", "*", "Coal", "K", "IV", "-->"}) {
+    EXPECT_EQ(scan.Marks().count(mark), 1u) << mark;
+  }
+  const TKeys keys = ReadKeys();
+  EXPECT_TRUE(keys.wrong.empty()) << "keys whose text does not show their mark:\n  "
+                                  << ::testing::PrintToString(keys.wrong);
+  std::string unkeyed;
+  for (const auto& [mark, where] : scan.Marks()) {
+    if (keys.keyed.count(mark) == 0) unkeyed += "\n  \"" + mark + "\"  (" + where + ")";
+  }
+  EXPECT_TRUE(unkeyed.empty()) << "marks the game draws that no help page keys (data-mark):" << unkeyed;
+  std::string stale;
+  for (const auto& [mark, page] : keys.keyed) {
+    if (scan.Marks().count(mark) == 0) stale += "\n  \"" + mark + "\"  (" + page + ")";
+  }
+  EXPECT_TRUE(stale.empty()) << "marks the help keys that the game does not draw:" << stale;
 }
 
 }  // namespace
