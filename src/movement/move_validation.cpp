@@ -175,6 +175,15 @@ TMoveInHand SetUp(int32_t from, int32_t to, int32_t item) {
   return v;
 }
 
+// Whether d may leave from road. Where the test asks whether d runs
+// straight through, the command in hand keeps the answer (IsThroughTrain):
+// the checks of the move after it read it.
+bool CanLeaveNotingThroughTrain(int32_t road, int32_t d) {
+  const TLeaveTest test = DepartureLeaveTest(road, d);
+  if (test.AskedThroughTrain) MoveCommand.IsThroughTrain = test.ThroughTrain;
+  return test.CanLeave;
+}
+
 // Stock that completes a departure may leave as it: at once when it is due
 // within 10 minutes, and a goods train due within the hour when the player
 // agrees to let it go early. False when the player says No.
@@ -182,7 +191,7 @@ bool LetStockLeaveAsDeparture(TMoveInHand& v) {
   if (v.state != rsStock || !v.coupled) return true;
   const bool up = MoveFlags.MovingUp;
   const int32_t d = up ? DepartureCompletedFromTail(v.item) : DepartureCompletedByChain(v.item);
-  if (d == 0 || !DepartureCanLeaveRoad(v.from, d)) return true;
+  if (d == 0 || !CanLeaveNotingThroughTrain(v.from, d)) return true;
   if (Departures.DepFromPlace[d] == PlaceOf(v.to)) return true;
   const int32_t now = Clock.GameTime;
   const int32_t due = Departures.DepTime[d];
@@ -261,7 +270,7 @@ void DecideDepartureShunt(const TMoveInHand& v) {
   if (!shunt && type != 11 && againstDirection) {
     shunt = true;
   } else if (!MoveCommand.IsThroughTrain) {
-    if (!DepartureCanLeaveRoad(v.from, d)) {
+    if (!CanLeaveNotingThroughTrain(v.from, d)) {
       shunt = true;
     } else if (DepartureIsEarly(d) && fromPlace != PlaceOf(v.to)) {
       shunt = true;
@@ -682,7 +691,7 @@ bool CheckTrainRouting(int32_t place, int32_t from, int32_t to) {
 }
 
 bool CheckDeparturePlatform(int32_t road, int32_t d) {
-  if (DepartureCanLeaveRoad(road, d) || Departures.DepTime[d] >= Clock.GameTime + 8) return false;
+  if (CanLeaveNotingThroughTrain(road, d) || Departures.DepTime[d] >= Clock.GameTime + 8) return false;
   LosePoints(1, "departure not possible from selected platform");
   return true;
 }

@@ -157,6 +157,26 @@ TEST_F(MoveValidationTest, ADepartureDueSoonThatCannotLeaveTheRoadCostsAPoint) {
   }
 }
 
+// Validation keeps what the leave test found of a through train for the
+// checks of the move after it; where the test does not ask, the command in
+// hand keeps what it had.
+TEST_F(MoveValidationTest, TheLeaveTestsAnswerOfAThroughTrainStaysWithTheMove) {
+  const int32_t through = Departure(4, 605, 14, 4);
+  Portion(Arrival(28, 605, 14, 4), 0, through, psReady);
+  const int32_t notThrough = Departure(4, 605, 14, 4);
+  Portion(Arrival(28, 604, 14, 4), 0, notThrough, psReady);
+  const int32_t freight = Departure(4, 605, 14, 9);
+
+  MoveCommand.IsThroughTrain = false;
+  EXPECT_FALSE(CheckDeparturePlatform(76, through));
+  EXPECT_TRUE(MoveCommand.IsThroughTrain);
+  EXPECT_FALSE(CheckDeparturePlatform(74, freight));
+  EXPECT_TRUE(MoveCommand.IsThroughTrain);
+  EXPECT_TRUE(CheckDeparturePlatform(76, notThrough));
+  EXPECT_FALSE(MoveCommand.IsThroughTrain);
+  TakeShown();
+}
+
 TEST_F(MoveValidationTest, TheOnwardDepartureOfAnArrivalIsJudgedWhenItFollowsWithinSixteenMinutes) {
   struct Case {
     int32_t arrives, due;

@@ -10,6 +10,7 @@
 #include "core/rules/arrivals.h"
 #include "core/rules/departure_readiness.h"
 #include "core/rules/directions_and_places.h"
+#include "core/rules/forming_trains.h"
 #include "core/rules/portion_chains.h"
 #include "core/rules/route_queries.h"
 #include "core/rules/speed_up.h"
@@ -139,9 +140,8 @@ constexpr int32_t kLoadingLongSteps = 300;
 constexpr int32_t kLoadingDaySteps = 4800;
 
 // The checks of departures and of stock ask a departure whether it is due
-// within kStockDueMinutes, and a passenger train whether it goes within
-// kDepartingMinutes.
-constexpr int32_t kStockDueMinutes = 10;
+// within kStockDueMinutes (forming_trains.h), and a passenger train whether
+// it goes within kDepartingMinutes.
 constexpr int32_t kDepartingMinutes = 2;
 
 // The checks of a departure standing at its own place with no move on the
@@ -208,7 +208,7 @@ TRaised TrainLoadingCheck(int32_t r, int32_t d) {
   // asked only once there is something to raise, as the walk costs most.
   uint8_t sound = 0;
   if (type < 5) {
-    if (now > depTime - 10) {
+    if (StockDepartureDue(d)) {
       if (now > depTime - 3) {
         raised.Level = alActionNeeded;
         sound = TSounds::kUrgent;
@@ -241,7 +241,7 @@ TRaised TrainLoadingCheck(int32_t r, int32_t d) {
 TRaised StockLoadingCheck(int32_t r, int32_t d) {
   TRaised raised;
   if (!StockDepartureDue(d) || SourceArrivalToCome(d, true)) return raised;
-  if (Departures.DepType[d] < 7 && !DepartureCanLeaveRoadPure(r, d)) {
+  if (Departures.DepType[d] < 7 && !DepartureCanLeaveRoad(r, d)) {
     raised.Level = alActionNeeded;
     raised.Sounds.Normal();
   } else if (Departures.DepTime[d] <= Clock.GameTime) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/rules/directions_and_places.h"
+#include "core/rules/forming_trains.h"
 #include "core/rules/through_working.h"
 #include "core/tables/game_state.h"
 
@@ -21,30 +22,28 @@ bool FormsThroughTrain(int32_t d) {
   return a != 0 && Arrivals.ArrTime[a] == Departures.DepTime[d];
 }
 
-// throughTrain, when given, receives the through-train answer for passenger
-// and parcels trains at their own place.
-bool CanLeave(int32_t road, int32_t d, bool* throughTrain) {
-  if (!IsDeparture(d)) return true;
-  const int32_t to = Departures.DepToPlace[d];
-  // Roads of the Station that lead only towards one end of the layout.
-  if (to < 14 && OneOf(road, {68, 72, 92, 93})) return false;
-  if (to > 14 && OneOf(road, {70, 71, 73, 75})) return false;
-  if (to >= 9 && to <= 11 && OneOf(road, {73, 75})) return false;
-  if (Roads.RoadPlace[road] != Departures.DepFromPlace[d]) return true;
-  const uint8_t type = Departures.DepType[d];
-  if (type >= 6) return true;
-  const bool through = FormsThroughTrain(d);
-  if (throughTrain != nullptr) *throughTrain = through;
-  if (through || Roads.RoadKind[road] == rkPlatform) return true;
-  // Parcels trains may also use the parcels roads.
-  return type == 5 && ((road >= 76 && road <= 79) || road == 100 || road == 101);
-}
-
 }  // namespace
 
-bool DepartureCanLeaveRoad(int32_t road, int32_t d) { return CanLeave(road, d, &MoveCommand.IsThroughTrain); }
+TLeaveTest DepartureLeaveTest(int32_t road, int32_t d) {
+  if (!IsDeparture(d)) return {};
+  const int32_t to = Departures.DepToPlace[d];
+  // Roads of the Station that lead only towards one end of the layout.
+  if (to < 14 && OneOf(road, {68, 72, 92, 93})) return {.CanLeave = false};
+  if (to > 14 && OneOf(road, {70, 71, 73, 75})) return {.CanLeave = false};
+  if (to >= 9 && to <= 11 && OneOf(road, {73, 75})) return {.CanLeave = false};
+  if (Roads.RoadPlace[road] != Departures.DepFromPlace[d]) return {};
+  const uint8_t type = Departures.DepType[d];
+  if (type >= 6) return {};
+  const bool through = FormsThroughTrain(d);
+  const auto answer = [through](bool canLeave) {
+    return TLeaveTest{.CanLeave = canLeave, .AskedThroughTrain = true, .ThroughTrain = through};
+  };
+  if (through || Roads.RoadKind[road] == rkPlatform) return answer(true);
+  // Parcels trains may also use the parcels roads.
+  return answer(type == 5 && ((road >= 76 && road <= 79) || road == 100 || road == 101));
+}
 
-bool DepartureCanLeaveRoadPure(int32_t road, int32_t d) { return CanLeave(road, d, nullptr); }
+bool DepartureCanLeaveRoad(int32_t road, int32_t d) { return DepartureLeaveTest(road, d).CanLeave; }
 
 int32_t DepartureDirection(int32_t d) { return !IsDeparture(d) || DepartureHeadsNorth(d) ? 1 : 2; }
 
@@ -68,14 +67,12 @@ bool DepartureReadyNow(int32_t d, int32_t road) {
   }
 
   if (type == 8) return true;
-  // Readiness only needs the answer: it runs from the step, the alert scan
-  // and the coupling page, none of which is the move in hand.
-  if (!DepartureCanLeaveRoadPure(road, d)) return false;
+  if (!DepartureCanLeaveRoad(road, d)) return false;
   if (Departures.DepState[d] == dsGathering) return false;
   if (Roads.RoadPlace[road] != Departures.DepFromPlace[d]) return false;
   const int32_t now = Clock.GameTime;
   const bool inWindow =
-      type <= kLastPassengerType ? Departures.DepTime[d] <= now + 5 : Departures.DepTime[d] < now + 60;
+      type <= kLastPassengerType ? DueInWindow(d, kStandingWindow) : Departures.DepTime[d] < now + 60;
   return inWindow && Roads.RoadEndCoupled[road][dir];
 }
 

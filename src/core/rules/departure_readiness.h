@@ -8,17 +8,19 @@
 // Whether departure d may leave from road: the Station's platform roads that
 // lead only one way, and for passenger and parcels trains a platform (or a
 // parcels road), unless the train runs straight through. True for a d that is
-// not a departure. For passenger and parcels trains at their own place it
-// also sets MoveCommand.IsThroughTrain to whether d is wholly formed by an
-// arrival booked at d's own minute: only move validation, which works on the
-// command in hand, calls this one.
+// not a departure. It only asks.
 bool DepartureCanLeaveRoad(int32_t road, int32_t d);
 
-// The same answer with no effect on the command in hand, for everything that
-// only asks: the road cells (painted while a question of the move is up, when
-// setting the flag would change the move under way), the alert scan and the
-// readiness test.
-bool DepartureCanLeaveRoadPure(int32_t road, int32_t d);
+// The same test with what it found on the way: for a passenger or parcels
+// train at its own place (past the one-way roads), it asks whether d runs
+// straight through, wholly formed by an arrival booked at d's own minute.
+// Move validation keeps that answer for the command in hand.
+struct TLeaveTest {
+  bool CanLeave = true;
+  bool AskedThroughTrain = false;
+  bool ThroughTrain = false;
+};
+TLeaveTest DepartureLeaveTest(int32_t road, int32_t d);
 
 // The end of the road at which d's loco must be coupled: 1 towards the
 // lower-numbered places (also for a d that is not a departure), else 2.

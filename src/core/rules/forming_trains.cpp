@@ -1,6 +1,8 @@
 #include "core/rules/forming_trains.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "core/rules/builders.h"
 #include "core/rules/departure_readiness.h"
@@ -24,9 +26,37 @@ bool KeepsFormationList(int32_t d) { return d != 0 && !IsPseudoDeparture(d); }
 // Inter-yard trips run to the Down Yard or Polmaise Jn.
 bool IsTripPlace(int32_t place) { return place == 20 || place == 26; }
 
-// A passenger-group departure due within 10 minutes may be formed on its own.
-bool FormingConditionsHold(int32_t d) {
-  return IsDeparture(d) && Departures.DepTime[d] < Clock.GameTime + 10 && Departures.DepType[d] <= kLastPassengerType;
+bool IsPassengerTrain(int32_t d) { return Departures.DepType[d] <= kLastPassengerType; }
+
+// A passenger-group departure due within the coupling window may be formed
+// on its own from the part of a chain split off before a move.
+bool FormingConditionsHold(int32_t d) { return IsDeparture(d) && DueInWindow(d, kCouplingWindow) && IsPassengerTrain(d); }
+
+// The departures stock headed by p could be formed into: only its head's
+// or its tail's (the head's again for a chain of one) can be completed by
+// it, and none without a departure at its head.
+std::array<int32_t, 2> FormableDepartures(int32_t p) {
+  const int32_t head = Portions.PortionDeparture[p];
+  if (head == 0) return {0, 0};
+  return {head, Portions.PortionDeparture[PortionChainTail(p)]};
+}
+
+bool PairTimesHold(int32_t d, int32_t d2, const TStockForming& rule) {
+  switch (rule.Pair) {
+    case TPairForming::kTimeUnchecked: return true;
+    case TPairForming::kEitherDue: return DueInWindow(d, rule.Window) || DueInWindow(d2, rule.Window);
+    case TPairForming::kBothDue: return DueInWindow(d, rule.Window) && DueInWindow(d2, rule.Window);
+    case TPairForming::kNever: break;
+  }
+  return false;
+}
+
+// d becomes the road's main or second occupant and is formed; it has the road.
+void StandFormed(int32_t road, int32_t d, bool second) {
+  (second ? Roads.RoadState2 : Roads.RoadState).Write(road) = rsDeparture;
+  (second ? Roads.RoadOccupant2 : Roads.RoadOccupant).Write(road) = d;
+  MarkDepartureFormed(d);
+  SetDepartureRoad(d, road);
 }
 
 void ClearSecondOccupant(int32_t road) {
@@ -153,6 +183,10 @@ int32_t MaximumLoad(int32_t dep) {
 
 }  // namespace
 
+bool DueInWindow(int32_t d, TFormingWindow window) {
+  return Departures.DepTime[d] <= Clock.GameTime + window.LastMinutes;
+}
+
 void MarkDepartureFormed(int32_t d) {
   if (!IsDeparture(d)) return;
   int32_t stoppedAt = 0;
@@ -172,19 +206,66 @@ void MarkDepartureFormed(int32_t d) {
 }
 
 void FormDepartureAsOccupant(int32_t road, int32_t d) {
-  Roads.RoadState.Write(road) = rsDeparture;
-  Roads.RoadOccupant.Write(road) = d;
-  MarkDepartureFormed(d);
-  SetDepartureRoad(d, road);
+  StandFormed(road, d, false);
   CheckDepartureReady(d, road);
 }
 
 void FormDepartureAsSecondOccupant(int32_t road, int32_t d) {
-  Roads.RoadState2.Write(road) = rsDeparture;
-  Roads.RoadOccupant2.Write(road) = d;
-  MarkDepartureFormed(d);
-  SetDepartureRoad(d, road);
+  StandFormed(road, d, true);
   CheckDepartureReady(d, road);
+}
+
+// Nothing is formed while none of the departures the stock could complete
+// is due, for a rule that asks the clock about each it forms: that is asked
+// before the walks that find whether the stock completes either.
+TFormedStock StockFormable(int32_t road, const TStockForming& rule) {
+  const int32_t head = Roads.RoadOccupant[road];
+  if (rule.Pair != TPairForming::kTimeUnchecked) {
+    const auto departures = FormableDepartures(head);
+    if (std::none_of(departures.begin(), departures.end(),
+                     [&](int32_t d) { return d != 0 && DueInWindow(d, rule.Window); })) {
+      return {};
+    }
+  }
+  const int32_t d = DepartureCompletedByChain(head);
+  if (d == 0) return {};
+  // The whole chain is d's coupled run: coupled throughout.
+  const int32_t count = PortionChainCount(head);
+  if (count == Departures.DepPortionCount[d] && DueInWindow(d, rule.Window) && IsPassengerTrain(d)) return {d, 0};
+  if (rule.Pair == TPairForming::kNever) return {};
+  const int32_t d2 = DepartureCompletedFromTail(head);
+  // The tail's group completing d too is no pair of trains: a chain coupled
+  // throughout is one run and one group, and two of d's runs would be more
+  // portions than d has.
+  if (d2 == 0 || d2 == d || count != Departures.DepPortionCount[d] + Departures.DepPortionCount[d2]) return {};
+  if (!PairTimesHold(d, d2, rule)) return {};
+  if (rule.PairPassengerOnly && !(IsPassengerTrain(d) && IsPassengerTrain(d2))) return {};
+  return {d, d2};
+}
+
+TFormedStock FormStandingStock(int32_t road, const TStockForming& rule) {
+  const TFormedStock formed = StockFormable(road, rule);
+  if (formed.Head == 0) return formed;
+  if (rule.Readiness == TFormedReadiness::kAsEachIsFormed) {
+    FormDepartureAsOccupant(road, formed.Head);
+    if (formed.Tail != 0) FormDepartureAsSecondOccupant(road, formed.Tail);
+    return formed;
+  }
+  StandFormed(road, formed.Head, false);
+  if (formed.Tail != 0) StandFormed(road, formed.Tail, true);
+  if (rule.Readiness == TFormedReadiness::kOnceBothStand) {
+    CheckDepartureReady(formed.Head, road);
+    if (formed.Tail != 0) CheckDepartureReady(formed.Tail, road);
+  }
+  return formed;
+}
+
+int32_t FirstMinuteStockFormable(int32_t p, TFormingWindow window) {
+  int32_t first = std::numeric_limits<int32_t>::max();
+  for (const int32_t d : FormableDepartures(p)) {
+    if (d != 0 && !DueInWindow(d, window)) first = std::min(first, Departures.DepTime[d] - window.LastMinutes);
+  }
+  return first;
 }
 
 void SplitRearAndFormDeparture(int32_t road) {

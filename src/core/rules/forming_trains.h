@@ -18,6 +18,77 @@ void MarkDepartureFormed(int32_t d);
 void FormDepartureAsOccupant(int32_t road, int32_t d);
 void FormDepartureAsSecondOccupant(int32_t road, int32_t d);
 
+// ------------------------------------------------- forming standing stock
+
+// Stock standing on its road is formed into a passenger train, and a formed
+// passenger train is tested for readiness, from this many minutes before
+// the train's time.
+inline constexpr int32_t kFormingMinutes = 5;
+// Stock the player has just coupled up, or split off at a coupling before a
+// move, is formed into a passenger train due within this many minutes.
+inline constexpr int32_t kCouplingFormingMinutes = 10;
+// Stock whose departure is due within this many minutes is due: made ready
+// by its work it becomes that train, and the alert scan starts to look at it.
+inline constexpr int32_t kStockDueMinutes = 10;
+
+// How near its time a departure must be for stock to be formed into it: due
+// from LastMinutes before its time (DepTime <= GameTime + LastMinutes).
+struct TFormingWindow {
+  int32_t LastMinutes;
+};
+inline constexpr TFormingWindow kStandingWindow{kFormingMinutes};
+inline constexpr TFormingWindow kCouplingWindow{kCouplingFormingMinutes - 1};
+
+// Departure d is due within window now.
+bool DueInWindow(int32_t d, TFormingWindow window);
+
+// Stock that is two departures, the head's coupled run one and the tail's
+// coupled group the other, split between them at a coupling: whether the
+// pair is formed, and how the clock is asked about it.
+enum class TPairForming : uint8_t {
+  kNever,          // only a chain that is one departure is formed
+  kTimeUnchecked,  // formed whenever the chain is both, due or not
+  kEitherDue,      // formed when one of the two is due
+  kBothDue,        // formed when both are due
+};
+
+// When a departure formed from stock is tested for readiness.
+enum class TFormedReadiness : uint8_t {
+  kAsEachIsFormed,  // the head's train is tested before the tail's is formed
+  kOnceBothStand,   // each is tested once both stand on the road
+  kByTheCaller,     // not here: the caller tests what it must
+};
+
+// The rule by which a place in the game forms stock alone on a road (no
+// second occupant). A chain that is one departure is formed when it is the
+// whole of a passenger-group train due within Window; a pair, as Pair says,
+// with both of the passenger group when PairPassengerOnly.
+struct TStockForming {
+  TFormingWindow Window;
+  TPairForming Pair;
+  bool PairPassengerOnly;
+  TFormedReadiness Readiness;
+};
+
+// The departures stock would be formed into: Head alone, or Head with Tail
+// behind it as the road's second occupant; none when Head is 0.
+struct TFormedStock {
+  int32_t Head = 0;
+  int32_t Tail = 0;
+};
+
+// What FormStandingStock would form on road now; it only asks.
+TFormedStock StockFormable(int32_t road, const TStockForming& rule);
+// Forms the stock alone on road into the departures StockFormable answers:
+// the road holds them as its occupants in state 3, and they have the road.
+TFormedStock FormStandingStock(int32_t road, const TStockForming& rule);
+// The first minute at which stock headed by p, forming nothing now, could
+// be formed by a rule that asks the clock about every departure it forms
+// (Pair not kTimeUnchecked): the first minute one of the departures it
+// could complete comes within window. None (the largest int32_t) when each
+// of them is within it already.
+int32_t FirstMinuteStockFormable(int32_t p, TFormingWindow window);
+
 // Before the rear end of a road's chain leaves: the chain is cut before its
 // rear coupled group, which becomes the second occupant (stock), and that
 // group, or the whole chain when it is one coupled group, is formed into the

@@ -82,6 +82,20 @@ bool TurnStockIntoTrafficWork(int32_t r) {
   return true;
 }
 
+// Stock brought onto a road by a move is formed into the passenger train it
+// is the whole of when that is due for forming; into two when it is two
+// passenger trains split between them, whenever they are due, each tested
+// for readiness once both stand.
+constexpr TStockForming kStockBroughtIn{.Window = kStandingWindow,
+                                        .Pair = TPairForming::kTimeUnchecked,
+                                        .PairPassengerOnly = true,
+                                        .Readiness = TFormedReadiness::kOnceBothStand};
+// Stock landing on a road forms only the one passenger train it may be.
+constexpr TStockForming kStockLanded{.Window = kStandingWindow,
+                                     .Pair = TPairForming::kNever,
+                                     .PairPassengerOnly = true,
+                                     .Readiness = TFormedReadiness::kOnceBothStand};
+
 void StandDeparture(int32_t d, int32_t r) {
   SetDepartureRoad(d, r);
   CheckDepartureReady(d, r);
@@ -285,27 +299,7 @@ void TrainHasLeft(int32_t r, int32_t a, TRoadState S, const TLeavingLocos& leavi
       break;
     case rsStock:
       SetPortionChainRoad(occ, r);
-      if (Roads.RoadState2[r] == rsEmpty) {
-        const int32_t d = DepartureCompletedByChain(occ);
-        const int32_t count = PortionChainCount(occ);
-        if (d != 0 && count == Departures.DepPortionCount[d] && Departures.DepTime[d] < Clock.GameTime + 6 &&
-            Departures.DepType[d] <= kLastPassengerType) {
-          FormDepartureAsOccupant(r, d);
-        } else if (d != 0) {
-          const int32_t d2 = DepartureCompletedFromTail(occ);
-          if (d2 != 0 && count == Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] &&
-              Departures.DepType[d] <= kLastPassengerType && Departures.DepType[d2] <= kLastPassengerType) {
-            MarkDepartureFormed(d);
-            MarkDepartureFormed(d2);
-            Roads.RoadState.Write(r) = rsDeparture;
-            Roads.RoadOccupant.Write(r) = d;
-            Roads.RoadState2.Write(r) = rsDeparture;
-            Roads.RoadOccupant2.Write(r) = d2;
-            StandDeparture(d, r);
-            StandDeparture(d2, r);
-          }
-        }
-      }
+      if (Roads.RoadState2[r] == rsEmpty) FormStandingStock(r, kStockBroughtIn);
       break;
     default:
       break;
@@ -371,12 +365,7 @@ void Landing(int32_t r, int32_t a) {
       break;
     case rsStock: {
       MarkRoadPortionsArrived(r);
-      const int32_t d = DepartureCompletedByChain(occ);
-      if (d != 0 && PortionChainCount(occ) == Departures.DepPortionCount[d] &&
-          Departures.DepType[d] <= kLastPassengerType && Departures.DepTime[d] < Clock.GameTime + 6) {
-        FormDepartureAsOccupant(r, d);
-        occ = d;
-      }
+      if (const int32_t d = FormStandingStock(r, kStockLanded).Head; d != 0) occ = d;
       break;
     }
     case rsTrafficWork: {

@@ -35,11 +35,6 @@ namespace {
 // Traffic of this type (coal empties) is used up by its work.
 constexpr uint8_t kCoalEmpties = 13;
 
-// Stock is formed into a passenger departure, and a formed passenger train
-// is told its road and tested for readiness at each step, from this many
-// minutes before the departure's time.
-constexpr int32_t kFormingMinutes = 5;
-
 // A coupling change on end j of road r has had its time: the train there is
 // tested again, and stock left alone at its place may start being worked.
 void RecheckCoupling(int32_t r, int32_t j) {
@@ -79,7 +74,7 @@ void WorkTraffic(int32_t r) {
   Portions.PortionState.Write(p) = psReady;
   Portions.PortionCoupled.Write(p) = false;
   const int32_t d = DepartureCompletedByChain(p);
-  if (d != 0 && Departures.DepTime[d] - 10 < Clock.GameTime) {
+  if (d != 0 && Departures.DepTime[d] < Clock.GameTime + kStockDueMinutes) {
     Roads.RoadOccupant.Write(r) = d;
     Roads.RoadState.Write(r) = rsDeparture;
     SetDepartureRoad(d, r);
@@ -88,68 +83,13 @@ void WorkTraffic(int32_t r) {
   }
 }
 
-// A departure is due for forming: within kFormingMinutes of its time.
-bool DueForForming(int32_t d) { return Departures.DepTime[d] <= Clock.GameTime + kFormingMinutes; }
-
-// The departures stock headed by p could be formed into: only its head's
-// or its tail's (the head's again for a chain of one) can be completed by
-// it, and none without a departure at its head.
-std::array<int32_t, 2> FormableDepartures(int32_t p) {
-  const int32_t head = Portions.PortionDeparture[p];
-  if (head == 0) return {0, 0};
-  return {head, Portions.PortionDeparture[PortionChainTail(p)]};
-}
-
-// The departures standing stock would now be formed into: Head alone, or
-// Head with Tail behind it; none when Head is 0.
-struct TFormable {
-  int32_t Head = 0;
-  int32_t Tail = 0;
-};
-
 // Stock standing still that now is the whole of a departure due for forming
-// is formed into it; two departures when the chain is both. Nothing is
-// formed for a departure that is not due, so that is asked before the walks
-// that find whether the stock completes either.
-TFormable StockFormableNow(int32_t r) {
-  const int32_t occ = Roads.RoadOccupant[r];
-  const auto departures = FormableDepartures(occ);
-  if (std::none_of(departures.begin(), departures.end(), [](int32_t d) { return d != 0 && DueForForming(d); })) {
-    return {};
-  }
-  const int32_t d = DepartureCompletedByChain(occ);
-  if (d == 0) return {};
-  const int32_t count = PortionChainCount(occ);
-  const bool allCoupled = PortionChainAllCoupled(occ);
-  if (allCoupled && count == Departures.DepPortionCount[d] && DueForForming(d) &&
-      Departures.DepType[d] <= kLastPassengerType) {
-    return {d, 0};
-  }
-  const int32_t d2 = DepartureCompletedFromTail(occ);
-  if (d2 != 0 && count == Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] &&
-      (DueForForming(d) || DueForForming(d2)) && !allCoupled) {
-    return {d, d2};
-  }
-  return {};
-}
-
-// The first minute at which stock headed by p, forming nothing now, could
-// be formed: StockFormableNow asks the clock only whether its departures
-// are due for forming. None when every one of them is due already.
-int32_t FirstMinuteStockFormable(int32_t p) {
-  int32_t first = std::numeric_limits<int32_t>::max();
-  for (const int32_t d : FormableDepartures(p)) {
-    if (d != 0 && !DueForForming(d)) first = std::min(first, Departures.DepTime[d] - kFormingMinutes);
-  }
-  return first;
-}
-
-void FormFromStandingStock(int32_t r) {
-  const TFormable formable = StockFormableNow(r);
-  if (formable.Head == 0) return;
-  FormDepartureAsOccupant(r, formable.Head);
-  if (formable.Tail != 0) FormDepartureAsSecondOccupant(r, formable.Tail);
-}
+// is formed into it; two departures when the chain is both and one of them
+// is due, whatever their types.
+constexpr TStockForming kStandingStock{.Window = kStandingWindow,
+                                       .Pair = TPairForming::kEitherDue,
+                                       .PairPassengerOnly = false,
+                                       .Readiness = TFormedReadiness::kAsEachIsFormed};
 
 // A coupling change is being timed at an end of road r: without one,
 // RecheckCoupling has nothing to count down and does nothing.
@@ -179,12 +119,12 @@ bool CouplingTimed(int32_t r) {
 
   const int32_t occ = Roads.RoadOccupant[r];
   if (S == rsDeparture && S2 == rsEmpty && Roads.RoadTimer[r] == 0 && Departures.DepState[occ] == dsFormed &&
-      DueForForming(occ) && Departures.DepType[occ] <= kLastPassengerType) {
+      DueInWindow(occ, kStandingWindow) && Departures.DepType[occ] <= kLastPassengerType) {
     SetDepartureRoad(occ, r);
     CheckDepartureReady(occ, r);
   }
 
-  if (S == rsStock && S2 == rsEmpty && Roads.RoadTimer[r] == 0) FormFromStandingStock(r);
+  if (S == rsStock && S2 == rsEmpty && Roads.RoadTimer[r] == 0) FormStandingStock(r, kStandingStock);
 
   MoveCommand.CurrentRoad = r;
   if (Roads.RoadTimer.CountDown(static_cast<size_t>(r))) CompleteRoadTimer(r, S);
@@ -194,7 +134,7 @@ bool CouplingTimed(int32_t r) {
 // do something: a timer runs on it or on one of its ends, or it holds
 // traffic being worked, a departure or stock (the only states a standing
 // road's step looks at), or it is an exit holding a train. Stock standing
-// alone on a road that is no exit, with no timer, that StockFormableNow
+// alone on a road that is no exit, with no timer, that the step's rule
 // forms nothing from is left out too: its step would do nothing until the
 // first minute one of its departures comes due for forming, the step of the
 // day the answer stands till.
@@ -217,11 +157,11 @@ TStandingTill<uint32_t> RoadsToStep(int32_t first, int32_t count) {
   for (uint32_t rest = waiting; rest != 0; rest &= rest - 1) {
     const int32_t i = std::countr_zero(rest);
     const int32_t r = first + i;
-    if (StockFormableNow(r).Head != 0) {
+    if (StockFormable(r, kStandingStock).Head != 0) {
       waiting &= ~(1u << i);
       continue;
     }
-    const int32_t minute = FirstMinuteStockFormable(Roads.RoadOccupant[r]);
+    const int32_t minute = FirstMinuteStockFormable(Roads.RoadOccupant[r], kStandingStock.Window);
     if (minute != std::numeric_limits<int32_t>::max()) found.Until = std::min(found.Until, FirstStepOfMinute(minute));
   }
   found.Value = busy & ~waiting;
@@ -401,26 +341,24 @@ void RemindLightEngineDepartures() {
     if (Departures.DepState[d] >= dsLeaving || pilotDuty) continue;
     const int32_t time = Departures.DepTime[d];
     const int32_t now = Clock.GameTime;
-    // Nothing is said of a departure more than fifteen minutes off.
+    // Nothing is said of a departure fifteen minutes or more off.
     if (time - 15 >= now) continue;
     const std::string W = std::string(PlaceNames[Departures.DepFromPlace[d]]) + " " + FormatTimetableTime(time, 5);
     const int32_t loco = Departures.DepLoco[d];
     if (LocalPlaces.Contains(Departures.DepToPlace[d])) {
-      if (time - 15 < now) {
-        PlaySoundEffect(seNormal);
-        const std::string text =
-            ((W + " to " + Departures.DepDestName[d]).substr(0, 40) + (time < now ? " overdue: " : " due soon: "))
-                .substr(0, 40);
-        ReportWarning("Local light engine departure " + text + Locos.LocoShed[loco] + " " +
-                      std::string(LocoClassNames[Locos.LocoClass[loco]]));
-        if (time + 15 < now) Departures.DepState.Write(d) = dsGone;
-      }
+      PlaySoundEffect(seNormal);
+      const std::string text =
+          ((W + " to " + Departures.DepDestName[d]).substr(0, 40) + (time < now ? " overdue: " : " due soon: "))
+              .substr(0, 40);
+      ReportWarning("Local light engine departure " + text + Locos.LocoShed[loco] + " " +
+                    std::string(LocoClassNames[Locos.LocoClass[loco]]));
+      if (time + 15 < now) Departures.DepState.Write(d) = dsGone;
     } else if (OutsidePlaces.Contains(Departures.DepToPlace[d])) {
       if (time < now) {
         PlaySoundEffect(seUrgent);
         ReportWarning("Light engine departure " + (W + " to " + Departures.DepDestName[d]).substr(0, 40) +
                       " overdue");
-      } else if (time - 15 < now) {
+      } else {
         PlaySoundEffect(seNormal);
         ReportWarning("Light engine departure " + (W + " " + Departures.DepDestName[d] + " due soon").substr(0, 40));
       }

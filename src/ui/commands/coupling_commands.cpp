@@ -81,38 +81,14 @@ bool CoupledUp(int32_t end, bool chainCoupled) {
   return outerDone && innerDone && chainCoupled;
 }
 
-// Stock alone on the road that the coupled loco now makes into the
-// passenger departure it completes (or the two), when due within 10 minutes.
-void FormCoupledStock() {
-  const int32_t road = Road();
-  const int32_t head = Roads.RoadOccupant[road];
-  const int32_t length = PortionChainCount(head);
-  const auto soonPassenger = [](int32_t d) {
-    return Departures.DepTime[d] < Clock.GameTime + 10 && Departures.DepType[d] <= kLastPassengerType;
-  };
-  const int32_t d = DepartureCompletedByChain(head);
-  if (d != 0 && length == Departures.DepPortionCount[d] && soonPassenger(d)) {
-    MarkDepartureFormed(d);
-    Roads.RoadState.Write(road) = rsDeparture;
-    Roads.RoadOccupant.Write(road) = d;
-    SetDepartureRoad(d, road);
-    return;
-  }
-  if (d == 0) return;
-  const int32_t d2 = DepartureCompletedFromTail(head);
-  if (d2 == 0 || length != Departures.DepPortionCount[d] + Departures.DepPortionCount[d2] || !soonPassenger(d) ||
-      !soonPassenger(d2)) {
-    return;
-  }
-  MarkDepartureFormed(d);
-  MarkDepartureFormed(d2);
-  Roads.RoadState.Write(road) = rsDeparture;
-  Roads.RoadOccupant.Write(road) = d;
-  Roads.RoadState2.Write(road) = rsDeparture;
-  Roads.RoadOccupant2.Write(road) = d2;
-  SetDepartureRoad(d, road);
-  SetDepartureRoad(d2, road);
-}
+// Stock alone on the road that a loco has just been coupled to is made into
+// the passenger train it completes, or the two, when due within the
+// coupling window; which of them is then tested for readiness depends on the
+// end coupled, so CoupleAtEnd tests it.
+constexpr TStockForming kCoupledStock{.Window = kCouplingWindow,
+                                      .Pair = TPairForming::kBothDue,
+                                      .PairPassengerOnly = true,
+                                      .Readiness = TFormedReadiness::kByTheCaller};
 
 void CoupleAtEnd(int32_t end) {
   const int32_t road = Road();
@@ -129,7 +105,7 @@ void CoupleAtEnd(int32_t end) {
       slots[InnerSlot(end)] = slots[OuterSlot(end)];
       slots[OuterSlot(end)] = 0;
     }
-    if (Roads.RoadState[road] == rsStock && Roads.RoadState2[road] == rsEmpty) FormCoupledStock();
+    if (Roads.RoadState[road] == rsStock && Roads.RoadState2[road] == rsEmpty) FormStandingStock(road, kCoupledStock);
     if (Roads.RoadState2[road] == rsDeparture && end == 2) CheckDepartureReady(Roads.RoadOccupant2[road], road);
     if (Roads.RoadState[road] == rsDeparture && end == 1) CheckDepartureReady(Roads.RoadOccupant[road], road);
     return;

@@ -17,8 +17,6 @@ namespace {
 
 // Steps a coupling change takes before the simulation step acts on it.
 constexpr int32_t kCoupleCountdown = 3;
-// Departures formed as the page closes leave within this many minutes.
-constexpr int32_t kFormingWindow = 10;
 
 void W(std::string_view text) { InfoWrite(std::string(text)); }
 
@@ -142,31 +140,13 @@ void ApplyLocoCoupling(bool pending, Couplings& couplings, Timers& timers, int32
   timers.Write(road)[e] = kCoupleCountdown;
 }
 
-bool DueSoonPassengerTrain(int32_t d) {
-  return Departures.DepTime[d] < Clock.GameTime + kFormingWindow && Departures.DepType[d] <= kLastPassengerType;
-}
-
-// The stock on road, as the player has left its couplings, becomes the
-// departure its coupled run completes, or the two departures it holds when
-// it is split between them.
-void FormDeparturesFromStock(int32_t road) {
-  if (Roads.RoadState[road] != rsStock || Roads.RoadState2[road] != rsEmpty) return;
-  const int32_t h = Roads.RoadOccupant[road];
-  const int32_t d1 = DepartureCompletedByChain(h);
-  if (d1 == 0) return;
-  const int32_t portions = PortionChainCount(h);
-  if (portions == Departures.DepPortionCount[d1] && DueSoonPassengerTrain(d1)) {
-    FormDepartureAsOccupant(road, d1);
-    return;
-  }
-  const int32_t d2 = DepartureCompletedFromTail(h);
-  // One departure completed from both ends is no pair of trains.
-  if (d2 == 0 || d2 == d1) return;
-  if (portions != Departures.DepPortionCount[d1] + Departures.DepPortionCount[d2]) return;
-  if (!DueSoonPassengerTrain(d1) || !DueSoonPassengerTrain(d2)) return;
-  FormDepartureAsOccupant(road, d1);
-  FormDepartureAsSecondOccupant(road, d2);
-}
+// Closing the page makes the stock, as the player has left its couplings,
+// into the passenger train its coupled run completes, or the two it holds
+// when it is split between them, when due within the coupling window.
+constexpr TStockForming kStockAsLeft{.Window = kCouplingWindow,
+                                     .Pair = TPairForming::kBothDue,
+                                     .PairPassengerOnly = true,
+                                     .Readiness = TFormedReadiness::kAsEachIsFormed};
 
 }  // namespace
 
@@ -304,5 +284,5 @@ void ApplyCouplingChanges() {
   ApplyLocoCoupling(page.CouplePendingOuter2, Roads.RoadEndOuterCoupled, Roads.RoadEndOuterCoupleTimer, road, 2);
   // Even with nothing changed: opening and closing the page is how stock on
   // a road becomes the passenger departure it makes up.
-  FormDeparturesFromStock(road);
+  if (Roads.RoadState[road] == rsStock && Roads.RoadState2[road] == rsEmpty) FormStandingStock(road, kStockAsLeft);
 }

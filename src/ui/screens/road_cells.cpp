@@ -6,6 +6,7 @@
 #include "core/rules/builders.h"
 #include "core/rules/departure_readiness.h"
 #include "core/rules/directions_and_places.h"
+#include "core/rules/forming_trains.h"
 #include "core/rules/loco_slots.h"
 #include "core/rules/portion_chains.h"
 #include "core/rules/roads.h"
@@ -94,7 +95,7 @@ bool DueForReadyEngine(int32_t d) {
   const int32_t now = Clock.GameTime;
   const int32_t type = Departures.DepType[d];
   const int32_t time = Departures.DepTime[d];
-  return (type <= 8 && time - 6 < now) || (type > 8 && time - 61 < now);
+  return (type <= 8 && time <= now + kFormingMinutes) || (type > 8 && time - 61 < now);
 }
 
 // What a cell shows for a road: the state s and occupant o it draws, from
@@ -575,7 +576,7 @@ void SetDepartureTimeColour(int32_t road, int32_t d) {
                             : state != dsGathering;
   const int32_t now = Clock.GameTime;
   const int32_t time = Departures.DepTime[d];
-  if (roadsOwn && DepartureCanLeaveRoadPure(road, d)) {
+  if (roadsOwn && DepartureCanLeaveRoad(road, d)) {
     if (state == dsGone) {
       UseNormalColours();
       if (Roads.RoadTimer[road] == 0) {

@@ -43,38 +43,41 @@ TEST_F(DepartureReadinessTest, WhichRoadsADepartureMayLeaveFrom) {
     SCOPED_TRACE(c.what);
     const int32_t d = Departure(c.to, 605, c.from, c.type);
     EXPECT_EQ(DepartureCanLeaveRoad(c.road, d), c.canLeave);
-    EXPECT_EQ(DepartureCanLeaveRoadPure(c.road, d), c.canLeave);
+    EXPECT_EQ(DepartureLeaveTest(c.road, d).CanLeave, c.canLeave);
   }
   EXPECT_TRUE(DepartureCanLeaveRoad(68, 0));
   EXPECT_TRUE(DepartureCanLeaveRoad(68, Departures.DepartureCount + 1));
 }
 
-TEST_F(DepartureReadinessTest, AThroughTrainMayLeaveFromAnyRoadAndOnlyTheMoveQuerySetsTheFlag) {
+TEST_F(DepartureReadinessTest, AThroughTrainMayLeaveFromAnyRoadAndTheTestWritesNothing) {
   const int32_t d = Departure(4, 605, 14, 4);
   const int32_t a = Arrival(28, 605, 14, 4);
   Portion(a, 0, d, psReady);
   MoveCommand.IsThroughTrain = false;
 
-  EXPECT_TRUE(DepartureCanLeaveRoadPure(76, d));
-  EXPECT_FALSE(MoveCommand.IsThroughTrain);
   EXPECT_TRUE(DepartureCanLeaveRoad(76, d));
-  EXPECT_TRUE(MoveCommand.IsThroughTrain);
+  TLeaveTest test = DepartureLeaveTest(76, d);
+  EXPECT_TRUE(test.CanLeave);
+  EXPECT_TRUE(test.AskedThroughTrain);
+  EXPECT_TRUE(test.ThroughTrain);
+  EXPECT_FALSE(MoveCommand.IsThroughTrain);
 
   // Booked a minute apart, it is no through train.
   Arrivals.ArrTime.Write(a) = 604;
-  EXPECT_FALSE(DepartureCanLeaveRoadPure(76, d));
-  EXPECT_TRUE(MoveCommand.IsThroughTrain);
-  EXPECT_FALSE(DepartureCanLeaveRoad(76, d));
-  EXPECT_FALSE(MoveCommand.IsThroughTrain);
+  test = DepartureLeaveTest(76, d);
+  EXPECT_FALSE(test.CanLeave);
+  EXPECT_TRUE(test.AskedThroughTrain);
+  EXPECT_FALSE(test.ThroughTrain);
 }
 
-TEST_F(DepartureReadinessTest, FreightAndTrainsAwayFromTheirPlaceLeaveTheFlagAlone) {
+TEST_F(DepartureReadinessTest, FreightTrainsAwayFromTheirPlaceAndOneWayRoadsAreNotAskedAboutThrough) {
   const int32_t freight = Departure(4, 605, 14, 9);
   const int32_t away = Departure(4, 605, 15, 4);
-  MoveCommand.IsThroughTrain = true;
-  DepartureCanLeaveRoad(74, freight);
-  DepartureCanLeaveRoad(70, away);
-  EXPECT_TRUE(MoveCommand.IsThroughTrain);
+  const int32_t barred = Departure(4, 605, 14, 4);
+  EXPECT_FALSE(DepartureLeaveTest(74, freight).AskedThroughTrain);
+  EXPECT_FALSE(DepartureLeaveTest(70, away).AskedThroughTrain);
+  EXPECT_FALSE(DepartureLeaveTest(68, barred).AskedThroughTrain);
+  EXPECT_FALSE(DepartureLeaveTest(68, barred).CanLeave);
 }
 
 TEST_F(DepartureReadinessTest, TheLocoEndFollowsTheDirection) {

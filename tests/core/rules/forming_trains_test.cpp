@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,161 @@ TEST_F(FormingTest, AnAcceptedEarlyDepartureIsFormedWhateverItsTime) {
   FormDepartureFromRearPart(kPlatform, glasgow);
   EXPECT_EQ(Roads.RoadOccupant[kPlatform], glasgow);
   EXPECT_EQ(Roads.RoadState[kPlatform], rsDeparture);
+}
+
+// ------------------------------------------------- forming standing stock
+
+// The rules the places of the game form stock by, told apart by what each
+// argument changes.
+constexpr TStockForming kStanding{kStandingWindow, TPairForming::kEitherDue, false, TFormedReadiness::kAsEachIsFormed};
+constexpr TStockForming kBroughtIn{kStandingWindow, TPairForming::kTimeUnchecked, true,
+                                   TFormedReadiness::kOnceBothStand};
+constexpr TStockForming kLanded{kStandingWindow, TPairForming::kNever, true, TFormedReadiness::kOnceBothStand};
+constexpr TStockForming kCoupled{kCouplingWindow, TPairForming::kBothDue, true, TFormedReadiness::kByTheCaller};
+
+using FormingStockTest = FormingTest;
+
+TEST_F(FormingStockTest, AChainThatIsOneTrainIsFormedWithinTheWindowOfItsRule) {
+  struct Case {
+    const char* what;
+    TStockForming rule;
+    int32_t due;
+    uint8_t type;
+    bool formed;
+  };
+  const Case cases[] = {
+      {"standing, five minutes off", kStanding, 605, 4, true},
+      {"standing, six minutes off", kStanding, 606, 4, false},
+      {"landed, five minutes off", kLanded, 605, 4, true},
+      {"landed, six minutes off", kLanded, 606, 4, false},
+      {"coupled, nine minutes off", kCoupled, 609, 4, true},
+      {"coupled, ten minutes off", kCoupled, 610, 4, false},
+      {"a goods train is never formed so", kCoupled, 601, 9, false},
+      {"nor a light engine", kStanding, 601, 8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRoad(kPlatform);
+    const int32_t d = Departure(4, c.due, 14, c.type);
+    const int32_t a = Portion(0, 0, d, psReady);
+    const int32_t b = Portion(0, 0, d, psReady);
+    Stock(kPlatform, {a, b});
+    EXPECT_EQ(StockFormable(kPlatform, c.rule).Head, c.formed ? d : 0);
+    const TFormedStock formed = FormStandingStock(kPlatform, c.rule);
+    EXPECT_EQ(formed.Head, c.formed ? d : 0);
+    EXPECT_EQ(formed.Tail, 0);
+    EXPECT_EQ(Roads.RoadState[kPlatform], c.formed ? rsDeparture : rsStock);
+    EXPECT_EQ(Roads.RoadOccupant[kPlatform], c.formed ? d : a);
+    EXPECT_EQ(Departures.DepState[d], c.formed ? dsFormed : dsGathering);
+    EXPECT_EQ(Departures.DepRoad[d], c.formed ? kPlatform : 0);
+  }
+}
+
+TEST_F(FormingStockTest, AChainSplitBetweenTwoTrainsIsFormedAsItsRuleAsksOfTheTwo) {
+  struct Case {
+    const char* what;
+    TStockForming rule;
+    int32_t frontDue, rearDue;
+    uint8_t rearType;
+    bool formed;
+  };
+  const Case cases[] = {
+      {"standing, the front one due", kStanding, 605, 608, 4, true},
+      {"standing, the rear one due", kStanding, 608, 605, 4, true},
+      {"standing, neither due", kStanding, 608, 608, 4, false},
+      {"standing, a goods train behind", kStanding, 605, 608, 9, true},
+      {"brought in, due or not", kBroughtIn, 700, 700, 4, true},
+      {"brought in, a goods train behind", kBroughtIn, 605, 605, 9, false},
+      {"landed, never two", kLanded, 605, 605, 4, false},
+      {"coupled, both due", kCoupled, 609, 605, 4, true},
+      {"coupled, only the front one due", kCoupled, 605, 610, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRoad(kPlatform);
+    const int32_t front = Departure(4, c.frontDue, 14, 4);
+    const int32_t rear = Departure(28, c.rearDue, 14, c.rearType);
+    const int32_t f = Portion(0, 0, front, psReady);
+    const int32_t r1 = Portion(0, 0, rear, psReady);
+    const int32_t r2 = Portion(0, 0, rear, psReady);
+    Stock(kPlatform, {f, r1, r2}, {f});
+    const TFormedStock formed = FormStandingStock(kPlatform, c.rule);
+    EXPECT_EQ(formed.Head, c.formed ? front : 0);
+    EXPECT_EQ(formed.Tail, c.formed ? rear : 0);
+    EXPECT_EQ(Roads.RoadState[kPlatform], c.formed ? rsDeparture : rsStock);
+    EXPECT_EQ(Roads.RoadOccupant[kPlatform], c.formed ? front : f);
+    EXPECT_EQ(Roads.RoadState2[kPlatform], c.formed ? rsDeparture : rsEmpty);
+    EXPECT_EQ(Roads.RoadOccupant2[kPlatform], c.formed ? rear : 0);
+    EXPECT_EQ(Departures.DepRoad[rear], c.formed ? kPlatform : 0);
+    EXPECT_EQ(Portions.PortionState[r2], c.formed ? psInTrain : psReady);
+  }
+}
+
+// Two runs of one departure, one at each end of a chain, are no pair of
+// trains: made into both occupants the one train would stand twice on the
+// road and the portions beyond its formation list would be left on no road.
+TEST_F(FormingStockTest, TheHeadsAndTheTailsTrainBeingOneIsNoPair) {
+  const int32_t a = Portion(0, 0, perth, psReady);
+  const int32_t b = Portion(0, 0, perth, psReady);
+  Stock(kPlatform, {a, b}, {a});
+  // A list that lost count: two portions of perth, a count of one.
+  Departures.DepPortionCount.Write(perth) = 1;
+  for (const TStockForming& rule : {kStanding, kBroughtIn, kCoupled}) {
+    EXPECT_EQ(FormStandingStock(kPlatform, rule).Head, 0);
+    EXPECT_EQ(Roads.RoadState[kPlatform], rsStock);
+    EXPECT_EQ(Roads.RoadOccupant[kPlatform], a);
+    EXPECT_EQ(Departures.DepState[perth], dsGathering);
+  }
+}
+
+// A southbound train formed in front of another one, its loco coupled at
+// end 2, where the other train stands: tested before the other is formed it
+// is found ready; tested once both stand it is not; left to the caller it is
+// not tested at all.
+TEST_F(FormingStockTest, WhenTheFormedTrainsAreTestedForReadiness) {
+  struct Case {
+    const char* what;
+    TFormedReadiness readiness;
+    TDepState frontState;
+  };
+  const Case cases[] = {
+      {"as each is formed", TFormedReadiness::kAsEachIsFormed, dsReady},
+      {"once both stand", TFormedReadiness::kOnceBothStand, dsFormed},
+      {"by the caller", TFormedReadiness::kByTheCaller, dsFormed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRoad(kPlatform);
+    const int32_t south = Departure(28, 605, 14, 4, "Glasgow");
+    const int32_t north = Departure(4, 605, 14, 4);
+    const int32_t s = Portion(0, 0, south, psReady);
+    const int32_t n = Portion(0, 0, north, psReady);
+    Stock(kPlatform, {s, n}, {s});
+    Roads.RoadEndCoupled.Write(kPlatform)[2] = true;
+    const TStockForming rule{kStandingWindow, TPairForming::kBothDue, true, c.readiness};
+    EXPECT_EQ(FormStandingStock(kPlatform, rule).Tail, north);
+    EXPECT_EQ(Departures.DepState[south], c.frontState);
+    // The rear train's loco end is 1, where the front train stands.
+    EXPECT_EQ(Departures.DepState[north], dsFormed);
+  }
+}
+
+TEST_F(FormingStockTest, TheFirstMinuteStockCouldBeFormedIsItsFirstTrainsWithinTheWindow) {
+  Departures.DepTime.Write(perth) = 630;
+  Departures.DepTime.Write(glasgow) = 620;
+  const int32_t a = Portion(0, 0, perth, psReady);
+  const int32_t b = Portion(0, 0, glasgow, psReady);
+  Stock(kPlatform, {a, b}, {a});
+  EXPECT_EQ(FirstMinuteStockFormable(a, kStandingWindow), 615);
+  EXPECT_EQ(FirstMinuteStockFormable(a, kCouplingWindow), 611);
+  // Until then nothing is formed; at that minute the pair is.
+  Clock.GameTime = 614;
+  EXPECT_EQ(StockFormable(kPlatform, kStanding).Head, 0);
+  Clock.GameTime = 615;
+  EXPECT_EQ(StockFormable(kPlatform, kStanding).Tail, glasgow);
+  EXPECT_EQ(FirstMinuteStockFormable(a, kStandingWindow), 625);
+  Clock.GameTime = 625;
+  EXPECT_EQ(FirstMinuteStockFormable(a, kStandingWindow), std::numeric_limits<int32_t>::max());
 }
 
 // ------------------------------------------------------------------- Assign
