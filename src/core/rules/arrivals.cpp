@@ -164,6 +164,181 @@ bool HoldsReturningLightEngine(int32_t road) {
   return a != 0 && Roads.RoadState[road] == rsArrival && Roads.RoadOccupant[road] == a;
 }
 
+// One admission in hand: the place asked for, the arrival chosen for its
+// group's entry road, and the locos that come in with it.
+class TAdmission {
+ public:
+  explicit TAdmission(int32_t place) : place_(place), group_(GroupOf(place)) {}
+
+  void Run() {
+    if (!IsPlace(place_)) return;
+    ChooseCandidate();
+    if (!EntryRoadFree()) return;
+    ChooseFirstExpected();
+    // Mended: a displaced arrival's locos kept the entry road as their location, though no slot holds them any more.
+    ReturnLocosOfWaitingArrival(Places.PlaceEntryRoad[place_]);
+    if (chosenPlace_ == 0) {
+      ClearRoad(Places.PlaceEntryRoad[place_]);
+      return;
+    }
+    TakeChosenArrival();
+    NotBeforeItCanGetHere();
+    BringInReturningBanker();
+    PlaceLoco();
+    TurnLoco();
+    WaitOnEntryRoad();
+    PlaceSecondLoco();
+    KeepGroupHeadway();
+  }
+
+ private:
+  // The place's candidate: the passenger train unless the freight is
+  // expected more than 4 minutes earlier, and never a freight still waiting
+  // for its loco while a passenger train is to come.
+  void ChooseCandidate() {
+    const int32_t passenger = Places.PlaceNextPassArrival[place_];
+    const int32_t freight = Places.PlaceNextFreightArrival[place_];
+    int32_t candidate;
+    if (freight == 0 || (Arrivals.ArrLoco[freight] == kNoLocoYet && passenger != 0)) {
+      candidate = passenger;
+    } else if (passenger == 0) {
+      candidate = freight;
+    } else {
+      candidate = ExpectedEntryTime(passenger) <= ExpectedEntryTime(freight) + 4 ? passenger : freight;
+    }
+    Places.PlaceApproachingArrival[place_] = candidate;
+  }
+
+  // Nothing changes on an entry road that is busy.
+  bool EntryRoadFree() const {
+    const int32_t entry = Places.PlaceEntryRoad[place_];
+    if (entry < 1 || entry > kLastRoad || Roads.RoadTimer[entry] != 0) return false;
+    // Mended: a waiting returning light engine is in no queue, so clearing its road would lose its loco.
+    return !HoldsReturningLightEngine(entry);
+  }
+
+  // The place whose candidate is expected first: of the group, among those
+  // with their locos booked (a slow freight counted 5 minutes later); a
+  // place alone, its own when it has one left.
+  void ChooseFirstExpected() {
+    if (group_.Shared) {
+      int32_t best = 0;
+      for (int32_t q = group_.First; q <= group_.Last; ++q) {
+        const int32_t b = Places.PlaceApproachingArrival[q];
+        if (!IsArrival(b) || !HasFixedLoco(b) || Arrivals.ArrPilot[b] == kNoLocoYet) continue;
+        const int32_t expected = ExpectedEntryTime(b) + (IsSlowFreight(Arrivals.ArrType[b]) ? 5 : 0);
+        if (chosenPlace_ == 0 || expected < best) {
+          chosenPlace_ = q;
+          best = expected;
+        }
+      }
+    } else if (IsArrival(Places.PlaceApproachingArrival[place_])) {
+      // Mended: a place alone with no arrival left clears its road instead of admitting arrival 0.
+      chosenPlace_ = place_;
+    }
+  }
+
+  // The chosen arrival goes on its entry road, cleared for it.
+  void TakeChosenArrival() {
+    arrival_ = Places.PlaceApproachingArrival[chosenPlace_];
+    headway_ = HeadwayNow(arrival_);
+    loco_ = Arrivals.ArrLoco[arrival_];
+    secondLoco_ = Arrivals.ArrPilot[arrival_];
+    entry_ = Places.PlaceEntryRoad[chosenPlace_];
+    ClearRoad(entry_);
+  }
+
+  // It is not expected before it could possibly get here.
+  void NotBeforeItCanGetHere() {
+    earliest_ = Clock.GameTime + ApproachRunningTimeOf(arrival_) + 2;
+    slack_ = Arrivals.ArrTime[arrival_] + Arrivals.ArrDelay[arrival_] - earliest_;
+    if (slack_ < 0) Arrivals.ArrDelay.Write(arrival_) = earliest_ - Arrivals.ArrTime[arrival_];
+  }
+
+  // A banker due back from the north comes in first as a light engine when
+  // there is time, or as the pilot of a slow freight.
+  void BringInReturningBanker() {
+    const bool slowFreight = IsSlowFreight(Arrivals.ArrType[arrival_]);
+    const int32_t lightEngine = ReturningLocos.ReturningLocoArrival;
+    // Mended: a slow freight that already has its second loco does not take a banker over it (that loco would be lost).
+    const bool canTakePilot = slowFreight && Arrivals.ArrPilot[arrival_] == 0;
+    const bool canRunLight = !slowFreight && slack_ > headway_ && IsArrival(lightEngine);
+    if (chosenPlace_ < 1 || chosenPlace_ > 7 || !(canTakePilot || canRunLight)) return;
+    const int32_t due = DueReturningLoco(earliest_);
+    if (due == 0) return;
+    const int32_t banker = ReturningLocos.ReturningLoco[due];
+    RemoveReturningLoco(due);
+    if (slowFreight) {
+      Arrivals.ArrPilot.Write(arrival_) = banker;
+      secondLoco_ = banker;
+      return;
+    }
+    arrival_ = lightEngine;
+    Arrivals.ArrLoco.Write(arrival_) = banker;
+    Arrivals.ArrTime.Write(arrival_) = earliest_ + headway_;
+    loco_ = banker;
+    // Mended: the light engine brings no pilot; the candidate's pilot stays booked on the candidate alone.
+    secondLoco_ = Arrivals.ArrPilot[arrival_];
+  }
+
+  // The loco goes in the inner slot at the end that faces the layout (it
+  // may be kNoLocoYet for a place that stands alone).
+  void PlaceLoco() {
+    end_ = Arrivals.ArrFromPlace[arrival_] < Arrivals.ArrAtPlace[arrival_] ? 2 : 1;
+    Roads.RoadLocoSlots.Write(entry_)[end_ + 1] = loco_;
+  }
+
+  // It faces end 1 when it comes from the higher-numbered places, for the
+  // origins whose locos are turned so; not when its condition code says it
+  // comes in facing as it stood (94, 97, 100 and above).
+  void TurnLoco() const {
+    const int32_t code = Arrivals.ArrLocoCond[arrival_];
+    if (code != 94 && code != 97 && code < 100 && FacingIsSetFor(chosenPlace_) && IsRosterLoco(loco_)) {
+      Locos.LocoFacing[loco_] = Arrivals.ArrFromPlace[arrival_] > Arrivals.ArrAtPlace[arrival_];
+    }
+  }
+
+  void WaitOnEntryRoad() const {
+    Roads.RoadEndCoupled.Write(entry_)[end_] = true;
+    Roads.RoadState.Write(entry_) = rsArrival;
+    Roads.RoadOccupant.Write(entry_) = arrival_;
+    NoteLocoOnEntryRoad(loco_, entry_, Arrivals.ArrDelay[arrival_]);
+  }
+
+  // Its second loco goes in the outer slot at that end.
+  void PlaceSecondLoco() const {
+    if (secondLoco_ == 0) return;
+    Roads.RoadLocoSlots.Write(entry_)[end_ * end_] = secondLoco_;
+    Roads.RoadEndOuterCoupled.Write(entry_)[end_] = true;
+    NoteLocoOnEntryRoad(secondLoco_, entry_, Arrivals.ArrDelay[arrival_]);
+  }
+
+  // The rest of the group keeps its headway behind the admitted train.
+  void KeepGroupHeadway() const {
+    if (!group_.Shared) return;
+    const int32_t behind = ExpectedEntryTime(arrival_) + headway_;
+    for (int32_t q = group_.Last; q >= group_.First; --q) {
+      if (q == chosenPlace_) continue;
+      const int32_t b = Places.PlaceApproachingArrival[q];
+      if (!IsArrival(b) || Arrivals.ArrLoco[b] == kNoLocoYet) continue;
+      const int32_t expected = ExpectedEntryTime(b);
+      if (expected < behind) Arrivals.ArrDelay.Write(b) += behind - expected;
+    }
+  }
+
+  const int32_t place_;
+  const TPlaceGroup group_;
+  int32_t chosenPlace_ = 0;  // the place of the group whose arrival goes in
+  int32_t arrival_ = 0;
+  int32_t headway_ = 0;  // of the chosen arrival, taken before a banker may replace it
+  int32_t loco_ = 0;
+  int32_t secondLoco_ = 0;
+  int32_t entry_ = 0;     // the chosen place's entry road
+  int32_t earliest_ = 0;  // the first minute the arrival could be at the boundary
+  int32_t slack_ = 0;     // its expected time beyond that, before it was put back
+  int32_t end_ = 0;       // the end of the entry road that faces the layout
+};
+
 }  // namespace
 
 void InitPlaceArrivals(int32_t place, int32_t road, int32_t element) {
@@ -296,130 +471,7 @@ int32_t DrawArrivingLocoNeed(int32_t a) {
   }
 }
 
-void AdmitNextArrival(int32_t p) {
-  if (!IsPlace(p)) return;
-  // 1. The place's candidate: the passenger train unless the freight is
-  //    expected more than 4 minutes earlier, and never a freight still
-  //    waiting for its loco while a passenger train is to come.
-  const int32_t P = Places.PlaceNextPassArrival[p];
-  const int32_t F = Places.PlaceNextFreightArrival[p];
-  int32_t candidate;
-  if (F == 0 || (Arrivals.ArrLoco[F] == kNoLocoYet && P != 0)) {
-    candidate = P;
-  } else if (P == 0) {
-    candidate = F;
-  } else {
-    candidate = ExpectedEntryTime(P) <= ExpectedEntryTime(F) + 4 ? P : F;
-  }
-  Places.PlaceApproachingArrival[p] = candidate;
-
-  // 2. Nothing changes on an entry road that is busy.
-  const int32_t entry = Places.PlaceEntryRoad[p];
-  if (entry < 1 || entry > kLastRoad || Roads.RoadTimer[entry] != 0) return;
-  // Mended: a waiting returning light engine is in no queue, so clearing its road would lose its loco.
-  if (HoldsReturningLightEngine(entry)) return;
-
-  // 3. The arrival of the place, or of its group, expected first.
-  const TPlaceGroup group = GroupOf(p);
-  int32_t c = 0;
-  if (group.Shared) {
-    int32_t best = 0;
-    for (int32_t q = group.First; q <= group.Last; ++q) {
-      const int32_t b = Places.PlaceApproachingArrival[q];
-      if (!IsArrival(b) || !HasFixedLoco(b) || Arrivals.ArrPilot[b] == kNoLocoYet) continue;
-      const int32_t e = ExpectedEntryTime(b) + (IsSlowFreight(Arrivals.ArrType[b]) ? 5 : 0);
-      if (c == 0 || e < best) {
-        c = q;
-        best = e;
-      }
-    }
-  } else if (IsArrival(candidate)) {
-    // Mended: a place alone with no arrival left clears its road instead of admitting arrival 0.
-    c = p;
-  }
-  // Mended: a displaced arrival's locos kept the entry road as their location, though no slot holds them any more.
-  ReturnLocosOfWaitingArrival(entry);
-  if (c == 0) {
-    ClearRoad(entry);
-    return;
-  }
-
-  // 4. The chosen arrival goes on its entry road.
-  int32_t a = Places.PlaceApproachingArrival[c];
-  const int32_t h = HeadwayNow(a);
-  int32_t L = Arrivals.ArrLoco[a];
-  int32_t P2 = Arrivals.ArrPilot[a];
-  const int32_t rt = ApproachRunningTimeOf(a);
-  const int32_t x = Places.PlaceEntryRoad[c];
-  ClearRoad(x);
-
-  // 5. Not before it could possibly get here.
-  const int32_t t0 = Clock.GameTime + rt + 2;
-  const int32_t s = Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] - t0;
-  if (s < 0) Arrivals.ArrDelay.Write(a) = t0 - Arrivals.ArrTime[a];
-
-  // 6. A banker due back from the north comes in first as a light engine
-  //    when there is time, or as the pilot of a slow freight.
-  const bool slowFreight = IsSlowFreight(Arrivals.ArrType[a]);
-  const int32_t lightEngine = ReturningLocos.ReturningLocoArrival;
-  // Mended: a slow freight that already has its second loco does not take a banker over it (that loco would be lost).
-  const bool canTakePilot = slowFreight && Arrivals.ArrPilot[a] == 0;
-  const bool canRunLight = !slowFreight && s > h && IsArrival(lightEngine);
-  if (c >= 1 && c <= 7 && (canTakePilot || canRunLight)) {
-    const int32_t due = DueReturningLoco(t0);
-    if (due != 0) {
-      const int32_t banker = ReturningLocos.ReturningLoco[due];
-      RemoveReturningLoco(due);
-      if (slowFreight) {
-        Arrivals.ArrPilot.Write(a) = banker;
-        P2 = banker;
-      } else {
-        a = lightEngine;
-        Arrivals.ArrLoco.Write(a) = banker;
-        Arrivals.ArrTime.Write(a) = t0 + h;
-        L = banker;
-        // Mended: the light engine brings no pilot; the candidate's pilot stays booked on the candidate alone.
-        P2 = Arrivals.ArrPilot[a];
-      }
-    }
-  }
-
-  // 7. The loco goes in the inner slot at the end that faces the layout (it
-  //    may be kNoLocoYet for a place that stands alone).
-  const int32_t e = Arrivals.ArrFromPlace[a] < Arrivals.ArrAtPlace[a] ? 2 : 1;
-  Roads.RoadLocoSlots.Write(x)[e + 1] = L;
-
-  // 8. Facing.
-  const int32_t code = Arrivals.ArrLocoCond[a];
-  if (code != 94 && code != 97 && code < 100 && FacingIsSetFor(c) && IsRosterLoco(L)) {
-    Locos.LocoFacing[L] = Arrivals.ArrFromPlace[a] > Arrivals.ArrAtPlace[a];
-  }
-
-  // 9. The arrival waits on the entry road.
-  Roads.RoadEndCoupled.Write(x)[e] = true;
-  Roads.RoadState.Write(x) = rsArrival;
-  Roads.RoadOccupant.Write(x) = a;
-  NoteLocoOnEntryRoad(L, x, Arrivals.ArrDelay[a]);
-
-  // 10. Its second loco in the outer slot at that end.
-  if (P2 != 0) {
-    Roads.RoadLocoSlots.Write(x)[e * e] = P2;
-    Roads.RoadEndOuterCoupled.Write(x)[e] = true;
-    NoteLocoOnEntryRoad(P2, x, Arrivals.ArrDelay[a]);
-  }
-
-  // 11. The rest of the group keeps its headway behind the admitted train.
-  if (group.Shared) {
-    const int32_t T = ExpectedEntryTime(a) + h;
-    for (int32_t q = group.Last; q >= group.First; --q) {
-      if (q == c) continue;
-      const int32_t b = Places.PlaceApproachingArrival[q];
-      if (!IsArrival(b) || Arrivals.ArrLoco[b] == kNoLocoYet) continue;
-      const int32_t eb = ExpectedEntryTime(b);
-      if (eb < T) Arrivals.ArrDelay.Write(b) += T - eb;
-    }
-  }
-}
+void AdmitNextArrival(int32_t place) { TAdmission(place).Run(); }
 
 void PropagatePassengerDelays(int32_t place) { PropagateDelays(place, false); }
 
