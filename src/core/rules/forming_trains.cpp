@@ -30,7 +30,9 @@ bool IsPassengerTrain(int32_t d) { return Departures.DepType[d] <= kLastPassenge
 
 // A passenger-group departure due within the coupling window may be formed
 // on its own from the part of a chain split off before a move.
-bool FormingConditionsHold(int32_t d) { return IsDeparture(d) && DueInWindow(d, kCouplingWindow) && IsPassengerTrain(d); }
+bool FormingConditionsHold(int32_t d) {
+  return IsDeparture(d) && DueInWindow(d, kCouplingWindow) && IsPassengerTrain(d);
+}
 
 // The departures stock headed by p could be formed into: only its head's
 // or its tail's (the head's again for a chain of one) can be completed by

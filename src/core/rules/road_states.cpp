@@ -82,14 +82,14 @@ bool TurnStockIntoTrafficWork(int32_t r) {
   return true;
 }
 
-// Stock brought onto a road by a move is formed into the passenger train it
-// is the whole of when that is due for forming; into two when it is two
-// passenger trains split between them, whenever they are due, each tested
-// for readiness once both stand.
-constexpr TStockForming kStockBroughtIn{.Window = kStandingWindow,
-                                        .Pair = TPairForming::kTimeUnchecked,
-                                        .PairPassengerOnly = true,
-                                        .Readiness = TFormedReadiness::kOnceBothStand};
+// Stock left standing on a road when a train or its locos leave is formed
+// into the passenger train it is the whole of when that is due for forming;
+// into two when it is two passenger trains split between them, whenever
+// they are due, each tested for readiness once both stand.
+constexpr TStockForming kStockLeftBehind{.Window = kStandingWindow,
+                                         .Pair = TPairForming::kTimeUnchecked,
+                                         .PairPassengerOnly = true,
+                                         .Readiness = TFormedReadiness::kOnceBothStand};
 // Stock landing on a road forms only the one passenger train it may be.
 constexpr TStockForming kStockLanded{.Window = kStandingWindow,
                                      .Pair = TPairForming::kNever,
@@ -299,7 +299,7 @@ void TrainHasLeft(int32_t r, int32_t a, TRoadState S, const TLeavingLocos& leavi
       break;
     case rsStock:
       SetPortionChainRoad(occ, r);
-      if (Roads.RoadState2[r] == rsEmpty) FormStandingStock(r, kStockBroughtIn);
+      if (Roads.RoadState2[r] == rsEmpty) FormStandingStock(r, kStockLeftBehind);
       break;
     default:
       break;

@@ -18,6 +18,14 @@ class RoadStatesTest : public RulesTest {
     Roads.RoadState.Write(r) = state;
     Roads.RoadTimer.Write(r) = 1;
   }
+  // The stock on the approach of platform 72: a portion of each train in
+  // order, uncoupled where one train meets the next.
+  static std::vector<int32_t> StockOnApproach(const std::vector<int32_t>& trains) {
+    std::vector<int32_t> portions;
+    for (const int32_t d : trains) portions.push_back(Portion(0, 0, d, psReady));
+    Stock(ApproachEntryOf(72), portions, {portions.front()});
+    return portions;
+  }
   static bool Shown(const std::vector<std::string>& texts, const std::string& text) {
     for (const auto& t : texts) {
       if (t.find(text) != std::string::npos) return true;
@@ -204,6 +212,49 @@ TEST_F(RoadStatesTest, LateArrivalLandingOnAPlatformIsPenalisedThenArrivesAsStoc
   EXPECT_EQ(Roads.RoadOccupant[72], p);
   EXPECT_EQ(Portions.PortionRoad[p], 72);
   EXPECT_GE(Portions.PortionState[p], psReady);
+}
+
+TEST_F(RoadStatesTest, StockLeftBehindIsTwoTrainsWhateverTheirTimesButOneOnlyWhenDue) {
+  // Something has left the front of the platform; a chain of two passenger
+  // trains due in an hour stays.
+  const int32_t front = Departure(4, 700, 14, 4);
+  const int32_t rear = Departure(28, 700, 14, 4);
+  StockOnApproach({front, rear});
+  EndsNextStep(72, rsStock);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[72], front);
+  EXPECT_EQ(Roads.RoadState2[72], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant2[72], rear);
+
+  // One train six minutes off stays stock.
+  ClearRoad(72);
+  const int32_t later = Departure(4, 606, 14, 4);
+  const std::vector<int32_t> portions = StockOnApproach({later});
+  EndsNextStep(72, rsStock);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsStock);
+  EXPECT_EQ(Roads.RoadOccupant[72], portions.front());
+}
+
+TEST_F(RoadStatesTest, StockLandingIsFormedIntoOneTrainDueButNeverIntoTwo) {
+  const int32_t due = Departure(4, 605, 14, 4);
+  StockOnApproach({due});
+  EndsNextStep(72, rsApproaching);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsDeparture);
+  EXPECT_EQ(Roads.RoadOccupant[72], due);
+  EXPECT_EQ(Departures.DepRoad[due], 72);
+
+  ClearRoad(72);
+  const int32_t front = Departure(4, 605, 14, 4);
+  const int32_t rear = Departure(28, 605, 14, 4);
+  const std::vector<int32_t> portions = StockOnApproach({front, rear});
+  EndsNextStep(72, rsApproaching);
+  SimulationStep();
+  EXPECT_EQ(Roads.RoadState[72], rsStock);
+  EXPECT_EQ(Roads.RoadOccupant[72], portions.front());
+  EXPECT_EQ(Roads.RoadState2[72], rsEmpty);
 }
 
 TEST_F(RoadStatesTest, DepartureLeavingAPlatformTakesItsLocoAndLeavesTheRoadEmpty) {
