@@ -30,13 +30,42 @@ bool SameText(const std::string& a, const std::string& b) {
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   // Only a regular file is read: a pipe or a device would block or never end.
+  // Mended: a file that was there but could not be opened (no read
+  // permission) or read to its end was taken as empty, and the write at the
+  // end replaced it with the game's section alone.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path_, ec)) return;
+  const std::filesystem::file_type type = std::filesystem::status(path_, ec).type();
+  if (type == std::filesystem::file_type::not_found) return;
+  if (type == std::filesystem::file_type::none || type == std::filesystem::file_type::unknown) {
+    state_ = ReadState::Unreadable;  // something is there, but what cannot be told
+    return;
+  }
+  if (type != std::filesystem::file_type::regular) return;
   std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
-  std::string raw;
+  if (!in) {
+    state_ = ReadState::Unreadable;
+    return;
+  }
+  // One byte more than the limit tells a file at the limit from a larger one.
+  std::string bytes(kMaxBytes + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad() || (!in && !in.eof())) {
+    state_ = ReadState::Unreadable;
+    return;
+  }
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  if (bytes.size() > kMaxBytes) {
+    state_ = ReadState::TooLarge;
+    return;
+  }
+
   std::string section;
-  while (std::getline(in, raw)) {
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string raw = bytes.substr(start, end - start);
+    start = end + 1;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     Line line{raw, section, "", false};
     const std::string t = Trim(raw);
@@ -105,9 +134,16 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
   WriteInteger(section, key, value ? 1 : 0);
 }
 
-bool IniFile::UpdateFile() const {
+std::string IniFile::Contents() const {
   std::string data;
   for (const Line& line : lines_) data += line.text + "\r\n";
+  return data;
+}
+
+bool IniFile::UpdateFile() const {
+  if (state_ != ReadState::Whole) return false;
+  const std::string data = Contents();
+  if (data.size() > kMaxBytes) return false;
   return ReplaceWholeFile(path_, data);
 }
 

@@ -30,8 +30,16 @@ void ReadSettings() {
   Settings.HideLocoData = ini.ReadBool(section, "HideLoco", defaults.HideLocoData);
 }
 
-bool WriteSettings() {
+TSettingsFault WriteSettings() {
   platform::IniFile ini(SettingsPath());
+  switch (ini.State()) {
+    case platform::IniFile::ReadState::Unreadable:
+      return TSettingsFault::Unreadable;
+    case platform::IniFile::ReadState::TooLarge:
+      return TSettingsFault::TooLarge;
+    case platform::IniFile::ReadState::Whole:
+      break;
+  }
   const std::string& section = SystemInfo.SimCode;
   ini.WriteInteger(section, "Speed", Settings.Speed);
   ini.WriteInteger(section, "Font", TextScreen.FontSize);
@@ -41,5 +49,7 @@ bool WriteSettings() {
   ini.WriteBool(section, "Clock", Settings.ClockRunning);
   ini.WriteBool(section, "AutoSave", Settings.AutoSaveOn);
   ini.WriteBool(section, "HideLoco", Settings.HideLocoData);
-  return ini.UpdateFile();
+  if (ini.UpdateFile()) return TSettingsFault::None;
+  // A file near the limit that the game's keys would take past it.
+  return ini.Contents().size() > platform::IniFile::kMaxBytes ? TSettingsFault::TooLarge : TSettingsFault::Unwritable;
 }

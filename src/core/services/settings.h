@@ -39,14 +39,24 @@ inline constexpr const char* kSettingsFileName = "VORT.INI";
 int32_t ClampSpeed(int32_t speed);
 
 // Reads the eight settings from section SimCode of the settings file in the
-// program directory; a missing file, section, key or unreadable value gives
-// the default, and the font size defaults to the one in use. Of a key given
+// program directory; a missing file, a file that cannot be read whole or is
+// too large, a missing section or key, or an unreadable value gives the
+// default, and the font size defaults to the one in use. Of a key given
 // twice the first counts. A Speed outside 1..8 is brought into range; a Font
 // outside the sizes the screen takes is the size in use.
 void ReadSettings();
 
+// Why the settings file was left as it was at the end of a run.
+enum class TSettingsFault {
+  None,          // written
+  Unwritable,    // an installation directory may be read-only
+  Unreadable,    // the file there could not be read whole
+  TooLarge,      // the file is larger than any settings file, or would grow so
+};
+
 // Writes the eight settings to the same section, the font size in use as
-// Font, keeping every other section and key of the file. False when the file
-// could not be written (an installation directory may be read-only); the
-// game goes on either way.
-bool WriteSettings();
+// Font, keeping every other section and key of the file. A file that cannot
+// be read whole, is too large or would grow too large is left byte for byte
+// as it is, so that nothing of the player's is lost or junk kept. Answers None when the file
+// was written, else why not; the game goes on either way.
+TSettingsFault WriteSettings();

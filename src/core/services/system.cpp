@@ -29,7 +29,7 @@ void ReadProgramDateAndDir() {
   SystemInfo.SaveDir = SystemInfo.ProgramDir;
 }
 
-bool ShutDownSystem() {
+TSettingsFault ShutDownSystem() {
   // The caller tells the player once; the run ends either way.
   return WriteSettings();
 }

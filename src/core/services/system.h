@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/services/settings.h"
+
 namespace platform {
 class Window;
 }
@@ -33,6 +35,6 @@ void InitSystem(const std::string& code, platform::Window& window);
 
 void ReadProgramDateAndDir();
 
-// Called once when the game loop ends: writes the settings. False when the
-// settings file could not be written.
-bool ShutDownSystem();
+// Called once when the game loop ends: writes the settings. Answers why the
+// settings file was left as it was (None when it was written).
+TSettingsFault ShutDownSystem();

@@ -465,10 +465,11 @@ bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= hig
 
 // Everything read that indexes a table, a constant table or the road table,
 // or that the clock depends on, is checked against what the file itself
-// holds, so that the rules never reach outside a table.
+// holds, so that the rules never reach outside a table. What the file holds
+// of the layout, which is built once per run, must be the layout built.
 class TSavedGameCheck {
  public:
-  explicit TSavedGameCheck(const TSavedGame& g) : g_(g) {}
+  TSavedGameCheck(const TSavedGame& g, const TRoads& built) : g_(g), built_(built) {}
 
   void Run() const {
     CheckSession();
@@ -633,6 +634,10 @@ class TSavedGameCheck {
   void CheckRoads() const {
     const TRoads& ro = g_.Roads;
     for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
+      // Mended: a length read from the file replaced the built one for the
+      // rest of the run, so that a damaged file could make every train too
+      // long for a platform. The field is kept in the format and must agree.
+      Require(ro.RoadLength[r] == built_.RoadLength[r]);
       for (int32_t k = 1; k <= kLocoSlotCount; ++k) Require(LocoOrNoneYet(ro.RoadLocoSlots[r][k]));
       Require(ro.RoadState[r] <= rsJoinedDeparture && ro.RoadState2[r] <= rsJoinedDeparture);
       // A road whose locos come or go keeps its content's state on its approach entry.
@@ -662,6 +667,7 @@ class TSavedGameCheck {
   }
 
   const TSavedGame& g_;
+  const TRoads& built_;
 };
 
 // ------------------------------------------------------------ saving
@@ -777,7 +783,7 @@ bool LoadGame() {
 
   try {
     TransferGame(reader, *g);
-    TSavedGameCheck(*g).Run();
+    TSavedGameCheck(*g, Roads).Run();
   } catch (const TFormatFault&) {
     return RefuseFile(kNotInFormat);
   }

@@ -6,7 +6,8 @@
 // as a plain text file of fixed-width lines ending in CR LF. What is built
 // once per run (the road table's layout fields, the places' entry roads, the
 // named trains, the click regions) is not in the file; the program rebuilds
-// it. Train names are given afresh after a load.
+// it. The roads' lengths alone are written, and must read back as built.
+// Train names are given afresh after a load.
 
 // Writes the running game to SaveFileName, replacing the file there. The file
 // is made whole in memory, written to a temporary file of a unique name of our
@@ -26,9 +27,10 @@ bool SaveGame();
 // cannot be opened, is not a regular file, is not a saved game of this
 // simulation, or holds a count or reference outside its table, a value that
 // is no number, a line longer than any of the format, a clock or session the
-// game cannot play, or ends early is refused with a report, and the running game (GameTime included, whatever
-// the caller set it to) is left exactly as it was. A single step asked for is
-// dropped either way. Answers whether the game was loaded.
+// game cannot play, a road length other than the built layout's, or ends
+// early is refused with a report, and the running game (GameTime included,
+// whatever the caller set it to) is left exactly as it was. A single step
+// asked for is dropped either way. Answers whether the game was loaded.
 bool LoadGame();
 
 // Asks "Do you really want to quit?" and sets QuitConfirmed and SessionOver

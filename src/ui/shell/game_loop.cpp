@@ -3,6 +3,7 @@
 // screen mode.
 
 #include <exception>
+#include <string>
 
 #include "core/rules/alerts.h"
 #include "core/rules/sim_step.h"
@@ -14,6 +15,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "core/tables/shell_hooks.h"
+#include "platform/ini_file.h"
 #include "platform/platform.h"
 #include "ui/commands/command_cycle.h"
 #include "ui/commands/input_handlers.h"
@@ -56,6 +58,26 @@ void EndPlay() {
     Form().SetMenuEnabled(item, false);
   }
   EndSession();
+}
+
+// What the player is told once, at the end, when the settings file was left
+// as it was; empty when it was written.
+static_assert(platform::IniFile::kMaxBytes == 64 * 1024, "the limit the message names");
+std::string SettingsNotKeptText(TSettingsFault fault) {
+  const std::string file = SystemInfo.ProgramDir + kSettingsFileName;
+  switch (fault) {
+    case TSettingsFault::None:
+      return "";
+    case TSettingsFault::Unwritable:
+      return "Unable to write the settings file " + file + "\r\nYour settings of this run are not kept.";
+    case TSettingsFault::Unreadable:
+      return "Unable to read the settings file " + file +
+             "\r\nIt is left as it is. Your settings of this run are not kept.";
+    case TSettingsFault::TooLarge:
+      return "The settings file " + file +
+             " is too large (the limit is 64 KB)\r\nIt is left as it is. Your settings of this run are not kept.";
+  }
+  return "";
 }
 
 }  // namespace
@@ -128,12 +150,8 @@ void RunSession() {
                                platform::BoxButtons::Ok);
   }
   if (MainForm.Timer != nullptr) MainForm.Timer->SetInterval(0);
-  if (!ShutDownSystem()) {
-    platform::Dlg().MessageBox(platform::BoxKind::Warning,
-                               "Unable to write the settings file " + SystemInfo.ProgramDir + kSettingsFileName +
-                                   "\r\nYour settings of this run are not kept.",
-                               platform::BoxButtons::Ok);
-  }
+  const std::string notKept = SettingsNotKeptText(ShutDownSystem());
+  if (!notKept.empty()) platform::Dlg().MessageBox(platform::BoxKind::Warning, notKept, platform::BoxButtons::Ok);
   platform::App().Terminate();
 }
 

@@ -178,14 +178,15 @@ void RestartClick() {
   PaintMainWindow();
 }
 
+// Mended: the clock was set to -1 while the file was chosen and read, so that
+// the status panel, repainted under the dialog and the refused file's boxes,
+// read "Time is 0.00". The running game stays whole until LoadGame has read
+// and checked the file (it answers whether it took it), so every box of a
+// ReLoad shows over the running game.
 void ReloadSavedGame() {
-  const auto running = std::make_unique<TRunningGame>();
-  Clock.GameTime = -1;
   const std::optional<std::string> file = platform::Dlg().OpenFile(SavedGameFileOptions(""));
-  if (!file) {
-    Clock.GameTime = running->clock.GameTime;
-    return;
-  }
+  if (!file) return;
+  const auto running = std::make_unique<TRunningGame>();
   SystemInfo.SaveFileName = *file;
   bool failed = false;
   bool loaded = false;
@@ -194,12 +195,10 @@ void ReloadSavedGame() {
   } catch (const std::exception&) {
     failed = true;
   }
-  if (failed) {
+  if (failed || !loaded) {
+    // A read that failed past the checks may have left anything half done.
     running->Restore();
-    ErrorBox(InvalidSavedGameText("x ", SystemInfo.SaveFileName));
-  } else if (!loaded || Clock.GameTime == -1) {
-    running->Restore();
-    ErrorBox(InvalidSavedGameText("y ", SystemInfo.SaveFileName));
+    ErrorBox(InvalidSavedGameText(failed ? "x " : "y ", SystemInfo.SaveFileName));
   }
 }
 

@@ -96,7 +96,9 @@ void Save1Click();
 void SaveAs1Click();
 void RestartClick();
 // Reads a saved game chosen by the player over the running one; a file that
-// cannot be read leaves the running game exactly as it was.
+// cannot be read leaves the running game exactly as it was. The running game,
+// its clock included, is what the window shows under the file dialog and
+// every box of a refused file.
 void ReloadSavedGame();
 void Pause1Click();
 void Quit1Click();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/ini_file.h"
 #include "support/child_process.h"
 #include "support/temp_directory.h"
 
@@ -102,7 +105,7 @@ TEST_F(SettingsTest, ClampSpeed) {
 TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {
   Settings = TSettings{3, 99, true, false, true, false, true, true};
   TextScreen.FontSize = 11;
-  ASSERT_TRUE(WriteSettings());
+  ASSERT_EQ(WriteSettings(), TSettingsFault::None);
   Settings = TSettings{};
   TextScreen.FontSize = 20;
   ReadSettings();
@@ -122,7 +125,7 @@ TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {
 TEST_F(SettingsTest, WritingKeepsOtherSectionsAndKeys) {
   WriteIni("; the player's own note\r\n[Window]\r\nLeft=10\r\n\r\n[GV47]\r\nSpeed=7\r\nExtra=yes\r\n");
   Settings.Speed = 2;
-  ASSERT_TRUE(WriteSettings());
+  ASSERT_EQ(WriteSettings(), TSettingsFault::None);
   const std::string text = ReadWholeFile(IniPath());
   EXPECT_EQ(text.find("; the player's own note\r\n[Window]\r\nLeft=10\r\n"), 0u) << text;
   EXPECT_NE(text.find("Speed=2\r\n"), std::string::npos) << text;
@@ -134,11 +137,11 @@ TEST_F(SettingsTest, WritingKeepsOtherSectionsAndKeys) {
 TEST_F(SettingsTest, AFileThatCannotBeWrittenIsNoFailureOfTheGame) {
   platform.app.SetProgramDir(temp.Dir() + "no/such/directory/");
   ReadProgramDateAndDir();
-  EXPECT_FALSE(WriteSettings());
+  EXPECT_EQ(WriteSettings(), TSettingsFault::Unwritable);
   std::filesystem::create_directory(IniPath());
   platform.app.SetProgramDir(temp.Dir());
   ReadProgramDateAndDir();
-  EXPECT_FALSE(WriteSettings());
+  EXPECT_EQ(WriteSettings(), TSettingsFault::Unwritable);
   ReadSettings();
   EXPECT_EQ(Settings.Speed, 5);
 }
@@ -199,7 +202,7 @@ TEST_F(SettingsTest, ADamagedSettingsFileGivesTheDefaultForEachBadValue) {
     // Written back, the file keeps what it had and reads back the same.
     const TSettings read = Settings;
     TextScreen.FontSize = read.FontSizeSetting;
-    ASSERT_TRUE(WriteSettings());
+    ASSERT_EQ(WriteSettings(), TSettingsFault::None);
     ReadSettings();
     EXPECT_EQ(Settings.Speed, read.Speed);
     EXPECT_EQ(Settings.FontSizeSetting, read.FontSizeSetting);
@@ -215,7 +218,7 @@ TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileIsNeitherReadNorWritten) {
   Settings.Speed = 2;
   ReadSettings();
   EXPECT_EQ(Settings.Speed, 5);
-  EXPECT_FALSE(WriteSettings());
+  EXPECT_EQ(WriteSettings(), TSettingsFault::Unwritable);
   EXPECT_TRUE(std::filesystem::is_fifo(IniPath()));
 }
 
@@ -237,7 +240,8 @@ TEST_F(SettingsTest, AWriteThatFailsPartWayLeavesTheSettingsFileByteForByte) {
       std::filesystem::permissions(temp.Path(), perms::owner_read | perms::owner_exec | perms::group_read |
                                                     perms::group_exec | perms::others_read | perms::others_exec);
     }
-    const std::optional<bool> failed = RunInChild({locked, 64}, [] { return !WriteSettings(); });
+    const std::optional<bool> failed =
+        RunInChild({locked, 64}, [] { return WriteSettings() == TSettingsFault::Unwritable; });
     std::filesystem::permissions(temp.Path(), perms::all);
     if (!failed) GTEST_SKIP() << kNoOrdinaryUser;
     EXPECT_TRUE(*failed);
@@ -246,6 +250,121 @@ TEST_F(SettingsTest, AWriteThatFailsPartWayLeavesTheSettingsFileByteForByte) {
     EXPECT_EQ(after, previous);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1);
   }
+}
+
+// A file of the player's own that is larger than any settings file gives the
+// defaults and is left byte for byte as it is at the end of the run: what was
+// not read would be lost, and junk written back would be read again at every
+// start. A file at the limit is read, but not written past it.
+TEST_F(SettingsTest, AFileNotReadWholeGivesTheDefaultsAndIsLeftAsItIs) {
+  const std::string players = "[GV47]\r\nSpeed=2\r\nWait=1\r\n\r\n[Player]\r\nName=as the player wrote it\r\n";
+  const auto padded = [&players](size_t size) {
+    std::string text = players;
+    while (text.size() + 50 <= size) text += "; a note of the player's, kept as it is\r\n";
+    text += std::string(size - text.size() - 2, ';') + "\r\n";
+    return text;
+  };
+  struct Case {
+    const char* name;
+    size_t size;  // of the file, its bytes written by padded (0: 200 MB of zeros)
+    bool read;
+    TSettingsFault fault;
+  };
+  const size_t limit = platform::IniFile::kMaxBytes;
+  const Case cases[] = {
+      {"one byte over the limit", limit + 1, false, TSettingsFault::TooLarge},
+      {"200 MB of zeros", 0, false, TSettingsFault::TooLarge},
+      {"exactly at the limit, which the game's keys would pass", limit, true, TSettingsFault::TooLarge},
+      {"room for the game's keys below the limit", limit - 200, true, TSettingsFault::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.size == 0) {
+      WriteIni("");
+      std::filesystem::resize_file(IniPath(), 200u << 20);  // sparse: no room taken
+    } else {
+      WriteIni(padded(c.size));
+    }
+    const auto stamp = std::filesystem::last_write_time(IniPath());
+    const std::string before = c.size == 0 ? "" : ReadWholeFile(IniPath());
+    Settings = TSettings{7, 9, true, false, false, false, true, true};
+    ReadSettings();
+    const bool read = c.read;
+    EXPECT_EQ(Settings.Speed, read ? 2 : 5);
+    EXPECT_EQ(Settings.WaitOnError, read);
+    EXPECT_EQ(Settings.FontSizeSetting, 14);
+    EXPECT_TRUE(Settings.SoundOn);
+    EXPECT_FALSE(Settings.LogOn);
+    Settings.Speed = 4;
+    EXPECT_EQ(WriteSettings(), c.fault);
+    if (c.fault == TSettingsFault::None) {
+      const std::string after = ReadWholeFile(IniPath());
+      EXPECT_NE(after.find("[GV47]\r\nSpeed=4\r\nWait=1\r\nFont=14"), std::string::npos);
+      EXPECT_NE(after.find("[Player]\r\nName=as the player wrote it\r\n"), std::string::npos);
+      EXPECT_LE(after.size(), limit);
+      continue;
+    }
+    EXPECT_EQ(std::filesystem::last_write_time(IniPath()), stamp);
+    if (c.size != 0) {
+      EXPECT_EQ(ReadWholeFile(IniPath()), before);
+      continue;
+    }
+    ASSERT_EQ(std::filesystem::file_size(IniPath()), 200u << 20);
+    std::ifstream in(IniPath(), std::ios::binary);
+    const std::string none(1 << 20, '\0');
+    std::string chunk(none.size(), '\0');
+    bool zeros = true;
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+      zeros = zeros && std::memcmp(chunk.data(), none.data(), static_cast<size_t>(in.gcount())) == 0;
+    }
+    EXPECT_TRUE(zeros);
+  }
+  std::filesystem::remove(IniPath());
+}
+
+// A settings file that is there but cannot be read gives the defaults and is
+// left as it is, the player's own section in it; before, it was taken as
+// empty and replaced by the game's section alone. An ordinary user's file
+// that may be written but not read (mode 0200 of the player's own; 0222
+// here, as root's child is not its owner), a read that fails (a link to a
+// file whose read is an error), and a circle of links, whose file cannot be
+// told, each count.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIs) {
+  const std::string players = "[GV47]\r\nSpeed=2\r\nWait=1\r\n\r\n[Player]\r\nName=as the player wrote it\r\n";
+  const auto keepsIt = [] {
+    Settings = TSettings{7, 9, true, false, true, false, true, true};
+    ReadSettings();
+    const bool defaults = Settings.Speed == 5 && !Settings.WaitOnError && !Settings.LogOn && Settings.SoundOn &&
+                          Settings.FontSizeSetting == 14;
+    Settings.Speed = 4;
+    return defaults && WriteSettings() == TSettingsFault::Unreadable;
+  };
+  using std::filesystem::perms;
+  {
+    SCOPED_TRACE("a read that fails");
+    std::filesystem::remove(IniPath());
+    std::filesystem::create_symlink("/proc/self/mem", IniPath());
+    EXPECT_TRUE(keepsIt());
+    EXPECT_EQ(std::filesystem::read_symlink(IniPath()), "/proc/self/mem");
+  }
+  {
+    SCOPED_TRACE("a circle of links");
+    std::filesystem::remove(IniPath());
+    std::filesystem::create_symlink("other.ini", IniPath());
+    std::filesystem::create_symlink("VORT.INI", temp.File("other.ini"));
+    EXPECT_TRUE(keepsIt());
+    EXPECT_EQ(std::filesystem::read_symlink(IniPath()), "other.ini");
+    EXPECT_EQ(std::filesystem::read_symlink(temp.File("other.ini")), "VORT.INI");
+  }
+  SCOPED_TRACE("writable, but not readable");
+  std::filesystem::remove(IniPath());
+  WriteIni(players);
+  std::filesystem::permissions(IniPath(), perms::owner_write | perms::group_write | perms::others_write);
+  const std::optional<bool> kept = RunInChild({true, std::nullopt}, keepsIt);
+  std::filesystem::permissions(IniPath(), perms::owner_read | perms::owner_write);
+  if (!kept) GTEST_SKIP() << kNoOrdinaryUser;
+  EXPECT_TRUE(*kept);
+  EXPECT_EQ(ReadWholeFile(IniPath()), players);
 }
 
 // The settings file written over a symbolic link is the file the link leads
@@ -259,7 +378,7 @@ TEST_F(SettingsTest, WritingKeepsALinkAndThePermissions) {
                          std::filesystem::perms::group_read;
   std::filesystem::permissions(real, kMode);
   Settings.Speed = 2;
-  ASSERT_TRUE(WriteSettings());
+  ASSERT_EQ(WriteSettings(), TSettingsFault::None);
   EXPECT_TRUE(std::filesystem::is_symlink(IniPath()));
   EXPECT_NE(ReadWholeFile(real).find("Speed=2\r\n"), std::string::npos);
   EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::mask, kMode);

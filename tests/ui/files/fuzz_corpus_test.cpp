@@ -22,6 +22,7 @@
 #include "core/tables/game_state.h"
 #include "daydata/invariants.h"
 #include "fuzz/harness.h"
+#include "platform/ini_file.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -74,7 +75,9 @@ TEST_F(FuzzCorpusTest, EverySavedGameOfTheCorpusLoadsOrIsRefusedAndWhatLoadsPlay
   }
 }
 
-// Every settings file of the corpus gives settings the game can run with.
+// Every settings file of the corpus gives settings the game can run with,
+// and is written back at the end, unless it is larger than a settings file
+// may be: then it gives the defaults and is left byte for byte as it is.
 TEST_F(FuzzCorpusTest, EverySettingsFileOfTheCorpusGivesSettingsTheGameCanRunWith) {
   const std::vector<std::filesystem::path> files = CorpusFiles(GLENVARR_SOURCE_DIR "/fuzz/corpus/settings");
   ASSERT_FALSE(files.empty());
@@ -90,6 +93,15 @@ TEST_F(FuzzCorpusTest, EverySettingsFileOfTheCorpusGivesSettingsTheGameCanRunWit
     EXPECT_LE(Settings.Speed, kSlowestSpeed);
     EXPECT_TRUE((Settings.FontSizeSetting >= kSmallestFontSize && Settings.FontSizeSetting <= kLargestFontSize) ||
                 Settings.FontSizeSetting == 10);
+    const std::string before = ReadWholeFile(dir.File(kSettingsFileName));
+    if (before.size() <= platform::IniFile::kMaxBytes) {
+      EXPECT_EQ(WriteSettings(), TSettingsFault::None);
+      continue;
+    }
+    EXPECT_EQ(Settings.Speed, TSettings{}.Speed);
+    EXPECT_EQ(Settings.WaitOnError, TSettings{}.WaitOnError);
+    EXPECT_EQ(WriteSettings(), TSettingsFault::TooLarge);
+    EXPECT_EQ(ReadWholeFile(dir.File(kSettingsFileName)), before);
   }
 }
 

@@ -652,6 +652,7 @@ TEST_F(SavedGameTest, AFaultyFileIsRefusedAndTheRunningGameStaysAsItWas) {
   const std::vector<std::string> good = SplitLines(ReadWholeFile(SavePath()));
   const size_t portionLine = 45;
   const size_t road73Line = 46 + 72;
+  const auto roadLine = [](int32_t r) { return static_cast<size_t>(45 + r); };
   const size_t elementLine = 46 + 508;
   const size_t locoLine = good.size() - 3;
 
@@ -698,6 +699,19 @@ TEST_F(SavedGameTest, AFaultyFileIsRefusedAndTheRunningGameStaysAsItWas) {
       {"a day kind that does not exist", [](auto& l) { l[2] = WithField(l[2], 12, "8"); }, kNotInFormat},
       {"a value that is no number", [&](auto& l) { l[elementLine] = "  1x"; }, kNotInFormat},
       {"a value too large for any field", [&](auto& l) { l[locoLine] = WithField(l[locoLine], 5, "10000000"); },
+       kNotInFormat},
+      // The layout is built once per run; a file may only repeat its lengths.
+      {"a length of -5 on every road",
+       [&](auto& l) {
+         for (int32_t r = 1; r <= kRoadEntryCount; ++r) l[roadLine(r)] = WithField(l[roadLine(r)], 18, "-5");
+       },
+       kNotInFormat},
+      {"PL5 (road 70) of length 0", [&](auto& l) { l[roadLine(70)] = WithField(l[roadLine(70)], 18, "0"); },
+       kNotInFormat},
+      {"an approach entry one vehicle longer than built",
+       [&](auto& l) {
+         l[roadLine(254 + 73)] = WithField(l[roadLine(254 + 73)], 18, std::to_string(Roads.RoadLength[254 + 73] + 1));
+       },
        kNotInFormat},
   };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "core/tables/shell_hooks.h"
 #include "platform/headless/headless_main_window.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/ini_file.h"
+#include "support/child_process.h"
 #include "support/headless_program.h"
 #include "support/temp_directory.h"
 #include "ui/files/game_dialogs.h"
@@ -581,6 +584,56 @@ TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedOnceAndTheProgramEnds) 
   EXPECT_TRUE(program.platform.app.Terminated());
 }
 
+// A settings file the game does not read whole (too large, or not readable by
+// the player) gives the defaults, is left byte for byte as it is at the end,
+// and the player is told so once, then.
+TEST_F(MainWindowTest, ASettingsFileNotReadWholeIsLeftAsItIsAndTheEndSaysSoOnce) {
+  const std::string players = "[GV47]\r\nSpeed=2\r\nWait=1\r\n\r\n[Player]\r\nName=as the player wrote it\r\n";
+  const std::string ini = dir.File("VORT.INI").string();
+  // One run of a day, quit at once: the speed it played at and the warnings
+  // about the settings file at the end.
+  const auto run = [this](int32_t& speed) {
+    Program program(dir.Dir());
+    program.Start();
+    program.platform.forms.QueueScript("VORTnews", NewGame());
+    program.platform.app.At(1000, [&speed] { speed = Settings.Speed; });
+    QuitAt(program, 2000);
+    program.window.PressStartButton(StartButton::New);
+    std::vector<std::string> told;
+    for (const ModalCall& call : program.Boxes("")) {
+      if (call.text.find("Your settings of this run are not kept.") != std::string::npos) told.push_back(call.text);
+    }
+    return told;
+  };
+
+  SCOPED_TRACE("too large");
+  std::string large = players;
+  while (large.size() <= platform::IniFile::kMaxBytes) large += "; the player's own notes\r\n";
+  std::ofstream(ini, std::ios::binary) << large;
+  int32_t speed = 0;
+  EXPECT_EQ(run(speed), std::vector<std::string>{"The settings file " + ini +
+                                                 " is too large (the limit is 64 KB)\r\nIt is left as it is. "
+                                                 "Your settings of this run are not kept."});
+  EXPECT_EQ(speed, 5);
+  EXPECT_EQ(ReadWhole(ini), large);
+
+  SCOPED_TRACE("writable, but not readable by the player");
+  std::ofstream(ini, std::ios::binary | std::ios::trunc) << players;
+  using std::filesystem::perms;
+  fs::permissions(ini, perms::owner_write | perms::group_write | perms::others_write);
+  const std::optional<bool> told = RunInChild({true, std::nullopt}, [&] {
+    int32_t childSpeed = 0;
+    const std::vector<std::string> texts = run(childSpeed);
+    return childSpeed == 5 && texts == std::vector<std::string>{"Unable to read the settings file " + ini +
+                                                               "\r\nIt is left as it is. "
+                                                               "Your settings of this run are not kept."};
+  });
+  fs::permissions(ini, perms::owner_read | perms::owner_write);
+  if (!told) GTEST_SKIP() << kNoOrdinaryUser;
+  EXPECT_TRUE(*told);
+  EXPECT_EQ(ReadWhole(ini), players);
+}
+
 TEST_F(MainWindowTest, ReloadCancelledOrRefusedKeepsTheRunningGame) {
   Program program(dir.Dir());
   program.Start();
@@ -611,6 +664,72 @@ TEST_F(MainWindowTest, ReloadCancelledOrRefusedKeepsTheRunningGame) {
   EXPECT_LT(Clock.GameTime, 10);
   EXPECT_GE(refused.time, 1);
   EXPECT_EQ(program.Boxes("Invalid saved game y \r\n" + dir.Dir() + "junk.sav").size(), 1u);
+}
+
+// A ReLoad of a file the loader refuses (here one that would shorten PL5 to
+// nothing) shows the running game on the status panel throughout: under the
+// file dialog, under the refusal's report, as a box or for its seconds on
+// the status line, and under "Invalid saved game". The window repaints
+// whenever a box goes over it; every repaint reads the running game.
+TEST_F(MainWindowTest, ARefusedReloadShowsTheRunningGameOnThePanelThroughout) {
+  for (const bool wait : {true, false}) {
+    SCOPED_TRACE(wait ? "reports in boxes" : "reports on the status line");
+    Program program(dir.Dir());
+    program.Start();
+    program.platform.forms.QueueScript("VORTnews", NewGame());
+    const std::string bad = dir.Dir() + "short-pl5.sav";
+    const int32_t pl5 = Program::RoadNumber("PL5");
+    int32_t builtLength = 0;
+    std::string wanted;
+    std::vector<std::string> seen;  // what was shown, and the panel under it
+    const auto panel = [&program] {
+      return program.window.ControlText(PanelControl::Label4) + "|" + program.window.ControlText(PanelControl::Label2) +
+             "|" + program.window.ControlText(PanelControl::Label6);
+    };
+    std::function<void()> watch = [&] {
+      PaintMainWindow();
+      seen.push_back(program.platform.dialogs.Calls().back().text.substr(0, 20) + ": " + panel());
+      program.platform.dialogs.WhileShown(watch);
+    };
+    program.platform.app.At(5000, [&] {
+      Settings.WaitOnError = wait;
+      ASSERT_GT(pl5, 0);
+      builtLength = Roads.RoadLength[pl5];
+      ASSERT_GT(builtLength, 0);
+      // The file as the game would write it, but for PL5's length.
+      Roads.RoadLength[pl5] = 0;
+      program.platform.dialogs.QueueText(bad);
+      EXPECT_TRUE(program.window.PressMenu(MenuItem::Save));
+      Roads.RoadLength[pl5] = builtLength;
+    });
+    program.platform.app.At(9000, [&] {
+      // A clock and a score that no file being read would give the panel.
+      Clock.GameTime += 125;
+      Scoring.Score = -23;
+      PaintMainWindow();
+      wanted = panel();
+      seen.clear();
+      program.platform.dialogs.QueueText(bad);
+      program.platform.dialogs.WhileShown(watch);
+      if (!wait) {
+        program.platform.app.At(program.platform.app.NowMs() + 1000, [&] {
+          PaintMainWindow();
+          seen.push_back("on the status line: " + panel());
+        });
+      }
+      EXPECT_TRUE(program.window.PressMenu(MenuItem::Reload));
+      program.platform.dialogs.WhileShown(nullptr);
+      EXPECT_EQ(Roads.RoadLength[pl5], builtLength);
+      EXPECT_EQ(Scoring.Score, -23);
+    });
+    QuitAt(program, 20000);
+    program.window.PressStartButton(StartButton::New);
+    ASSERT_EQ(wanted.substr(0, 4), " 2.0") << "the clock of the running game";
+    const std::string report = wait ? "Saved file not in co" : "on the status line";
+    const std::vector<std::string> expected = {": " + wanted, report + ": " + wanted, "Invalid saved game y: " + wanted};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(program.Boxes("Invalid saved game y \r\n" + bad).size(), 1u);
+  }
 }
 
 // The messages page lists the messages of the game in play: a game put in
