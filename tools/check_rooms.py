@@ -3,7 +3,8 @@
 
 Each folder below src/ is a room. A file may include the standard library,
 Qt where its room allows it, and headers of its own room or of the rooms
-listed for it below; nothing else. Run by the test suite; prints every
+listed for it below; nothing else. Nor may a file of src/ name the tests'
+way to the simulation step's turn. Run by the test suite; prints every
 include that runs up or sideways and exits non-zero when there is one.
 """
 import os
@@ -39,6 +40,11 @@ MAY_INCLUDE = {
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
+# The tests' way to the simulation step's turn: in src/ only the header that
+# lets it in may name it, so that no rule counts a timer down outside the step.
+TEST_TURN = "TStepTurnForTests"
+TEST_TURN_HOME = "core/tables/counted_rows.h"
+
 
 def main(source_root):
     src = os.path.join(source_root, "src")
@@ -54,13 +60,15 @@ def main(source_root):
             allowed = MAY_INCLUDE[room] | {room}
             with open(os.path.join(folder, name), encoding="utf-8") as f:
                 text = f.read()
+            if TEST_TURN in text and f"{room}/{name}" != TEST_TURN_HOME:
+                faults.append(f"src/{room}/{name} names {TEST_TURN}: only the tests may count a timer down outside the step")
             for header in INCLUDE.findall(text):
                 target = os.path.dirname(header)
                 if target not in allowed:
                     faults.append(f"src/{room}/{name} includes {header}: {room} may not include {target or 'that'}")
     for fault in faults:
         print(fault)
-    print(f"{len(faults)} include(s) against the order of the rooms")
+    print(f"{len(faults)} fault(s) against the order of the rooms")
     return 1 if faults else 0
 
 

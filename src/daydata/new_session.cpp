@@ -9,6 +9,7 @@
 #include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 #include "daydata/day_arrivals.h"
 #include "daydata/departure_returns.h"
 #include "daydata/departures.h"
@@ -17,9 +18,6 @@
 #include "daydata/traffic.h"
 
 namespace {
-
-// TTrainType of a light engine.
-constexpr uint8_t kLightEngineType = 8;
 
 // In per cent: the weekday with extra inbound wagons, and of the others the
 // weekday with extra wagons standing under work.

@@ -10,6 +10,7 @@
 #include "core/rules/directions_and_places.h"
 #include "core/rules/forming_trains.h"
 #include "core/rules/judging.h"
+#include "core/rules/loco_servicing.h"
 #include "core/rules/loco_slots.h"
 #include "core/rules/portion_chains.h"
 #include "core/rules/roads.h"
@@ -17,23 +18,16 @@
 #include "core/rules/through_working.h"
 #include "core/rules/traffic_work.h"
 #include "core/services/messages.h"
+#include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/number_sets.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 #include "movement/move_validation.h"
 #include "movement/moved_engine_rules.h"
 
 namespace {
-
-// TTrainType of anything that is not a train: a light engine, stock, traffic.
-constexpr uint8_t kLightEngineType = 8;
-
-bool OneOf(int32_t n, std::initializer_list<int32_t> list) {
-  return std::find(list.begin(), list.end(), n) != list.end();
-}
-
-// Slot of a road, to be written.
-int32_t& WriteSlot(int32_t road, int32_t k) { return Roads.RoadLocoSlots.Write(road)[k]; }
 
 // Slots 1 and 2 are at end 1, slots 3 and 4 at end 2.
 int32_t EndOfSlot(int32_t slot) { return slot <= 2 ? 1 : 2; }
@@ -146,7 +140,7 @@ void AnnounceArrivingLocoNeed(int32_t a, int32_t loco) {
       break;
     case lcNeedsService:
       word = "servicing";
-      Locos.LocoServiceTimer[loco] = (Random(6 * Session.DifficultyLevel) + 120) * 3;
+      Locos.LocoServiceTimer[loco] = EndOfDutySteps();
       break;
     case lcNeedsRepair:
       word = "repairs";
@@ -355,7 +349,7 @@ class TLeg {
     if (!firstLeg_ || !IsDepartureState(st_) || !MoveCommand.LocoCoupled || MoveFlags.IsShuntMove) return false;
     const TRoadKind kind = Roads.RoadKind[from_];
     if (kind != rkPlatform && kind != rkLoop) return false;
-    return Departures.DepFromPlace[occ_] == Roads.RoadPlace[from_] && Departures.DepType[occ_] < 5 &&
+    return Departures.DepFromPlace[occ_] == Roads.RoadPlace[from_] && CarriesPassengers(Departures.DepType[occ_]) &&
            Departures.DepState[occ_] < dsLeaving;
   }
 
@@ -369,7 +363,7 @@ class TLeg {
     } else if (IsBookedPassengerDepartureLeaving()) {
       // It starts at its booked minute.
       const int32_t due = Departures.DepTime[occ_];
-      delay = due > Clock.GameTime ? (due - Clock.GameTime - 1) * 3 + Clock.StepsLeftInMinute : 0;
+      delay = due > Clock.GameTime ? StepsOfMinutes(due - Clock.GameTime - 1) + Clock.StepsLeftInMinute : 0;
     } else if ((fromState == rsArrival || fromState == rsTurning) && !MoveCommand.LocoCoupled &&
                !terminatingLightEngine_) {
       delay = 0;
@@ -423,7 +417,7 @@ class TLeg {
     }
     // Mended: a leg with no elements that starts at once gave the to-road a
     // timer of 0, which never runs out: what moved would never land.
-    Roads.RoadTimer.Write(to_) = std::max(running + 3 * headway, 1);
+    Roads.RoadTimer.Write(to_) = std::max(running + StepsOfMinutes(headway), 1);
   }
 
   void Reverse() {

@@ -20,6 +20,8 @@
 #include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/number_sets.h"
+#include "core/tables/train_types.h"
 
 namespace {
 
@@ -39,13 +41,6 @@ constexpr TRoadSet kGoodsRoadsOffSidings = RoadSetOf("77, 78, 86, 139, 140");
 constexpr TRoadSet kGoodsLoops = RoadSetOf("105, 121, 160");
 // Exits and lines beyond the station limits that a train may not be propelled onto.
 constexpr TRoadSet kNoPropellingOnto = RoadSetOf("2, 4, 6, 13, 122, 159, 160, 167, 168, 173, 174, 248");
-
-bool OneOf(int32_t n, std::initializer_list<int32_t> list) {
-  for (int32_t m : list) {
-    if (m == n) return true;
-  }
-  return false;
-}
 
 TRoadKind KindOf(int32_t road) { return Roads.RoadKind[road]; }
 int32_t PlaceOf(int32_t road) { return Roads.RoadPlace[road]; }
@@ -220,7 +215,10 @@ bool LetStockLeaveAsDeparture(TMoveInHand& v) {
 void TreatTerminatingLightEngine(TMoveInHand& v) {
   if (v.state != rsArrival) return;
   const int32_t a = v.item;
-  if (Arrivals.ArrType[a] != 8 || Arrivals.ArrAtPlace[a] != PlaceOf(v.to) || DepartureFormedByArrival(a) != 0) return;
+  if (Arrivals.ArrType[a] != kLightEngineType || Arrivals.ArrAtPlace[a] != PlaceOf(v.to) ||
+      DepartureFormedByArrival(a) != 0) {
+    return;
+  }
   v.state = rsEmpty;
   v.coupled = false;
   v.item = 0;
@@ -307,8 +305,8 @@ bool CheckDepartureMove(const TMoveInHand& v) {
   const bool headsNorth = DepartureHeadsNorth(d);
   // Mended: the question read "departurein", a slip in the text the player reads.
   if (headsNorth == up && !AskYesNo("Do you want to send the departure in the wrong direction?")) return false;
-  if (type < 5 && (RoadBarsPassengerDeparture(to) || (RoadIsGoodsLoop(to) && KindOf(from) != rkSiding &&
-                                                      Departures.DepToPlace[d] != PlaceOf(to)))) {
+  if (CarriesPassengers(type) && (RoadBarsPassengerDeparture(to) || (RoadIsGoodsLoop(to) && KindOf(from) != rkSiding &&
+                                                                     Departures.DepToPlace[d] != PlaceOf(to)))) {
     return Refuse(1, "diverting passenger departure off running lines");
   }
   if (LocalPlaces.Contains(PlaceOf(to)) && PlaceOf(to) == Departures.DepToPlace[d] && !MoveCommand.IsThroughTrain &&
@@ -599,7 +597,7 @@ bool ArrivalNotYetHere(int32_t road) {
   const int32_t wait = std::max(expected - Clock.GameTime - running, 0);
   // FollowingHeadway is the place's headway plus the minute it adds.
   const int32_t headway = FollowingHeadway(from, type) - 1;
-  MoveFlags.ArrivalStartDelay = (headway + wait - 1) * 3 + Clock.StepsLeftInMinute + 1;
+  MoveFlags.ArrivalStartDelay = StepsOfMinutes(headway + wait - 1) + Clock.StepsLeftInMinute + 1;
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/lookups.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 #include "daydata/day_fixture.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "core/rules/through_working.h"
 #include "core/tables/game_state.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 #include "daydata/invariants.h"
 #include "movement/move_rules_fixture.h"
 #include "movement/move_validation.h"

@@ -18,6 +18,7 @@
 #include "core/rules/traffic_work.h"
 #include "core/tables/block_masks.h"
 #include "core/tables/kept_answer.h"
+#include "core/tables/train_types.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr int32_t kMillhallFirstLoadingRoad = 226;
 // The Station (place 14) and the place the returning bankers come from.
 constexpr int32_t kStation = 14;
 constexpr int32_t kBankerReturnPlace = 5;
-constexpr uint8_t kLightEngineType = 8;
 
 bool IsDepartureKind(int32_t k) { return k == rsDeparture || k == rsJoinedDeparture; }
 
@@ -61,14 +61,14 @@ void WaitingArrivalCheck(int32_t p, bool counting) {
   const int32_t entryTime = ExpectedEntryTime(a);
   if (entryTime >= Clock.GameTime + 2) return;
   const int32_t screen = Roads.RoadArea[entryRoad];
-  if (entryTime < Clock.GameTime && Arrivals.ArrType[a] < 5 && Arrivals.ArrLoco[a] != 0) {
+  if (entryTime < Clock.GameTime && CarriesPassengers(Arrivals.ArrType[a]) && Arrivals.ArrLoco[a] != 0) {
     Alerts.AlertUrgent = true;
     if (counting) Places.PlaceHoldCount[p] += 1;
     RaiseScreenAlert(screen, alOverdue);
   } else {
     Alerts.AlertNormal = true;
     Places.PlaceHoldCount[p] = 0;
-    RaiseScreenAlert(screen, Arrivals.ArrType[a] < 5 ? alActionNeeded : alDueSoon);
+    RaiseScreenAlert(screen, CarriesPassengers(Arrivals.ArrType[a]) ? alActionNeeded : alDueSoon);
   }
 }
 
@@ -152,7 +152,7 @@ void DepartureCheck(int32_t r, int32_t d, TRaised& raised, TReady& ready) {
   const int32_t depTime = Departures.DepTime[d];
   const uint8_t type = Departures.DepType[d];
   if (type <= kLastPassengerType) {
-    if (depTime < Clock.GameTime && type < 5) {
+    if (depTime < Clock.GameTime && CarriesPassengers(type)) {
       raised.Raise(alOverdue);
       raised.Sounds.Urgent();
       return;
@@ -207,7 +207,7 @@ TRaised TrainLoadingCheck(int32_t r, int32_t d) {
   // A train whose latest source arrival is still to come raises nothing;
   // asked only once there is something to raise, as the walk costs most.
   uint8_t sound = 0;
-  if (type < 5) {
+  if (CarriesPassengers(type)) {
     if (StockDepartureDue(d)) {
       if (now > depTime - 3) {
         raised.Level = alActionNeeded;
@@ -276,7 +276,7 @@ void StockEndCheck(int32_t r, int32_t completed, int32_t endPortion, TRaised& ra
   }
   const int32_t d = Portions.PortionDeparture[endPortion];
   if (d == 0) return;
-  if (StockDepartureDue(d) && Departures.DepType[d] < 5 && DeparturePortionsAllReady(d)) {
+  if (StockDepartureDue(d) && CarriesPassengers(Departures.DepType[d]) && DeparturePortionsAllReady(d)) {
     raised.Raise(alActionNeeded);
     raised.Sounds.Normal();
   }
@@ -291,7 +291,7 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, TRaised& raised, 
   switch (s) {
     case rsArrival:
       if (!idle) break;
-      if (Arrivals.ArrType[o] < 5) {
+      if (CarriesPassengers(Arrivals.ArrType[o])) {
         raised.Raise(alOverdue);
         raised.Sounds.Urgent();
       } else if (Roads.RoadEndCoupleTimer[r][1] == 0 && Roads.RoadEndCoupleTimer[r][2] == 0) {
@@ -302,7 +302,8 @@ void PlatformCheck(int32_t r, int32_t o, int32_t s, int32_t k, TRaised& raised, 
     case rsDeparture:
     case rsJoinedDeparture:
       if (!idle) break;
-      if (Departures.DepType[o] < 5 && (Departures.DepState[o] == dsGone || Departures.DepTime[o] <= Clock.GameTime)) {
+      if (CarriesPassengers(Departures.DepType[o]) &&
+          (Departures.DepState[o] == dsGone || Departures.DepTime[o] <= Clock.GameTime)) {
         raised.Raise(alOverdue);
         raised.Sounds.Urgent();
       } else {
@@ -348,7 +349,7 @@ void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, TRaised& raise
   const bool departure = IsDepartureKind(k);
   const bool leaving = departure && Departures.DepState[o] >= dsLeaving;
   if (Roads.RoadTimer[r] == 0) {
-    if ((arrival && Arrivals.ArrType[o] < 5) || (leaving && Departures.DepType[o] < 5)) {
+    if ((arrival && CarriesPassengers(Arrivals.ArrType[o])) || (leaving && CarriesPassengers(Departures.DepType[o]))) {
       raised.Raise(alOverdue);
       raised.Sounds.Urgent();
     } else if (arrival) {
@@ -359,13 +360,13 @@ void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, TRaised& raise
       const int32_t depTime = Departures.DepTime[o];
       // Standing early at its own place is no cause for a sound.
       const bool earlyAtHome = Roads.RoadPlace[r] == Departures.DepFromPlace[o] && Clock.GameTime < depTime &&
-                               (Departures.DepType[o] > 4 || depTime > Clock.GameTime + 5);
+                               (!CarriesPassengers(Departures.DepType[o]) || depTime > Clock.GameTime + 5);
       if (!earlyAtHome) raised.Sounds.Notify();
     } else {
       raised.Raise(alComingUp);
     }
   } else if (s == rsApproaching && Roads.RoadTimer[r] < kTrainArrivingSteps) {
-    if ((arrival && Arrivals.ArrType[o] <= 4) || (leaving && Departures.DepType[o] <= 4)) {
+    if ((arrival && CarriesPassengers(Arrivals.ArrType[o])) || (leaving && CarriesPassengers(Departures.DepType[o]))) {
       raised.Raise(alActionNeeded);
       raised.Sounds.Normal();
     } else {

@@ -5,13 +5,18 @@
 #include <string>
 
 #include "core/rules/directions_and_places.h"
+#include "core/rules/loco_servicing.h"
 #include "core/rules/loco_slots.h"
 #include "core/rules/roads.h"
 #include "core/services/messages.h"
 #include "core/tables/game_state.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 
 namespace {
+
+// An arriving loco out for the day is kept out of use for this many steps.
+constexpr int32_t kArrivedOutForDaySteps = 3000;
 
 // Minutes by timing group 1..3 (TrainTypeTimingGroup); entry 0 unused.
 struct TApproachRow {
@@ -438,12 +443,7 @@ void ScheduleArrivalDelay(int32_t place, bool freight) {
         }
         break;
     }
-    switch (c) {
-      case lcNeedsService: Locos.LocoServiceTimer[L] = (120 + Random(6 * Session.DifficultyLevel)) * 3; break;
-      case lcNeedsRepair: Locos.LocoServiceTimer[L] = (60 + Random(12 * Session.DifficultyLevel)) * 3; break;
-      case lcOutForDay: Locos.LocoServiceTimer[L] = 3000; break;
-      default: Locos.LocoServiceTimer[L] = 0; break;
-    }
+    Locos.LocoServiceTimer[L] = ServiceTimerFor(c, kArrivedOutForDaySteps);
     Locos.LocoCondition[L] = static_cast<TLocoCondition>(c);
     const int32_t P = Arrivals.ArrPilot[a];
     if (IsRosterLoco(P)) {

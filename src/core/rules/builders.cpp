@@ -10,6 +10,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/lookups.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ void AttachPortionToArrival(int32_t p, int32_t a) {
 void AttachPortionToDeparture(int32_t p, int32_t d) {
   Portions.PortionDeparture.Write(p) = d;
   // A traffic pseudo-departure keeps no formation list.
-  if (Departures.DepTime[d] == kPseudoDepartureTime) return;
+  if (IsPseudoDeparture(d)) return;
   Departures.DepPortionCount.Write(d) += 1;
   if (Departures.DepPortionCount[d] > 1) Departures.DepState.Write(d) = dsGathering;
   int32_t tail = 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/tables/train_types.h"
+
 // The builders the day data calls, with literal arguments, to fill the
 // record tables of a new day: locos, departures, arrivals with their
 // portions, traffic groups and loco-need events. Codes are resolved when the
@@ -15,8 +17,6 @@
 
 // The code of four blanks.
 inline constexpr std::string_view kNoCode = "    ";
-// DepTime of a traffic pseudo-departure: no time (48.00).
-inline constexpr int32_t kPseudoDepartureTime = 2880;
 
 // ------------------------------------------------------------------ locos
 

@@ -8,6 +8,7 @@
 #include "core/rules/portion_chains.h"
 #include "core/rules/route_queries.h"
 #include "core/services/messages.h"
+#include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/random.h"
@@ -111,7 +112,7 @@ void StartLoading(int32_t firstScreen, int32_t screenCount, int32_t firstEmpties
   Roads.RoadOccupant.Write(approach) = Roads.RoadOccupant[s];
   Roads.RoadState.Write(approach) = rsStock;
   Roads.RoadState.Write(s) = rsCollieryLoading;
-  Roads.RoadTimer.Write(s) = (20 + Random(20)) * 3;
+  Roads.RoadTimer.Write(s) = StepsOfMinutes(20 + Random(20));
   TrafficGroups.TrafficWorkTimer.Write(empties) = kEmptiesUsedUpSteps;
 
   // Each element one step longer than the one before, from the empties road

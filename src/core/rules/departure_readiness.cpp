@@ -6,15 +6,10 @@
 #include "core/rules/forming_trains.h"
 #include "core/rules/through_working.h"
 #include "core/tables/game_state.h"
+#include "core/tables/number_sets.h"
+#include "core/tables/train_types.h"
 
 namespace {
-
-bool OneOf(int32_t road, std::initializer_list<int32_t> roads) {
-  for (int32_t r : roads) {
-    if (r == road) return true;
-  }
-  return false;
-}
 
 // Wholly formed by an arrival booked at d's own minute.
 bool FormsThroughTrain(int32_t d) {

@@ -13,12 +13,11 @@
 #include "core/services/messages.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 
 namespace {
 
 bool IsGoodsTrain(int32_t d) { return Departures.DepType[d] >= 9 && Departures.DepType[d] <= 12; }
-
-bool IsPseudoDeparture(int32_t d) { return Departures.DepTime[d] == kPseudoDepartureTime; }
 
 // A departure that keeps a formation list: a timed one.
 bool KeepsFormationList(int32_t d) { return d != 0 && !IsPseudoDeparture(d); }

@@ -14,6 +14,7 @@
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/lookups.h"
+#include "core/tables/train_types.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void PenaliseBarredClass(int32_t dest, int32_t loco) {
 
 // Minutes of lateness a train of type may run before it is penalised.
 int32_t TypeAllowance(uint8_t type, int32_t lightAndFast, int32_t slow, int32_t stoppingAndWork) {
-  if (type >= 5 && type <= 7) return 5;
+  if (!CarriesPassengers(type) && type <= kLastPassengerType) return 5;
   if (type == 8 || type == 9) return lightAndFast;
   if (type == 10 || type == 11) return stoppingAndWork;
   if (type == 12) return slow;
@@ -193,8 +194,8 @@ void JudgeDepartureMotivePower(int32_t d, int32_t loco, int32_t second) {
       Rating(booked, passenger) + Rating(bookedPilot, passenger)) {
     LosePoints(3, "providing inadequate motive power for " + desc);
   }
-  if (outside && ClassOf(loco) > 7 && Departures.DepType[d] != 8 && !StartsWith(Departures.DepDestName[d], "*") &&
-      FacingWrongWay(d, loco)) {
+  if (outside && ClassOf(loco) > 7 && Departures.DepType[d] != kLightEngineType &&
+      !StartsWith(Departures.DepDestName[d], "*") && FacingWrongWay(d, loco)) {
     LosePoints(3, "loco. facing wrong way on " + desc);
   }
   PenaliseBarredClass(dest, loco);

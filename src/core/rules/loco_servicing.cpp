@@ -10,6 +10,7 @@
 #include "core/rules/loco_slots.h"
 #include "core/rules/speed_up.h"
 #include "core/services/messages.h"
+#include "core/services/time_texts.h"
 #include "core/tables/game_state.h"
 #include "core/tables/random.h"
 
@@ -83,6 +84,17 @@ std::string EngineAt(int32_t loco) {
 }
 
 }  // namespace
+
+int32_t EndOfDutySteps() { return StepsOfMinutes(120 + Random(6 * Session.DifficultyLevel)); }
+
+int32_t ServiceTimerFor(int32_t condition, int32_t outForDaySteps) {
+  switch (condition) {
+    case lcNeedsService: return EndOfDutySteps();
+    case lcNeedsRepair: return StepsOfMinutes(60 + Random(12 * Session.DifficultyLevel));
+    case lcOutForDay: return outForDaySteps;
+    default: return 0;
+  }
+}
 
 bool LocoCoalBeingWorked(int32_t road) { return Roads.RoadState[road] == rsTrafficWork && HoldsLocoCoal(road); }
 

@@ -8,6 +8,17 @@
 // 21 (SLC) works loco coal, or at 118 while road 119 (BLC) does; watering
 // wherever the loco stands.
 
+// The steps of servicing a loco needs at the end of its duty: two hours,
+// and up to six minutes more for each point of difficulty, drawn.
+int32_t EndOfDutySteps();
+
+// The service timer a loco starts with in condition (a TLocoCondition):
+// EndOfDutySteps for servicing; an hour and up to twelve minutes more a
+// point of difficulty, drawn, for repair; outForDaySteps for a loco out for
+// the day, which the caller names (an arriving loco and one placed at the
+// start of the day are out for different spans); none for any other.
+int32_t ServiceTimerFor(int32_t condition, int32_t outForDaySteps);
+
 // Road is working loco coal (traffic of type 6 under work).
 bool LocoCoalBeingWorked(int32_t road);
 

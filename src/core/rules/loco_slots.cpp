@@ -11,9 +11,6 @@
 
 namespace {
 
-// Slot of a road, to be written.
-int32_t& WriteSlot(int32_t road, int32_t slot) { return Roads.RoadLocoSlots.Write(road)[slot]; }
-
 // Returning-loco counts come from saved games too; walks never pass the table.
 int32_t ReturningLocoEntries() {
   return std::clamp(ReturningLocos.ReturningLocoCount, 0, kReturningLocoCapacity);
@@ -123,8 +120,11 @@ bool RoadLocoLocationsStale(int32_t road) {
 }
 
 void CloseUpRoadEndLocos(int32_t road) {
-  if (Roads.RoadLocoSlots[road][2] == 0) std::swap(WriteSlot(road, 1), WriteSlot(road, 2));
-  if (Roads.RoadLocoSlots[road][3] == 0) std::swap(WriteSlot(road, 4), WriteSlot(road, 3));
+  for (const auto& [outer, inner] : {std::pair{1, 2}, std::pair{4, 3}}) {
+    if (Roads.RoadLocoSlots[road][inner] != 0) continue;
+    WriteSlot(road, inner) = Roads.RoadLocoSlots[road][outer];
+    WriteSlot(road, outer) = 0;
+  }
 }
 
 bool InsertLocoAtRoadFront(int32_t road, int32_t loco) {

@@ -17,6 +17,10 @@
 // loco: no fixed loco yet. It is not a roster index.
 inline constexpr int32_t kNoLocoYet = 999;
 
+// Slot slot of road (or approach entry) road, to be written in the same
+// statement: WriteSlot(road, slot) = loco.
+inline auto WriteSlot(int32_t road, int32_t slot) { return Roads.RoadLocoSlots.Write(road)[slot]; }
+
 // True for a loco of the roster, 1..LocoCount.
 bool IsRosterLoco(int32_t loco);
 

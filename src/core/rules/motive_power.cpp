@@ -2,6 +2,7 @@
 
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 
 namespace {
 

@@ -5,14 +5,21 @@
 #include "core/rules/arrivals.h"
 #include "core/rules/builders.h"
 #include "core/rules/directions_and_places.h"
+#include "core/rules/loco_servicing.h"
 #include "core/rules/loco_slots.h"
 #include "core/rules/portion_chains.h"
 #include "core/services/messages.h"
+#include "core/services/time_texts.h"
 #include "core/tables/game_state.h"
 #include "core/tables/lookups.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 
 namespace {
+
+// A loco placed out for the day at its start stays out of use past the
+// day's end.
+constexpr int32_t kPlacedOutForDaySteps = 6000;
 
 // The loco of diagram, or 0 with the day data's warning.
 int32_t FindPlacedLoco(int32_t diagram) {
@@ -48,7 +55,7 @@ int32_t NewStandingPortion(int32_t road, int32_t traffic, int32_t departure, int
 int32_t StartOfDayWorkMinutes(int32_t t) {
   const int32_t d = TrafficGroups.TrafficDeparture[t];
   const int32_t type = TrafficGroups.TrafficType[t];
-  if (d != 0 && Departures.DepTime[d] != kPseudoDepartureTime) {
+  if (d != 0 && !IsPseudoDeparture(d)) {
     int32_t w = Departures.DepTime[d] - 480 - 91 - Random(25);
     if (type == 1 || type == 2 || type == 6 || type == 10) w += 480 - Clock.SessionStartTime;
     if (w > 710) w = 710 - Random(25);
@@ -78,16 +85,11 @@ int32_t StartOfDayWorkMinutes(int32_t t) {
 void PutLocoOnRoadSlot(int32_t diagram, int32_t road, int32_t slot, int32_t condition) {
   const int32_t loco = FindPlacedLoco(diagram);
   if (loco == 0) return;
-  Roads.RoadLocoSlots.Write(road)[slot] = loco;
+  WriteSlot(road, slot) = loco;
   Locos.LocoLocation.Write(loco) = road;
   Locos.LocoCondition[loco] = static_cast<TLocoCondition>(condition);
   Locos.LocoArrivalDelay[loco] = 0;
-  switch (condition) {
-    case lcNeedsService: Locos.LocoServiceTimer[loco] = (120 + Random(6 * Session.DifficultyLevel)) * 3; break;
-    case lcNeedsRepair: Locos.LocoServiceTimer[loco] = (60 + Random(12 * Session.DifficultyLevel)) * 3; break;
-    case lcOutForDay: Locos.LocoServiceTimer[loco] = 6000; break;
-    default: Locos.LocoServiceTimer[loco] = 0; break;
-  }
+  Locos.LocoServiceTimer[loco] = ServiceTimerFor(condition, kPlacedOutForDaySteps);
 }
 
 void PutLocoByDiagramOnRandomRoad(int32_t diagram, int32_t first, int32_t last) {
@@ -128,7 +130,7 @@ void PutTrafficUnderWork(int32_t road, const std::string& trafficCode) {
   const int32_t d = TrafficGroups.TrafficDeparture[t];
   NewStandingPortion(road, t, d, TrafficGroups.TrafficVehicles[t], psBeingWorked);
   WarnWronglyPlaced(road, d);
-  TrafficGroups.TrafficWorkTimer.Write(t) = 3 * StartOfDayWorkMinutes(t);
+  TrafficGroups.TrafficWorkTimer.Write(t) = StepsOfMinutes(StartOfDayWorkMinutes(t));
 }
 
 void PutStandingTraffic(int32_t road, const std::string& trafficCode) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 
 // Chains never hold a cycle, but one read from a damaged saved game could:
 // every walk stops after as many portions as the table has.
@@ -179,7 +180,9 @@ void MarkRoadPortionsArrived(int32_t road) {
 int32_t ReversePortionChain(int32_t p) {
   int32_t newHead = p;
   ForEachPortionInChain(p, [&](int32_t q) {
-    std::swap(Portions.PortionNextInChain.Write(q), Portions.PortionPrevInChain.Write(q));
+    const int32_t next = Portions.PortionNextInChain[q];
+    Portions.PortionNextInChain.Write(q) = Portions.PortionPrevInChain[q];
+    Portions.PortionPrevInChain.Write(q) = next;
     // Its next is now the portion that stood before it; only the old head has none.
     Portions.PortionCoupled.Write(q) = Portions.PortionNextInChain[q] != 0;
     newHead = q;

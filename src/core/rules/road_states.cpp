@@ -16,11 +16,9 @@
 #include "core/rules/traffic_work.h"
 #include "core/services/messages.h"
 #include "core/tables/constant_tables.h"
+#include "core/tables/train_types.h"
 
 namespace {
-
-// Slot of a road, to be written.
-int32_t& WriteSlot(int32_t road, int32_t k) { return Roads.RoadLocoSlots.Write(road)[k]; }
 
 // The locos a move took away from the road, as its approach entry lists them.
 struct TLeavingLocos {
@@ -239,7 +237,7 @@ bool ArrivalTimerDone(int32_t r, int32_t a) {
   ReportWarning("A train has arrived at " + std::string(PlaceNames[Arrivals.ArrAtPlace[A]]));
   const int32_t d = DepartureFormedByArrival(A);
   if (d == 0 && Arrivals.ArrFirstPortion[A] == 0) {
-    if (Arrivals.ArrType[A] != 8) ReportWarning("Missing disposal of arrival");
+    if (Arrivals.ArrType[A] != kLightEngineType) ReportWarning("Missing disposal of arrival");
     Roads.RoadState.Write(r) = rsEmpty;
     Roads.RoadOccupant.Write(r) = 0;
   } else if (d != 0 && Departures.DepTime[d] - 30 < Clock.GameTime &&
@@ -339,7 +337,8 @@ void Landing(int32_t r, int32_t a) {
       const int32_t A = occ;
       const int32_t d = DepartureFormedByArrival(A);
       const bool atPlace = Arrivals.ArrAtPlace[A] == Roads.RoadPlace[r];
-      if (atPlace && d != 0 && (Arrivals.ArrTime[A] == Departures.DepTime[d] || Departures.DepType[d] == 8)) {
+      if (atPlace && d != 0 &&
+          (Arrivals.ArrTime[A] == Departures.DepTime[d] || Departures.DepType[d] == kLightEngineType)) {
         Roads.RoadState.Write(r) = rsDeparture;
         Departures.DepState.Write(d) = dsReady;
         // Mended: the departure now stands on the road it landed on; left at

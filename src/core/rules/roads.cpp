@@ -29,7 +29,7 @@ void ClearRoad(int32_t r) {
   // something, so that their tables count no change that is none.
   const auto& slots = Roads.RoadLocoSlots[r];
   if (std::any_of(slots.begin(), slots.end(), [](int32_t loco) { return loco != 0; })) {
-    Roads.RoadLocoSlots.Write(r).fill(0);
+    Roads.RoadLocoSlots.Write(r) = {};
   }
   for (int32_t end = 1; end <= 2; ++end) {
     Roads.RoadEndCoupled.Write(r)[end] = false;

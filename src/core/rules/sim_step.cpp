@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "core/tables/kept_answer.h"
 #include "core/tables/random.h"
 #include "core/tables/shell_hooks.h"
+#include "core/tables/train_types.h"
 #include "platform/step_timer.h"
 
 namespace {
@@ -37,8 +39,8 @@ constexpr uint8_t kCoalEmpties = 13;
 
 // A coupling change on end j of road r has had its time: the train there is
 // tested again, and stock left alone at its place may start being worked.
-void RecheckCoupling(int32_t r, int32_t j) {
-  if (Roads.RoadEndCoupleTimer.CountDown(r, j)) {
+void RecheckCoupling(int32_t r, int32_t j, TStepTurn turn) {
+  if (Roads.RoadEndCoupleTimer.CountDown(turn, r, j)) {
     const int32_t item =
         j == 2 && Roads.RoadOccupant2[r] != 0 ? Roads.RoadOccupant2[r] : Roads.RoadOccupant[r];
     if (Roads.RoadState[r] == rsDeparture && (j == 1 || Roads.RoadState2[r] == rsEmpty)) {
@@ -52,14 +54,14 @@ void RecheckCoupling(int32_t r, int32_t j) {
     }
     if (Roads.RoadState[r] == rsTrafficWork && Roads.RoadOccupant2[r] == 0) StartTrafficWork(r);
   }
-  Roads.RoadEndOuterCoupleTimer.CountDown(r, j);
+  Roads.RoadEndOuterCoupleTimer.CountDown(turn, r, j);
 }
 
-void WorkTraffic(int32_t r) {
+void WorkTraffic(int32_t r, TStepTurn turn) {
   const int32_t t = std::abs(Roads.RoadOccupant[r]);
   // Workable now only where workable at all: the one question asks both.
   if (t < 2 || !TrafficWorkableNow(t, r)) return;
-  if (!TrafficGroups.TrafficWorkTimer.CountDown(t)) return;
+  if (!TrafficGroups.TrafficWorkTimer.CountDown(turn, t)) return;
   if (TrafficGroups.TrafficType[t] == kCoalEmpties) {
     // ClearRoad empties the slots too; the element locks keep locos off.
     assert(RoadLocoCount(r) == 0);
@@ -99,42 +101,110 @@ bool CouplingTimed(int32_t r) {
   return (inner[1] | inner[2] | outer[1] | outer[2]) != 0;
 }
 
-// The step of road r, in the order of the rules. Inline in the step's
-// loop, which runs it some twenty times a step.
-[[gnu::always_inline]] inline void StepRoad(int32_t r) {
-  TRoadState S = Roads.RoadState[r];
-  const TRoadState S2 = Roads.RoadState2[r];
-  if (CouplingTimed(r)) {
-    RecheckCoupling(r, 1);
-    RecheckCoupling(r, 2);
-  }
-  if (Roads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
+// A set of road states: bit s for TRoadState s.
+using TRoadStates = uint16_t;
 
-  if (S == rsTrafficWork) WorkTraffic(r);
+constexpr TRoadStates StatesOf(std::initializer_list<TRoadState> states) {
+  TRoadStates set = 0;
+  for (const TRoadState s : states) set |= static_cast<TRoadStates>(1u << s);
+  return set;
+}
+constexpr TRoadStates kEveryState = (1u << (rsJoinedDeparture + 1)) - 1;
 
-  if (Roads.RoadKind[r] == rkExit && S != rsEmpty && Roads.RoadTimer[r] == 0) {
-    ClearRoad(r);
-    ClearRoad(ApproachEntryOf(r));
-  }
+// A rule of a road's step that acts on what stands on the road: the states
+// it acts on (the road's state as the step found it), on every road or on
+// exits only.
+struct TStandingRule {
+  TRoadStates States;
+  bool ExitsOnly;
+  void (*Act)(int32_t r, TRoadState S2, TStepTurn turn);
+};
 
+void WorkTrafficRule(int32_t r, TRoadState /*S2*/, TStepTurn turn) { WorkTraffic(r, turn); }
+
+// A train on an exit whose move is done has left the layout.
+void ClearExitRule(int32_t r, TRoadState /*S2*/, TStepTurn /*turn*/) {
+  if (Roads.RoadTimer[r] != 0) return;
+  ClearRoad(r);
+  ClearRoad(ApproachEntryOf(r));
+}
+
+// A formed passenger train due for forming is told its road and tested for
+// readiness.
+void TellFormedTrainItsRoad(int32_t r, TRoadState S2, TStepTurn /*turn*/) {
   const int32_t occ = Roads.RoadOccupant[r];
-  if (S == rsDeparture && S2 == rsEmpty && Roads.RoadTimer[r] == 0 && Departures.DepState[occ] == dsFormed &&
+  if (S2 == rsEmpty && Roads.RoadTimer[r] == 0 && Departures.DepState[occ] == dsFormed &&
       DueInWindow(occ, kStandingWindow) && Departures.DepType[occ] <= kLastPassengerType) {
     SetDepartureRoad(occ, r);
     CheckDepartureReady(occ, r);
   }
+}
 
-  if (S == rsStock && S2 == rsEmpty && Roads.RoadTimer[r] == 0) FormStandingStock(r, kStandingStock);
+void FormStandingStockRule(int32_t r, TRoadState S2, TStepTurn /*turn*/) {
+  if (S2 == rsEmpty && Roads.RoadTimer[r] == 0) FormStandingStock(r, kStandingStock);
+}
+
+// The rules of a road's step that act on what stands on it, in the order
+// they are applied. RoadsToStep steps every road one of them could act on
+// (StandingRulesActOn), so a rule added as a row here is never passed over.
+// clang-format off
+constexpr TStandingRule kStandingRules[] = {
+    // states it acts on                   exits only  rule
+    {StatesOf({rsTrafficWork}),            false,      WorkTrafficRule},
+    {kEveryState & ~StatesOf({rsEmpty}),   true,       ClearExitRule},
+    {StatesOf({rsDeparture}),              false,      TellFormedTrainItsRoad},
+    {StatesOf({rsStock}),                  false,      FormStandingStockRule},
+};
+// clang-format on
+
+// The step of road r, in the order of the rules: a coupling change that has
+// had its time, the rules of what stands on the road, and its timer. Inline
+// in the step's loop, which runs it some twenty times a step.
+[[gnu::always_inline]] inline void StepRoad(int32_t r, TStepTurn turn) {
+  TRoadState S = Roads.RoadState[r];
+  const TRoadState S2 = Roads.RoadState2[r];
+  if (CouplingTimed(r)) {
+    RecheckCoupling(r, 1, turn);
+    RecheckCoupling(r, 2, turn);
+  }
+  if (Roads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
+
+  for (const TStandingRule& rule : kStandingRules) {
+    if (((rule.States >> S) & 1u) != 0 && (!rule.ExitsOnly || Roads.RoadKind[r] == rkExit)) rule.Act(r, S2, turn);
+  }
 
   MoveCommand.CurrentRoad = r;
-  if (Roads.RoadTimer.CountDown(static_cast<size_t>(r))) CompleteRoadTimer(r, S);
+  if (Roads.RoadTimer.CountDown(turn, static_cast<size_t>(r))) CompleteRoadTimer(r, S);
+}
+
+// Bit i is set for road first + i of a block whose state is in set, from
+// the block's states read as bytes. A set of most states is asked by the
+// few it leaves out.
+uint32_t InStatesMask16(const uint8_t* states, TRoadStates set) {
+  const TRoadStates left = kEveryState & ~set;
+  const bool most = std::popcount(left) < std::popcount(set);
+  uint32_t mask = 0;
+  for (TRoadStates ask = most ? left : set; ask != 0; ask &= static_cast<TRoadStates>(ask - 1)) {
+    mask |= EqualMask16(states, static_cast<uint8_t>(std::countr_zero(ask)));
+  }
+  return most ? ~mask : mask;
+}
+
+// Bit i is set for road first + i of a block that a rule of kStandingRules
+// acts on, from the block's states and which of its roads are exits.
+uint32_t StandingRulesActOn(const uint8_t* states, uint32_t exits) {
+  uint32_t acts = 0;
+  for (const TStandingRule& rule : kStandingRules) {
+    acts |= InStatesMask16(states, rule.States) & (rule.ExitsOnly ? exits : ~0u);
+  }
+  return acts;
 }
 
 // Bit i is set for road first + i of a block of count roads whose step can
-// do something: a timer runs on it or on one of its ends, or it holds
-// traffic being worked, a departure or stock (the only states a standing
-// road's step looks at), or it is an exit holding a train. Stock standing
-// alone on a road that is no exit, with no timer, that the step's rule
+// do something: a timer runs on it or on one of its ends, or a rule of
+// kStandingRules acts on what stands on it (traffic being worked, a
+// departure, stock, a train on an exit). Stock standing
+// alone on a road that is no exit, with no timer, that the step's forming rule
 // forms nothing from is left out too: its step would do nothing until the
 // first minute one of its departures comes due for forming, the step of the
 // day the answer stands till.
@@ -145,14 +215,13 @@ TStandingTill<uint32_t> RoadsToStep(int32_t first, int32_t count) {
   const uint32_t stock = EqualMask16(states, rsStock);
   const uint32_t timed = NonZeroMask16(&Roads.RoadTimer[first]);
   const uint32_t exits = EqualMask16(bytes(Roads.RoadKind), rkExit);
-  const uint32_t works = EqualMask16(states, rsTrafficWork) | EqualMask16(states, rsDeparture) | stock;
   uint32_t couplingTimed = 0;
   // The rows of a block are read whole, those after the last road too.
   if (AnyNonZero(Roads.RoadEndCoupleTimer[first].data(), Roads.RoadEndOuterCoupleTimer[first].data(),
                  3 * kMaskBlock)) {
     for (int32_t i = 0; i < count; ++i) couplingTimed |= static_cast<uint32_t>(CouplingTimed(first + i)) << i;
   }
-  const uint32_t busy = (timed | works | (~EqualMask16(states, rsEmpty) & exits) | couplingTimed) & FirstEntries(count);
+  const uint32_t busy = (timed | StandingRulesActOn(states, exits) | couplingTimed) & FirstEntries(count);
   uint32_t waiting = busy & stock & ~timed & ~exits & ~couplingTimed & EqualMask16(bytes(Roads.RoadState2), rsEmpty);
   for (uint32_t rest = waiting; rest != 0; rest &= rest - 1) {
     const int32_t i = std::countr_zero(rest);
@@ -193,10 +262,10 @@ TKept<TRoadsToStep> KeptRoadsToStep;
 
 // The roads from first to last were passed over: the test build, checking
 // what was kept, steps them too and finds that their steps did nothing.
-void CheckPassedOverRoads(int32_t first, int32_t last) {
+void CheckPassedOverRoads(int32_t first, int32_t last, TStepTurn turn) {
   for (int32_t r = first; r <= last; ++r) {
     const kept_answers::TUntouched before;
-    StepRoad(r);
+    StepRoad(r, turn);
     if (!before.Stands()) kept_answers::Report("a road passed over had a step to do", {__FILE__, __LINE__});
   }
 }
@@ -206,7 +275,7 @@ void CheckPassedOverRoads(int32_t first, int32_t last) {
 // are passed over and the last of them named. A road's step that changed a
 // table may have set work going or ended it on the roads after it, so the
 // rest of its block is asked again then.
-void StepRoads() {
+void StepRoads(TStepTurn turn) {
   uint64_t from = RoadsToStepFrom();
   const TRoadsToStep kept = KeptRoadsToStep.GetTill(from, StepOfDay(), EveryRoadToStep);
   // Once a road's step has changed what they are worked out from, the
@@ -219,9 +288,9 @@ void StepRoads() {
     while (toStep != 0) {
       const int32_t i = std::countr_zero(toStep);
       const int32_t r = first + i;
-      if (KeptAnswersChecked) CheckPassedOverRoads(lastStepped + 1, r - 1);
+      if (KeptAnswersChecked) CheckPassedOverRoads(lastStepped + 1, r - 1, turn);
       if (r - 1 > lastStepped) MoveCommand.CurrentRoad = r - 1;
-      StepRoad(r);
+      StepRoad(r, turn);
       lastStepped = r;
       toStep &= ~FirstEntries(i + 1);
       if (RoadsToStepFrom() != from) {
@@ -231,7 +300,7 @@ void StepRoads() {
       }
     }
   }
-  if (KeptAnswersChecked) CheckPassedOverRoads(lastStepped + 1, kLastRoad);
+  if (KeptAnswersChecked) CheckPassedOverRoads(lastStepped + 1, kLastRoad, turn);
   if (lastStepped < kLastRoad) MoveCommand.CurrentRoad = kLastRoad;
 }
 
@@ -254,14 +323,14 @@ TKept<bool> RouteTimersRun;
 
 // Every running route timer counts down, sixteen at a time; a block of
 // sixteen all 0 is passed over after one test.
-void CountDownElementTimers() {
+void CountDownElementTimers(TStepTurn turn) {
   if (!RouteTimersRun.Get(ElementTimerChanges, RouteTimerRuns)) return;
   for (int32_t first = 1; first <= kRouteElementCount; first += kMaskBlock) {
     const int32_t count = std::min(kMaskBlock, kRouteElementCount - first + 1);
     const int32_t* block = &RouteElements.ElementTimer[first];
     const bool timed = count == kMaskBlock ? NonZeroMask16(block) != 0
                                            : std::any_of(block, block + count, [](int32_t t) { return t != 0; });
-    if (timed) RouteElements.ElementTimer.CountDownEach(first, count);
+    if (timed) RouteElements.ElementTimer.CountDownEach(turn, first, count);
   }
 }
 
@@ -325,7 +394,7 @@ void ApplyLocoNeedEvents() {
     if (loco == 0 || Locos.LocoCondition[loco] >= level || level > lcNeedsService) continue;
     Locos.LocoCondition[loco] = static_cast<TLocoCondition>(level);
     if (level == lcNeedsService) {
-      Locos.LocoServiceTimer[loco] = (120 + Random(6 * Session.DifficultyLevel)) * 3;
+      Locos.LocoServiceTimer[loco] = EndOfDutySteps();
     }
     const int32_t loc = Locos.LocoLocation[loco];
     const std::string where = loc > kLastRoad ? " approaching " + Roads.RoadCode[ApproachedRoadOfLocation(loc)]
@@ -408,10 +477,12 @@ void SimulationStep() {
     ~Done() { stepping = false; }
   } done;
 
-  CountDownElementTimers();
+  // The step's turn: only here are the timers counted down.
+  const TStepTurn turn;
+  CountDownElementTimers(turn);
   if (RouteElements.StaffTimer[1] > 0) --RouteElements.StaffTimer[1];
 
-  StepRoads();
+  StepRoads(turn);
   StepLocos();
   AdvanceClock();
   CountTowardsSpeedUp();

@@ -6,10 +6,12 @@
 
 #include "core/rules/builders.h"
 #include "core/rules/scoring.h"
+#include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/number_sets.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 
 namespace {
 
@@ -93,7 +95,7 @@ int32_t WorkMinutes(int32_t t, int32_t road) {
   const int32_t base = kTrafficWorkRows[type].BaseMinutes;
   const int32_t dep = TrafficGroups.TrafficDeparture[t];
   if (dep == 0) return kUnbookedWorkMinutes;
-  if (Departures.DepTime[dep] == kPseudoDepartureTime) return base + Random(base);
+  if (IsPseudoDeparture(dep)) return base + Random(base);
 
   const int32_t now = Clock.GameTime;
   const int32_t depTime = Departures.DepTime[dep];
@@ -185,7 +187,7 @@ void StartTrafficWork(int32_t road) {
 
   const TTrafficWorkRow& row = kTrafficWorkRows[TrafficGroups.TrafficType[t]];
   if (row.BonusOnEveryRoad || row.BonusRoads.Contains(road)) AwardShuntingBonus(t, road);
-  TrafficGroups.TrafficWorkTimer.Write(t) = 3 * WorkMinutes(t, road);
+  TrafficGroups.TrafficWorkTimer.Write(t) = StepsOfMinutes(WorkMinutes(t, road));
   const int32_t p = TrafficGroups.TrafficPortion[t];
   Portions.PortionRoad.Write(p) = road;
   Portions.PortionState.Write(p) = psBeingWorked;

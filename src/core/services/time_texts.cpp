@@ -48,8 +48,14 @@ std::string FormatTimetableTime(int32_t t, int32_t maxLen) {
 void WriteTimetableTime(int32_t t) { WriteText(FormatTimetableTime(t, 5)); }
 
 std::string FormatStepsAsMinutes(int32_t steps, int32_t maxLen) {
-  return CutTo(RightAligned((steps + 2) / 3, 2), maxLen);
+  return CutTo(RightAligned(StepsAsWholeMinutes(steps), 2), maxLen);
 }
+
+std::string StepsAsMinutesText(int32_t steps) {
+  return std::to_string(StepsAsWholeMinutes(steps)) + (steps <= kStepsPerMinute ? " minute" : " minutes");
+}
+
+std::string ReadyInMinutesText(int32_t steps) { return "Will be ready in " + StepsAsMinutesText(steps); }
 
 std::string RightAligned(int32_t n, size_t width) {
   std::string text = std::to_string(n);

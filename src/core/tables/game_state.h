@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
+
+#include "core/tables/counted_rows.h"
 
 // The game's global state. Every table and single variable of the running
 // game is declared here, grouped by what it describes; each group is one
@@ -120,9 +121,8 @@ enum TAlertLevel : uint8_t {
   alOverdue = 4,
 };
 
-// TTrainType (ArrType, DepType): 0..7 the passenger group, 8..12 the freight
-// group; letters and names are in constant_tables.h.
-inline constexpr uint8_t kLastPassengerType = 7;
+// TTrainType (ArrType, DepType): its groups and the light engine are in
+// train_types.h, its letters and names in constant_tables.h.
 
 // TArrLocoCond (ArrLocoCond): 0..92 the per cent chance that the arriving loco
 // needs only water rather than coal; 93 needs coal; 94 fit; 95 out for the day;
@@ -196,111 +196,9 @@ constexpr int32_t PlaceOfPortionRoad(int32_t where) { return where < 0 && where 
 
 // --------------------------------------------------------------- tables
 
-// Tables whose changes are counted. A counted table is read like an
-// array, and a read is only a read; it is written only through its marked
-// calls: Write(i) hands out row i to be written, WriteAll sets every row,
-// and assigning a whole table writes every row. Each of those adds one to
-// the count of the table's group, so a grep for them lists every writer,
-// and an answer worked out from the tables stands while the counts it was
-// worked out at stand (core/tables/kept_answer.h). Copying a table into a
-// new one writes no table that exists and counts nothing: saving a game
-// copies the running tables so.
-//
-// A timer counts down by one at each step with CountDown, which is not
-// counted unless the timer runs out: one that reaches 0 is counted as a
-// change. So while a group's count stands every timer of it that was above
-// 0 is still above 0, each one less at every step, and one at 0 is at 0.
-//
-// RoadChanges counts the roads' states, occupants, couplings, coupling
-// timers and loco slots with the slot counts; RoadTimerChanges the roads'
-// timers; TrainChanges every column of the arrivals, the departures, the
-// traffic and the portions; LocoLocationChanges the locos' locations;
-// ElementTimerChanges the route elements' timers. The road table's fixed
-// columns (kind, length, place, area, code) are built once per run and the
-// other columns of the locos, the places and the day's small event tables
-// are not counted: nothing that is kept reads them.
-inline uint64_t RoadChanges = 0;
-inline uint64_t RoadTimerChanges = 0;
-inline uint64_t TrainChanges = 0;
-inline uint64_t LocoLocationChanges = 0;
-inline uint64_t ElementTimerChanges = 0;
-// Every countdown of a counted timer that did not run out.
-inline uint64_t TimerCountDowns = 0;
-
-// The sum of every count: it stands exactly while no counted table has
-// been written (each count only goes up).
-inline uint64_t AllChanges() {
-  return RoadChanges + RoadTimerChanges + TrainChanges + LocoLocationChanges + ElementTimerChanges;
-}
-
-template <typename Row, size_t Count, uint64_t& Changes>
-class TCountedRows {
- public:
-  TCountedRows() = default;
-  TCountedRows(const TCountedRows& other) = default;
-  TCountedRows(TCountedRows&& other) noexcept = default;
-  TCountedRows& operator=(const TCountedRows& other) {
-    rows_ = other.rows_;
-    ++Changes;
-    return *this;
-  }
-  TCountedRows& operator=(TCountedRows&& other) noexcept {
-    rows_ = std::move(other.rows_);
-    ++Changes;
-    return *this;
-  }
-  ~TCountedRows() = default;
-
-  const Row& operator[](size_t i) const { return rows_[i]; }
-  // Row i, to be written.
-  Row& Write(size_t i) {
-    ++Changes;
-    return rows_[i];
-  }
-  void WriteAll(const Row& value) {
-    ++Changes;
-    rows_.fill(value);
-  }
-  const Row* data() const { return rows_.data(); }
-  auto begin() const { return rows_.begin(); }
-  auto end() const { return rows_.end(); }
-  static constexpr size_t size() { return Count; }
-
-  // Timer i, when above 0, goes down by one; answers whether it ran out.
-  bool CountDown(size_t i) { return CountDownTimer(rows_[i]); }
-  // Timer j of row i, for the tables of a pair of timers a row.
-  bool CountDown(size_t i, size_t j) { return CountDownTimer(rows_[i][j]); }
-  // Every timer from first to first + count - 1, each above 0 down by one,
-  // written alike so that the compiler counts many at once.
-  void CountDownEach(size_t first, size_t count) {
-    bool ranOut = false;
-    for (size_t i = first; i < first + count; ++i) {
-      ranOut |= rows_[i] == 1;
-      rows_[i] -= static_cast<Row>(rows_[i] > 0);
-    }
-    if (ranOut) {
-      ++Changes;
-    } else {
-      ++TimerCountDowns;
-    }
-  }
-
-  friend bool operator==(const TCountedRows& a, const TCountedRows& b) { return a.rows_ == b.rows_; }
-
- private:
-  template <typename Timer>
-  static bool CountDownTimer(Timer& timer) {
-    if (timer <= 0) return false;
-    if (--timer != 0) {
-      ++TimerCountDowns;
-      return false;
-    }
-    ++Changes;
-    return true;
-  }
-
-  std::array<Row, Count> rows_{};
-};
+// The columns that change during play are counted tables
+// (core/tables/counted_rows.h): read like arrays, written only through
+// their marked calls.
 
 // Arriving trains, stored grouped by origin place (see PlaceLastArrival).
 struct TArrivals {

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/tables/counted_rows.h"
 #include "core/tables/game_state.h"
 
 // A kept answer: what a rule answered, kept with what it was worked out
 // from and handed back while that stands, so that the rule is not asked
 // again. What it was worked out from is a From value, most often the sum
-// of the counts of the counted tables the rule reads (game_state.h), and,
+// of the counts of the counted tables the rule reads (counted_rows.h), and,
 // where the rule asks the clock, the step of the day its answer stands till.
 // The rule only reads: it answers, and writes no table, raises no alert and
 // moves no clock. A rule whose answer is "nothing to do" may instead do it,

@@ -3,10 +3,19 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 // Sets of small numbers, written in the tables as lists such as
 // "12, 44, 67-72" (numbers and inclusive ranges).
+
+// n is one of the numbers of list.
+constexpr bool OneOf(int32_t n, std::initializer_list<int32_t> list) {
+  for (const int32_t m : list) {
+    if (m == n) return true;
+  }
+  return false;
+}
 
 // Road numbers 0..255.
 struct TRoadSet {

@@ -12,10 +12,12 @@
 #include "core/services/messages.h"
 #include "core/services/settings.h"
 #include "core/services/text_screen.h"
+#include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "core/tables/shell_hooks.h"
+#include "core/tables/train_types.h"
 #include "movement/move_validation.h"
 #include "movement/route_dispatch.h"
 #include "platform/ascii.h"
@@ -647,7 +649,8 @@ class TCommandPass {
     if (MoveCommand.SecondLoco == 0 && !MoveCommand.LocoCoupled) return true;
     if (kind != rkShedRoad && kind != rkLocoSpot && kind != rkTurntable) return true;
     const int32_t a = Origin.Item;
-    if (Origin.State == rsArrival && Arrivals.ArrType[a] == 8 && Arrivals.ArrAtPlace[a] == Roads.RoadPlace[to]) {
+    if (Origin.State == rsArrival && Arrivals.ArrType[a] == kLightEngineType &&
+        Arrivals.ArrAtPlace[a] == Roads.RoadPlace[to]) {
       return true;
     }
     return Refuse("Only a single engine may be moved to " + Roads.RoadCode[to]);

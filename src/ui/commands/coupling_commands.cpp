@@ -4,13 +4,16 @@
 
 #include "core/rules/departure_readiness.h"
 #include "core/rules/forming_trains.h"
+#include "core/rules/loco_slots.h"
 #include "core/rules/portion_chains.h"
 #include "core/rules/roads.h"
 #include "core/rules/scoring.h"
 #include "core/services/messages.h"
+#include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 #include "ui/commands/origin_snapshot.h"
 #include "ui/info/coupling_page.h"
 
@@ -54,7 +57,8 @@ bool CouplingAllowed(bool uncoupling) {
     ReportWarning("Only one action at a time per section, please");
     return false;
   }
-  if ((st == rsArrival && Arrivals.ArrType[item] == 8) || (st == rsDeparture && Departures.DepType[item] == 8)) {
+  if ((st == rsArrival && Arrivals.ArrType[item] == kLightEngineType) ||
+      (st == rsDeparture && Departures.DepType[item] == kLightEngineType)) {
     ReportWarning("That is a light engine working");
     return false;
   }
@@ -101,9 +105,8 @@ void CoupleAtEnd(int32_t end) {
     }
     SetInner(end, true);
     if (Roads.RoadLocoSlots[road][InnerSlot(end)] == 0) {
-      auto& slots = Roads.RoadLocoSlots.Write(road);
-      slots[InnerSlot(end)] = slots[OuterSlot(end)];
-      slots[OuterSlot(end)] = 0;
+      WriteSlot(road, InnerSlot(end)) = Roads.RoadLocoSlots[road][OuterSlot(end)];
+      WriteSlot(road, OuterSlot(end)) = 0;
     }
     if (Roads.RoadState[road] == rsStock && Roads.RoadState2[road] == rsEmpty) FormStandingStock(road, kCoupledStock);
     if (Roads.RoadState2[road] == rsDeparture && end == 2) CheckDepartureReady(Roads.RoadOccupant2[road], road);
@@ -199,7 +202,7 @@ void TurnOnTurntable() {
     return;
   }
   // Two or three minutes.
-  Roads.RoadTimer.Write(road) = (Random(2) + 2) * 3;
+  Roads.RoadTimer.Write(road) = StepsOfMinutes(Random(2) + 2);
   Roads.RoadState.Write(road) = rsTurning;
 }
 
@@ -221,18 +224,17 @@ void RunRound() {
   Roads.RoadTimer.Write(road) = 2;
   const int32_t approach = ApproachEntryOf(road);
   ClearRoad(approach);
-  auto& after = Roads.RoadLocoSlots.Write(approach);
   // Mended: only the engines that run round leave their slots and whatever
   // stays keeps its own; an outer engine chosen from beside an uncoupled inner
   // one was kept in its slot as well and the inner one was dropped.
   for (int32_t slot = 1; slot <= 4; ++slot) {
-    if (s[slot] != MoveCommand.MovingLoco && s[slot] != MoveCommand.SecondLoco) after[slot] = s[slot];
+    if (s[slot] != MoveCommand.MovingLoco && s[slot] != MoveCommand.SecondLoco) WriteSlot(approach, slot) = s[slot];
   }
   if (MoveCommand.SecondLoco != 0) {
-    after[InnerSlot(far)] = MoveCommand.SecondLoco;
-    after[OuterSlot(far)] = MoveCommand.MovingLoco;
+    WriteSlot(approach, InnerSlot(far)) = MoveCommand.SecondLoco;
+    WriteSlot(approach, OuterSlot(far)) = MoveCommand.MovingLoco;
     Roads.RoadEndOuterCoupled.Write(approach)[far] = true;
   } else {
-    after[InnerSlot(far)] = MoveCommand.MovingLoco;
+    WriteSlot(approach, InnerSlot(far)) = MoveCommand.MovingLoco;
   }
 }

@@ -14,6 +14,7 @@
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
+#include "core/tables/train_types.h"
 #include "platform/platform.h"
 #include "ui/commands/origin_snapshot.h"
 #include "ui/info/arrivals_board.h"

@@ -11,6 +11,7 @@
 #include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 #include "ui/commands/key_commands.h"
 #include "ui/commands/origin_snapshot.h"
 #include "ui/screens/diagram_primitives.h"
@@ -24,10 +25,6 @@ constexpr size_t kLongRightText = 15;
 constexpr int32_t kRightTextGap = 6;
 
 int32_t Road() { return MoveCommand.CurrentRoad; }
-
-std::string MinutesText(int32_t t) {
-  return std::to_string(StepsAsWholeMinutes(t)) + (t <= 3 ? " minute" : " minutes");
-}
 
 bool IsTrainBerth(TRoadKind kind) { return kind == rkPlatform || kind == rkLoop || kind == rkSiding; }
 
@@ -98,9 +95,9 @@ void DescribeArrival(int32_t a) {
   }
   const int32_t t = Roads.RoadTimer[road];
   if (t > 0 && arr.ArrAtPlace[a] == Roads.RoadPlace[road] && Roads.RoadState[road] == rsArrival) {
-    Origin.RightText = "Will be ready in " + MinutesText(t);
+    Origin.RightText = ReadyInMinutesText(t);
   }
-  if (arr.ArrType[a] == 8 && d == 0) {
+  if (arr.ArrType[a] == kLightEngineType && d == 0) {
     WriteText(", light engine");
     return;
   }
@@ -207,13 +204,11 @@ void SetArrivingRightText() {
   const TRoadState state = Roads.RoadState[road];
   if (IsTrainBerth(Roads.RoadKind[road]) && t > 0 &&
       (state == rsApproaching || state == rsLocoArriving || state == rsThroughMove)) {
-    Origin.RightText = "Will reach " + Roads.RoadCode[road] + " in " + MinutesText(t);
+    Origin.RightText = "Will reach " + Roads.RoadCode[road] + " in " + StepsAsMinutesText(t);
   }
 }
 
 }  // namespace
-
-int32_t StepsAsWholeMinutes(int32_t t) { return (t + 2) / 3; }
 
 TShownContents ShownOriginContents() { return ShownContents(); }
 

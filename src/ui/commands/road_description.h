@@ -30,6 +30,3 @@ void ShowRightHandText();
 // Every loco of the snapshot with its shed and class, at the start of the
 // status line, joined by "+" where coupled and ":" elsewhere.
 void WriteOriginLocoLine();
-
-// "Will be ready in 2 minutes": steps t as whole minutes.
-int32_t StepsAsWholeMinutes(int32_t t);

@@ -201,10 +201,23 @@ class TLoadReader {
     if (count < 0 || count > capacity) throw TFormatFault{};
   }
 
-  // Row i of a counted table, to be read into.
+  // Row i of a counted table, to be read into: the field is read, then
+  // written into the row in one counted write.
   template <class Table>
-  static auto& At(Table& table, size_t i) {
+  static auto At(Table& table, size_t i) {
     return table.Write(i);
+  }
+  template <class Cell, uint64_t& Changes>
+  void Int(TCellWrite<Cell, Changes>&& row, int width) {
+    Cell field{};
+    Int(field, width);
+    std::move(row) = field;
+  }
+  template <uint64_t& Changes>
+  void Text(TCellWrite<std::string, Changes>&& row, size_t capacity) {
+    std::string field;
+    Text(field, capacity);
+    std::move(row) = std::move(field);
   }
 
   // After the last number of a line only blanks may follow.

@@ -13,6 +13,7 @@
 #include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -23,7 +24,6 @@ using platform::TextFile;
 
 constexpr const char* kWriteFault = "Unable to write file - disk may be full or write-protected";
 
-constexpr uint8_t kLightEngineType = 8;
 // Traffic types that stand in sidings rather than being worked.
 constexpr uint8_t kEmptyStockTraffic = 0;
 constexpr uint8_t kWagonsForRepairTraffic = 10;

@@ -15,6 +15,7 @@
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
+#include "core/tables/train_types.h"
 #include "ui/info/board_state.h"
 #include "ui/info/info_pages.h"
 #include "ui/screens/click_regions.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int32_t kArrivalsBoardHelpContext = 100;
-constexpr uint8_t kLightEngineType = 8;
 constexpr int32_t kNoLoco = 0;
 constexpr int32_t kNoFixedLoco = 999;
 constexpr int32_t kPanelWidth = 24;

@@ -9,6 +9,7 @@
 #include "core/rules/portion_chains.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 #include "ui/info/info_texts.h"
 #include "ui/info/info_window.h"
 #include "ui/screens/diagram_primitives.h"

@@ -14,6 +14,7 @@
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
+#include "core/tables/train_types.h"
 #include "platform/ascii.h"
 #include "ui/info/board_state.h"
 #include "ui/info/info_pages.h"
@@ -32,7 +33,6 @@ constexpr int32_t kBoardPageStep = 25;
 // 01:00 next morning: the list ends at the first departure timed at or after it.
 constexpr int32_t kBoardLastTime = 1500;
 constexpr char kPilotDutyMark = '$';
-constexpr uint8_t kLightEngineType = 8;
 
 // The paging keys as the key handler passes them on.
 constexpr int32_t kKeyPageUp = 33;

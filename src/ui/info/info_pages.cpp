@@ -14,13 +14,13 @@
 #include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 #include "ui/info/coupling_page.h"
 #include "ui/info/info_texts.h"
 #include "ui/info/info_window.h"
 
 namespace {
 
-constexpr uint8_t kLightEngineType = 8;
 constexpr uint8_t kFirstGoodsType = 9;
 constexpr uint8_t kLastGoodsType = 12;
 constexpr int32_t kMostPortions = 12;
@@ -188,7 +188,7 @@ void WriteStandingArrival(int32_t road, int32_t o, int32_t& line, int32_t& total
   const int32_t t = Roads.RoadTimer[road];
   if (t > 0 && Arrivals.ArrAtPlace[o] == Roads.RoadPlace[road]) {
     InfoGotoColRow(10, line);
-    W("Will be ready in " + std::to_string((t + 2) / 3) + (t <= 3 ? " minute" : " minutes"));
+    W(ReadyInMinutesText(t));
     InfoNewLine();
     line = InfoWindow.InfoCursorLine;
   }

@@ -14,6 +14,7 @@
 #include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 #include "ui/info/info_window.h"
 #include "ui/screens/diagram_primitives.h"
 
@@ -25,7 +26,6 @@ constexpr int32_t kAnyLocoDiagram = 900;
 constexpr int32_t kLastDutyShown = 1500;
 // Departure codes: a fourth character "$" marks a pilot duty.
 constexpr char kPilotDutyMark = '$';
-constexpr uint8_t kLightEngineType = 8;
 // How the traffic page reckons working hours: parcels, milk, loco coal and
 // wagons for repair at any hour, other goods after 08.00 and before 20.30 on
 // weekdays and Saturdays.
@@ -34,8 +34,6 @@ constexpr int32_t kWorkStartTime = 480;
 constexpr int32_t kWorkEndTime = 1230;
 
 void W(std::string_view text) { InfoWrite(std::string(text)); }
-
-bool IsPseudoDeparture(int32_t d) { return Departures.DepTime[d] == kPseudoDepartureTime; }
 
 bool IsPilotDutyCode(int32_t d) {
   const std::string& code = Departures.DepCode[d];
@@ -187,7 +185,7 @@ void InfoWriteLocoNextDuties(int32_t loco) {
 }
 
 void InfoWriteLocoReadyIn(int32_t loco) {
-  const int32_t minutes = Locos.LocoServiceTimer[LocoRecord(loco)] / 3;
+  const int32_t minutes = StepsAsMinutesCut(Locos.LocoServiceTimer[LocoRecord(loco)]);
   if (minutes > 1450 - Clock.GameTime) {
     W(", not ready today");
   } else {
@@ -462,7 +460,7 @@ void InfoWriteFormedFrom(int32_t d, int32_t indent, int32_t& line) {
         default:
           break;
       }
-    } else if (Departures.DepType[d] >= 5) {
+    } else if (!CarriesPassengers(Departures.DepType[d])) {
       W("Overnight traffic - ");
       InfoWritePortionPosition(p);
     } else {
@@ -485,14 +483,14 @@ void InfoWriteTrafficDetail(int32_t t, int32_t indent, int32_t& line, bool withW
   const int32_t now = Clock.GameTime;
   if (timer > 0) {
     const bool anyHour = WorkedAtAnyHour(type);
-    const int32_t finish = timer / 3 + now;
+    const int32_t finish = StepsAsMinutesCut(timer) + now;
     const bool sunday = Session.DayKind == dkSunday;
     if (anyHour || (!sunday && now > kWorkStartTime && now < kWorkEndTime)) {
       W(place == 7 && type == 10 ? " under repair" : " unloading/loading");
       if (finish > 1440 || (finish >= kWorkEndTime && !anyHour)) {
         W(type == 13 ? ", available for loading" : ", not ready today");
       } else {
-        W(", ready in " + std::to_string((timer + 2) / 3) + " min");
+        W(", ready in " + std::to_string(StepsAsWholeMinutes(timer)) + " min");
       }
     } else if (sunday || now <= kWorkStartTime) {
       W(" waiting for working hours");

@@ -15,6 +15,7 @@
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
+#include "core/tables/train_types.h"
 #include "platform/platform.h"
 #include "ui/files/game_dialogs.h"
 #include "ui/screens/diagram_primitives.h"
@@ -172,7 +173,7 @@ void PenaliseHeldArrivals() {
     if (a == 0) continue;
     const int32_t hold = Places.PlaceHoldCount[p];
     int32_t pen = DifficultyAdjustedPenalty(hold / 2 - std::abs(Arrivals.ArrDelay[a]));
-    if (Arrivals.ArrType[a] >= 5 && Arrivals.ArrType[a] <= 7) pen -= 5;
+    if (!CarriesPassengers(Arrivals.ArrType[a]) && Arrivals.ArrType[a] <= kLastPassengerType) pen -= 5;
     const int32_t entryDue =
         Arrivals.ArrTime[a] - ApproachRunningTime(Arrivals.ArrAtPlace[a], p, Arrivals.ArrType[a]);
     if (hold != 0 && pen > 0 && Clock.GameTime > entryDue) {

@@ -8,6 +8,7 @@
 #include "core/services/text_screen.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ bool PassengerTrainApproaching(int32_t road) {
   const int32_t o = Roads.RoadOccupant[entry];
   // A negative occupant is traffic work, not a departure: never used as an index.
   if (Roads.RoadState[entry] == rsDeparture && IsDeparture(o)) {
-    return Departures.DepType[o] < 5 && Departures.DepState[o] >= dsReady;
+    return CarriesPassengers(Departures.DepType[o]) && Departures.DepState[o] >= dsReady;
   }
-  if (Roads.RoadState[entry] == rsArrival && IsArrival(o)) return Arrivals.ArrType[o] < 5;
+  if (Roads.RoadState[entry] == rsArrival && IsArrival(o)) return CarriesPassengers(Arrivals.ArrType[o]);
   return false;
 }
 
@@ -297,7 +298,7 @@ void WriteArrivalLabel(int32_t road, int32_t col, int32_t row, const std::string
     const int32_t due = Arrivals.ArrTime[a] + Arrivals.ArrDelay[a];
     const int32_t now = Clock.GameTime;
     if (due < now + r + 2) {
-      Colour back = Arrivals.ArrType[a] <= 4 ? kMagenta : kYellow;
+      Colour back = CarriesPassengers(Arrivals.ArrType[a]) ? kMagenta : kYellow;
       // The train should already have reached the boundary of the layout.
       if (due < now + r) back = kRed;
       SetTextColour(kBlack);

@@ -13,12 +13,10 @@
 #include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 #include "ui/screens/diagram_primitives.h"
 
 namespace {
-
-bool IsPseudoDeparture(int32_t d) { return Departures.DepTime[d] == kPseudoDepartureTime; }
-
 
 void WriteName(std::string_view name) { WriteText(std::string(name)); }
 
@@ -214,9 +212,9 @@ void WriteTrafficStatus(int32_t t) {
     } else {
       WriteText(" unloading/loading");
     }
-    const int32_t minutes = (timer + 2) / 3;
+    const int32_t minutes = StepsAsWholeMinutes(timer);
     // Only work that goes on now and ends within the day has a time.
-    const bool endsInTheDay = 3 * (Clock.SessionEndTime - Clock.GameTime) > timer;
+    const bool endsInTheDay = StepsOfMinutes(Clock.SessionEndTime - Clock.GameTime) > timer;
     if (roadSelected && TrafficWorkableNow(t, road) && endsInTheDay) {
       WriteText(", ready in " + std::to_string(minutes) + " minute");
       if (minutes > 1) WriteText("s");

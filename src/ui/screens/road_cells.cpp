@@ -16,16 +16,11 @@
 #include "core/services/time_texts.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
+#include "core/tables/number_sets.h"
+#include "core/tables/train_types.h"
 #include "ui/screens/diagram_primitives.h"
 
 namespace {
-
-bool OneOf(int32_t road, std::initializer_list<int32_t> roads) {
-  for (int32_t r : roads) {
-    if (r == road) return true;
-  }
-  return false;
-}
 
 bool InRange(int32_t n, int32_t first, int32_t last) { return n >= first && n <= last; }
 
@@ -40,8 +35,6 @@ bool SlotsEmpty(int32_t road, int32_t first, int32_t last) {
   }
   return true;
 }
-
-bool IsPseudoDeparture(int32_t d) { return Departures.DepTime[d] == kPseudoDepartureTime; }
 
 // Red while a route is set through the road or a move on it runs.
 Colour RoadLabelColour(int32_t road, int32_t e) {
@@ -152,7 +145,8 @@ bool ShownHeadsNorth(int32_t s, int32_t o) {
 }
 
 bool ShownIsLightEngine(int32_t s, int32_t o) {
-  return (s == rsDeparture && Departures.DepType[o] == 8) || (s == rsArrival && Arrivals.ArrType[o] == 8);
+  return (s == rsDeparture && Departures.DepType[o] == kLightEngineType) ||
+         (s == rsArrival && Arrivals.ArrType[o] == kLightEngineType);
 }
 
 // ------------------------------------------------------------ status cell
@@ -190,7 +184,7 @@ void WriteStatusArrival(int32_t road, int32_t st, int32_t a) {
   const TRoadKind kind = Roads.RoadKind[road];
   if (timer == 0) {
     SetTextColour(type < 7 ? kRed : kYellow);
-  } else if (timer < 3 && type < 5 && (st != rsThroughMove || kind == rkPlatform || kind == rkLoop) &&
+  } else if (timer < 3 && CarriesPassengers(type) && (st != rsThroughMove || kind == rkPlatform || kind == rkLoop) &&
              (!atItsPlace || throughCall)) {
     SetTextColour(kMagenta);
   }
@@ -220,7 +214,7 @@ void WriteStatusStock(int32_t road, int32_t st, int32_t p) {
 
 void WriteStatusTrafficWork(int32_t road, int32_t t) {
   SetTrafficPlaceWarnColour(road, t);
-  const int32_t minutes = (TrafficGroups.TrafficWorkTimer[t] + 2) / 3;
+  const int32_t minutes = StepsAsWholeMinutes(TrafficGroups.TrafficWorkTimer[t]);
   if (InRange(minutes, 1, 99) && TrafficWorkableNow(t, road)) {
     WriteText(TrafficAbbrev(t));
     WriteInColour(RightAligned(minutes, 3), kGreen);
@@ -468,10 +462,10 @@ void WriteCompactOnTheMove(int32_t road, const TShownItem& shown, int32_t direct
   Colour colour = kSilver;  // the normal text colour
   if ((kind == rkPlatform || kind == rkLoop || kind == rkRunningLine) && Roads.RoadTimer[road] < 3) {
     if (shown.s == rsDeparture) {
-      const bool passengerReady = Departures.DepType[o] < 5 && Departures.DepState[o] >= dsReady;
+      const bool passengerReady = CarriesPassengers(Departures.DepType[o]) && Departures.DepState[o] >= dsReady;
       colour = passengerReady ? kMagenta : Screen().HighlightedTextColour();
     } else if (shown.s == rsArrival && Arrivals.ArrAtPlace[o] != Roads.RoadPlace[road]) {
-      colour = Arrivals.ArrType[o] < 5 ? kMagenta : Screen().HighlightedTextColour();
+      colour = CarriesPassengers(Arrivals.ArrType[o]) ? kMagenta : Screen().HighlightedTextColour();
     }
   }
   switch (direction) {
@@ -517,7 +511,7 @@ void WriteCompactMiddle(int32_t road, int32_t e, const TShownItem& shown, int32_
       const bool outsideItsPlace = Roads.RoadPlace[road] != Arrivals.ArrAtPlace[o];
       if (Roads.RoadTimer[road] == 0 &&
           (kind == rkRunningLine || ((kind == rkPlatform || kind == rkLoop) && outsideItsPlace))) {
-        SetTextColour(Arrivals.ArrType[o] < 5 ? kRed : kYellow);
+        SetTextColour(CarriesPassengers(Arrivals.ArrType[o]) ? kRed : kYellow);
       }
       WriteTimetableTime(Arrivals.ArrTime[o]);
       break;
@@ -581,7 +575,8 @@ void SetDepartureTimeColour(int32_t road, int32_t d) {
       UseNormalColours();
       if (Roads.RoadTimer[road] == 0) {
         const TRoadKind kind = Roads.RoadKind[road];
-        if ((kind == rkPlatform || kind == rkLoop || kind == rkRunningLine) && Departures.DepType[d] < 5) {
+        if ((kind == rkPlatform || kind == rkLoop || kind == rkRunningLine) &&
+            CarriesPassengers(Departures.DepType[d])) {
           SetTextColour(kRed);
         } else {
           SetTextColour(now >= time ? kYellow : Screen().HighlightedTextColour());
@@ -601,7 +596,7 @@ void SetDepartureTimeColour(int32_t road, int32_t d) {
   if (Roads.RoadTimer[road] != 0 || time >= now + 20) {
     UseNormalColours();
   } else {
-    SetTextColour(Departures.DepType[d] < 5 && time < now + 10 ? kMagenta : kYellow);
+    SetTextColour(CarriesPassengers(Departures.DepType[d]) && time < now + 10 ? kMagenta : kYellow);
   }
 }
 

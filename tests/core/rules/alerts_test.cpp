@@ -501,21 +501,28 @@ TEST_F(AlertsTest, ScansInOneMinuteRaiseWhatChangedBetweenThem) {
        },
        [] { Roads.RoadLocoSlots.Write(71)[3] = 1; }, alNone, alComingUp},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Roads.RoadState.WriteAll(rsEmpty);
-    Roads.RoadTimer.WriteAll(0);
-    Roads.RoadEndCoupled.WriteAll({});
-    Roads.RoadEndCoupleTimer.WriteAll({});
-    Roads.RoadLocoSlots.WriteAll({});
-    Clock.GameTime = 600;
-    Clock.StepsLeftInMinute = 3;
-    c.setUp();
-    EXPECT_EQ(Scan(c.screen).level, c.before);
-    EXPECT_EQ(Scan(c.screen).level, c.before);
-    c.change();
-    EXPECT_EQ(Scan(c.screen).level, c.after);
+  // The shipped path uses what was kept without asking the rule again: a
+  // change it does not see raises the level of before.
+  const bool checkedBuild = KeptAnswersChecked;
+  for (const bool checked : {true, false}) {
+    KeptAnswersChecked = checked;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (checked ? ", checked" : ", shipped"));
+      Roads.RoadState.WriteAll(rsEmpty);
+      Roads.RoadTimer.WriteAll(0);
+      Roads.RoadEndCoupled.WriteAll({});
+      Roads.RoadEndCoupleTimer.WriteAll({});
+      Roads.RoadLocoSlots.WriteAll({});
+      Clock.GameTime = 600;
+      Clock.StepsLeftInMinute = 3;
+      c.setUp();
+      EXPECT_EQ(Scan(c.screen).level, c.before);
+      EXPECT_EQ(Scan(c.screen).level, c.before);
+      c.change();
+      EXPECT_EQ(Scan(c.screen).level, c.after);
+    }
   }
+  KeptAnswersChecked = checkedBuild;
 }
 
 TEST_F(AlertsTest, PassengerTrainMadeUpOnASiding) {

@@ -12,6 +12,7 @@
 #include "core/services/settings.h"
 #include "core/tables/game_state.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 #include "support/headless_screen.h"
 
 namespace {

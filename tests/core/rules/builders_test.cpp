@@ -13,6 +13,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/lookups.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -77,7 +77,7 @@ TEST_F(RouteQueriesTest, RoomForOneOrTwoLocosAtEitherEnd) {
   Roads.RoadLocoSlots.Write(kSiding)[4] = 6;
   EXPECT_FALSE(RoadHasRoomAtBack(kSiding, true));
 
-  Roads.RoadLocoSlots.Write(kSiding).fill(0);
+  Roads.RoadLocoSlots.Write(kSiding) = {};
   Roads.RoadState.Write(kSiding) = rsLocoArriving;
   EXPECT_FALSE(RoadHasRoomAtFront(kSiding, true));
   EXPECT_FALSE(RoadHasRoomAtBack(kSiding, true));

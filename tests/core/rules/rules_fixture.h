@@ -9,6 +9,7 @@
 #include "core/rules/road_table.h"
 #include "core/services/settings.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 #include "support/headless_screen.h"
 
 // For the game's rules: the road table built, a weekday at 10:00 at level 5,

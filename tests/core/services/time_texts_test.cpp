@@ -74,6 +74,29 @@ TEST(FormatStepsAsMinutesTest, StepsRoundUpToWholeMinutes) {
   for (const Case& c : cases) EXPECT_EQ(FormatStepsAsMinutes(c.steps, c.maxLen), c.text) << c.steps;
 }
 
+// A countdown's minutes, rounded up as the player is told them and cut where
+// a whole minute is meant, and its words.
+TEST(StepsAndMinutesTest, ACountdownIsToldInWholeMinutes) {
+  struct Case {
+    int32_t steps;
+    int32_t wholeMinutes;
+    int32_t cutMinutes;
+    const char* readyIn;
+  };
+  const Case cases[] = {
+      {1, 1, 0, "Will be ready in 1 minute"},  {3, 1, 1, "Will be ready in 1 minute"},
+      {4, 2, 1, "Will be ready in 2 minutes"}, {6, 2, 2, "Will be ready in 2 minutes"},
+      {7, 3, 2, "Will be ready in 3 minutes"}, {360, 120, 120, "Will be ready in 120 minutes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    EXPECT_EQ(StepsAsWholeMinutes(c.steps), c.wholeMinutes);
+    EXPECT_EQ(StepsAsMinutesCut(c.steps), c.cutMinutes);
+    EXPECT_EQ(ReadyInMinutesText(c.steps), c.readyIn);
+    EXPECT_EQ(StepsAsWholeMinutes(StepsOfMinutes(c.wholeMinutes)), c.wholeMinutes);
+  }
+}
+
 using WriteTimetableTimeTest = HeadlessScreenTest;
 
 TEST_F(WriteTimetableTimeTest, WritesFiveCharactersAtTheCursor) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 TEST(LocationCodesTest, EncodeAndDecodeWhereLocosAndPortionsAre) {
@@ -39,93 +37,6 @@ TEST(LocationCodesTest, EncodeAndDecodeWhereLocosAndPortionsAre) {
     EXPECT_EQ(SecondArrivalOfLocoLocation(c.where), c.second);
     EXPECT_EQ(DepartureOfLocoLocation(c.where), c.departure);
   }
-}
-
-}  // namespace
-
-namespace {
-
-// A counted table counts its writes and nothing else: every read, const or
-// not, is only a read; Write, WriteAll and assigning a whole table count
-// once in the table's own group; a copy made into a new table counts
-// nothing, so a saved game's copy of the running tables changes no count.
-TEST(CountedTablesTest, CountWritesInTheirGroupAndNothingElse) {
-  const uint64_t start = AllChanges();
-  (void)Roads.RoadLocoSlots[7][1];
-  (void)Roads.RoadEndOuterCoupled[5][2];
-  (void)Roads.RoadState.data();
-  for (const int32_t timer : RouteElements.ElementTimer) (void)timer;
-  (void)Departures.DepTime[3];
-  (void)Locos.LocoLocation[3];
-  const TRoads copy = Roads;
-  const TPortions portions = Portions;
-  EXPECT_EQ(AllChanges(), start);
-
-  struct Case {
-    const char* what;
-    std::function<void()> write;
-    const uint64_t* group;
-    // A whole struct assigned writes each of its counted columns.
-    bool manyColumns = false;
-  };
-  const Case cases[] = {
-      {"a slot", [] { Roads.RoadLocoSlots.Write(3)[2] = 0; }, &RoadChanges},
-      {"an outer coupling", [] { Roads.RoadEndOuterCoupled.Write(3)[1] = false; }, &RoadChanges},
-      {"a coupling timer", [] { Roads.RoadEndCoupleTimer.Write(3)[1] = 0; }, &RoadChanges},
-      {"a road's timer", [] { Roads.RoadTimer.Write(3) = 0; }, &RoadTimerChanges},
-      {"a departure's time", [] { Departures.DepTime.Write(3) = Departures.DepTime[3]; }, &TrainChanges},
-      {"a traffic's type", [] { TrafficGroups.TrafficType.Write(3) = 0; }, &TrainChanges},
-      {"every portion's road", [] { Portions.PortionRoad.WriteAll(0); }, &TrainChanges},
-      {"a loco's location", [] { Locos.LocoLocation.Write(3) = 0; }, &LocoLocationChanges},
-      {"every element's timer", [] { RouteElements.ElementTimer.WriteAll(0); }, &ElementTimerChanges},
-      {"a table, assigned", [&copy] { Roads.RoadState = copy.RoadState; }, &RoadChanges},
-      {"the roads, assigned", [&copy] { Roads = copy; }, &RoadChanges, true},
-      {"the portions, assigned", [&portions] { Portions = portions; }, &TrainChanges, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const uint64_t group = *c.group;
-    const uint64_t all = AllChanges();
-    c.write();
-    if (c.manyColumns) {
-      EXPECT_GT(*c.group, group + 1);
-    } else {
-      EXPECT_EQ(*c.group, group + 1);
-      EXPECT_EQ(AllChanges(), all + 1);
-    }
-  }
-}
-
-// A timer's countdown is counted only when it runs out: while its group's
-// count stands a running timer is still running.
-TEST(CountedTablesTest, CountDownCountsOnlyATimerThatRunsOut) {
-  Roads.RoadTimer.Write(9) = 2;
-  Roads.RoadEndCoupleTimer.Write(9)[2] = 1;
-  RouteElements.ElementTimer.WriteAll(0);
-  RouteElements.ElementTimer.Write(20) = 2;
-  RouteElements.ElementTimer.Write(21) = 5;
-  const uint64_t all = AllChanges();
-  const uint64_t countDowns = TimerCountDowns;
-
-  EXPECT_FALSE(Roads.RoadTimer.CountDown(9));
-  RouteElements.ElementTimer.CountDownEach(17, 16);
-  EXPECT_EQ(AllChanges(), all);
-  EXPECT_EQ(TimerCountDowns, countDowns + 2);
-
-  EXPECT_TRUE(Roads.RoadTimer.CountDown(9));
-  EXPECT_EQ(AllChanges(), all + 1);
-  EXPECT_TRUE(Roads.RoadEndCoupleTimer.CountDown(9, 2));
-  RouteElements.ElementTimer.CountDownEach(17, 16);
-  EXPECT_EQ(AllChanges(), all + 3);
-  EXPECT_EQ(RouteElements.ElementTimer[20], 0);
-  EXPECT_EQ(RouteElements.ElementTimer[21], 3);
-
-  // A timer at 0 stays there and counts nothing.
-  EXPECT_FALSE(Roads.RoadTimer.CountDown(9));
-  EXPECT_FALSE(Roads.RoadEndCoupleTimer.CountDown(9, 2));
-  EXPECT_EQ(Roads.RoadTimer[9], 0);
-  EXPECT_EQ(AllChanges(), all + 3);
-  EXPECT_EQ(TimerCountDowns, countDowns + 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/tables/game_state.h"
 #include "support/kept_answer_faults.h"
+#include "support/step_turn.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(KeptAnswerTest, StandsWhileWhatItReadsStands) {
     EXPECT_EQ(asked, checked ? 2 : 1);
     // A countdown that does not run the timer out is no change: its rule
     // must not ask the timer's value, only whether it is 0.
-    Roads.RoadTimer.CountDown(5);
+    Roads.RoadTimer.CountDown(TStepTurnForTests::Make(), 5);
     EXPECT_EQ(Asked(kept), 7);
     Roads.RoadTimer.Write(5) = 3;
     EXPECT_EQ(Asked(kept), 3);
@@ -106,7 +107,7 @@ TEST_F(KeptAnswerTest, TheChecksNameWhatIsWrongAndChangeNothing) {
       {"a rule that only answers", [] {}, 1, kStandsForEver, nullptr},
       {"a table written", [] { Roads.RoadState.Write(9) = rsEmpty; }, 1, kStandsForEver,
        "the rule wrote while it was checked"},
-      {"a timer counted down", [] { Roads.RoadTimer.CountDown(5); }, 1, kStandsForEver,
+      {"a timer counted down", [] { Roads.RoadTimer.CountDown(TStepTurnForTests::Make(), 5); }, 1, kStandsForEver,
        "the rule wrote while it was checked"},
       {"an alert raised", [] { Alerts.ScreenAlertLevel[2] = alDueSoon; }, 1, kStandsForEver,
        "the rule wrote while it was checked"},

@@ -23,6 +23,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/lookups.h"
 #include "core/tables/random.h"
+#include "core/tables/train_types.h"
 #include "daydata/day_fixture.h"
 #include "daydata/loco_roster.h"
 #include "daydata/start_state.h"
