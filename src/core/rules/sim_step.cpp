@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/rules/collieries.h"
 #include "core/rules/departure_readiness.h"
@@ -157,6 +158,17 @@ constexpr TStandingRule kStandingRules[] = {
 };
 // clang-format on
 
+// Every rule of kStandingRules that acts on a road in state S, in order:
+// unrolled, so that each rule is called directly and inlined.
+template <size_t... Rule>
+[[gnu::always_inline]] inline void ApplyStandingRules(int32_t r, TRoadState S, TRoadState S2, TStepTurn turn,
+                                                      std::index_sequence<Rule...> /*rules*/) {
+  const auto actsOn = [r, S](const TStandingRule& rule) {
+    return ((rule.States >> S) & 1u) != 0 && (!rule.ExitsOnly || Roads.RoadKind[r] == rkExit);
+  };
+  ((actsOn(kStandingRules[Rule]) ? kStandingRules[Rule].Act(r, S2, turn) : void()), ...);
+}
+
 // The step of road r, in the order of the rules: a coupling change that has
 // had its time, the rules of what stands on the road, and its timer. Inline
 // in the step's loop, which runs it some twenty times a step.
@@ -169,45 +181,47 @@ constexpr TStandingRule kStandingRules[] = {
   }
   if (Roads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
 
-  for (const TStandingRule& rule : kStandingRules) {
-    if (((rule.States >> S) & 1u) != 0 && (!rule.ExitsOnly || Roads.RoadKind[r] == rkExit)) rule.Act(r, S2, turn);
-  }
+  ApplyStandingRules(r, S, S2, turn, std::make_index_sequence<std::size(kStandingRules)>());
 
   MoveCommand.CurrentRoad = r;
   if (Roads.RoadTimer.CountDown(turn, static_cast<size_t>(r))) CompleteRoadTimer(r, S);
 }
 
-// Bit i is set for road first + i of a block whose state is in set, from
-// the block's states read as bytes. A set of most states is asked by the
-// few it leaves out.
-uint32_t InStatesMask16(const uint8_t* states, TRoadStates set) {
-  const TRoadStates left = kEveryState & ~set;
-  const bool most = std::popcount(left) < std::popcount(set);
-  uint32_t mask = 0;
-  for (TRoadStates ask = most ? left : set; ask != 0; ask &= static_cast<TRoadStates>(ask - 1)) {
-    mask |= EqualMask16(states, static_cast<uint8_t>(std::countr_zero(ask)));
+// Bit i is set for road first + i of a block whose state is one of Set,
+// from the block's states read as bytes: one compare for each state of Set.
+template <TRoadStates Set, size_t... State>
+[[gnu::always_inline]] inline uint32_t EqualAnyMask16(const uint8_t* states, std::index_sequence<State...> /*all*/) {
+  return ((((Set >> State) & 1u) != 0 ? EqualMask16(states, static_cast<uint8_t>(State)) : 0u) | ...);
+}
+
+// The same, where a set of most states is asked by the few it leaves out.
+template <TRoadStates Set>
+[[gnu::always_inline]] inline uint32_t InStatesMask16(const uint8_t* states) {
+  constexpr TRoadStates kLeft = kEveryState & ~Set;
+  constexpr auto kAll = std::make_index_sequence<rsJoinedDeparture + 1>();
+  if constexpr (std::popcount(kLeft) < std::popcount(Set)) {
+    return ~EqualAnyMask16<kLeft>(states, kAll);
+  } else {
+    return EqualAnyMask16<Set>(states, kAll);
   }
-  return most ? ~mask : mask;
 }
 
 // Bit i is set for road first + i of a block that a rule of kStandingRules
 // acts on, from the block's states and which of its roads are exits.
-uint32_t StandingRulesActOn(const uint8_t* states, uint32_t exits) {
-  uint32_t acts = 0;
-  for (const TStandingRule& rule : kStandingRules) {
-    acts |= InStatesMask16(states, rule.States) & (rule.ExitsOnly ? exits : ~0u);
-  }
-  return acts;
+template <size_t... Rule>
+uint32_t StandingRulesActOn(const uint8_t* states, uint32_t exits, std::index_sequence<Rule...> /*rules*/) {
+  return ((InStatesMask16<kStandingRules[Rule].States>(states) & (kStandingRules[Rule].ExitsOnly ? exits : ~0u)) |
+          ...);
 }
 
 // Bit i is set for road first + i of a block of count roads whose step can
 // do something: a timer runs on it or on one of its ends, or a rule of
 // kStandingRules acts on what stands on it (traffic being worked, a
-// departure, stock, a train on an exit). Stock standing
-// alone on a road that is no exit, with no timer, that the step's forming rule
-// forms nothing from is left out too: its step would do nothing until the
-// first minute one of its departures comes due for forming, the step of the
-// day the answer stands till.
+// departure, stock, a train on an exit). Stock standing alone on a road that
+// is no exit, with no timer, that the step's forming rule forms nothing from is
+// left out too: its step would do nothing until the first minute one of its
+// departures comes due for forming, the step of the day the answer stands
+// till.
 TStandingTill<uint32_t> RoadsToStep(int32_t first, int32_t count) {
   TStandingTill<uint32_t> found;
   const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
@@ -221,7 +235,10 @@ TStandingTill<uint32_t> RoadsToStep(int32_t first, int32_t count) {
                  3 * kMaskBlock)) {
     for (int32_t i = 0; i < count; ++i) couplingTimed |= static_cast<uint32_t>(CouplingTimed(first + i)) << i;
   }
-  const uint32_t busy = (timed | StandingRulesActOn(states, exits) | couplingTimed) & FirstEntries(count);
+  const uint32_t busy =
+      (timed | StandingRulesActOn(states, exits, std::make_index_sequence<std::size(kStandingRules)>()) |
+       couplingTimed) &
+      FirstEntries(count);
   uint32_t waiting = busy & stock & ~timed & ~exits & ~couplingTimed & EqualMask16(bytes(Roads.RoadState2), rsEmpty);
   for (uint32_t rest = waiting; rest != 0; rest &= rest - 1) {
     const int32_t i = std::countr_zero(rest);
