@@ -502,9 +502,10 @@ TEST_F(AlertsTest, ScansInOneMinuteRaiseWhatChangedBetweenThem) {
        [] { Roads.RoadLocoSlots.Write(71)[3] = 1; }, alNone, alComingUp},
   };
   // The shipped path uses what was kept without asking the rule again: a
-  // change it does not see raises the level of before.
+  // change it does not see raises the level of before. It goes first, as
+  // the checked path stops the program at such a change.
   const bool checkedBuild = KeptAnswersChecked;
-  for (const bool checked : {true, false}) {
+  for (const bool checked : {false, true}) {
     KeptAnswersChecked = checked;
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (checked ? ", checked" : ", shipped"));
