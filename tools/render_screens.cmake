@@ -1,7 +1,7 @@
 # The pictures of the README and the help, drawn through the game's Qt canvas
 # and widgets on the offscreen platform: the start screen, the five diagram
-# screens at the start of a day, then the first hour of that day played by
-# scripted clicks through the game's command cycle, with the boards, the
+# screens at the start of a day, then the first two hours of that day played
+# by scripted clicks through the game's command cycle, with the boards, the
 # report, the info pages, the status panel, the pop-up menu, the boxes and the
 # dialogs as they show during it, up to quitting and the day's rating.
 #
@@ -37,6 +37,7 @@ set(help_pictures
   north middle south junction collieries
   hour1_north hour1_select hour1_leaving hour1_goods hour1_pl9 hour1_um2 hour1_junction
   hour1_held hour1_pilot hour1_exit hour1_upyard hour1_departures
+  hour2_cancel hour2_split hour2_split_done hour2_ready hour2_join hour2_joined hour2_roster hour2_engine
   departures arrivals arrivals_north report
   info_departure info_arrival info_locos info_contents info_coupling info_loco_location info_messages info_shed
   newgame options start panel popup roadcode quit rating)

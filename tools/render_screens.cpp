@@ -1,18 +1,20 @@
 // Draws the pictures of the README and the help, through the game's own Qt
 // canvas on the offscreen platform, into PNG files:
 //
-//   render_screens <weekday|saturday|sunday> <folder> [font size] [level] [seed]
+//   render_screens <weekday|saturday|sunday> <folder> [font size] [level] [seed] [ROAD@H.MM+N]
 //
 // writes start.png, the start screen in the main window Qt builds; north.png,
 // middle.png, south.png, junction.png and collieries.png, the five diagram
-// screens of a new day at its start; then plays the first hour of that day
-// through the game's real command cycle, the player's clicks and keys
+// screens of a new day at its start; then plays the first two hours of that
+// day through the game's real command cycle, the player's clicks and keys
 // scripted on the headless platform's virtual clock, and writes a picture at
-// each step of the help's first-hour guide (hour1_*.png), of the boards, the
+// each step of the help's two guides (hour1_*.png, hour2_*.png), of the boards, the
 // report and every page of the info window as they show during that play, of
 // the status panel, the pop-up menu, the road-code box, the question before
 // quitting and the rating that follows, and of the new-game and options
-// dialogs.
+// dialogs. The day fails, and the tool with it, on any point lost; the last
+// argument makes the move from ROAD at H.MM N minutes late, to show that it
+// does.
 // The screen font VORT.TTF is taken from beside the program, and the
 // dialogs' fonts from picture_fonts/ beside it (PinTheLookOfTheDialogs).
 // Other dialogs the game might raise are answered at once by the headless
@@ -38,6 +40,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/rules/arrivals.h"
 #include "core/rules/game_reset.h"
@@ -82,6 +85,11 @@ namespace {
 constexpr const char* kScreenFiles[kAreaCount] = {"north", "middle", "south", "junction", "collieries"};
 
 QString Folder;
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 bool ParseDayKind(const std::string& text, int32_t& dayKind) {
   if (text == "weekday") dayKind = dkWeekday;
@@ -285,15 +293,81 @@ class PictureWindow : public platform::headless::HeadlessModalWindow {
       name_.clear();
     });
   }
+  // While the next showing is up: the coupling page's marks on the lines
+  // lines() answers are clicked one by one, picture before the clicks and
+  // after, when named.
+  void ClickLines(std::function<std::vector<int32_t>()> lines, std::string before, std::string after) {
+    WhileShown([this, lines = std::move(lines), before = std::move(before), after = std::move(after)] {
+      const int pageHeight = std::min(CloseButton().top, ClientHeight());
+      if (!before.empty()) Save(DrawnPart(canvas_.Image().copy(0, 0, ClientWidth(), pageHeight)), before);
+      for (const int32_t line : lines()) {
+        if (line <= 0) throw std::runtime_error("the coupling page shows no such mark");
+        PlayerMouseDown(platform::MouseButton::Left, 10, (line - 1) * InfoWindow.InfoLineHeight + 2);
+      }
+      if (!after.empty()) Save(DrawnPart(canvas_.Image().copy(0, 0, ClientWidth(), pageHeight)), after);
+      clicked_ = true;
+    });
+  }
+  bool TakeClicked() { return std::exchange(clicked_, false); }
   // The name of a picture asked for that no showing has taken yet.
   const std::string& PendingPicture() const { return name_; }
 
  private:
   platform::qt::QtCanvas canvas_;
   std::string name_;
+  bool clicked_ = false;
 };
 
 // ------------------------------------------------------ the scripted day
+
+// The roads of the first hour's moves.
+constexpr int32_t kDU = 1;     // the entry from Dunblane, North; as a destination, the exit beside it
+constexpr int32_t kPL2 = 73;   // Station platforms on the North screen
+constexpr int32_t kPL4 = 71;
+constexpr int32_t kPL9 = 68;   // a Station platform on the Middle screen
+constexpr int32_t kUM2 = 122;  // the up main towards Polmaise, South screen
+constexpr int32_t kUM3 = 158;  // the same line on the Junction screen
+constexpr int32_t kPU1 = 178;  // the up main on from the Junction's lower half
+constexpr int32_t kLA = 251;   // the entry from Larbert, Junction; as a destination, the exit beside it
+constexpr int32_t kUY6 = 85;   // an Up Yard road holding a chain of portions, Middle
+// The roads of the second half hour's moves.
+constexpr int32_t kAL = 5;     // the entry from Alloa, North
+constexpr int32_t kP10 = 67;   // the Station's through roads on the North and Middle screens
+constexpr int32_t kPL6 = 69;
+constexpr int32_t kUY2 = 89;   // Up Yard roads with a water column, Middle
+constexpr int32_t kUY1 = 90;
+constexpr int32_t kUL1 = 105;  // the up goods line past the Up Yard, Middle
+constexpr int32_t kMHA = 110;  // a Down Yard road on the Middle screen
+constexpr int32_t kDM2 = 123;  // the down main from the Junction, South and Middle screens
+constexpr int32_t kMH2 = 125;  // the Down Yard's way out to the Station, South and Middle
+constexpr int32_t kDY7 = 140;  // a Down Yard road, South
+constexpr int32_t kDM3 = 159;  // the down main on the Junction's lower half
+constexpr int32_t kPD1 = 179;  // the down main on the Junction's upper half
+constexpr int32_t kDUExit = kDU + 1;
+// The roads of the second hour's moves.
+constexpr int32_t kUY5 = 86;   // Up Yard roads, Middle
+constexpr int32_t kBNE = 120;  // the loco spot at the north end of Burghmuir shed, Middle
+constexpr int32_t kBL3 = 136;  // a road of Burghmuir shed, South
+constexpr int32_t kBTT = 154;  // Burghmuir's turntable, South
+constexpr int32_t kDY8 = 139;  // a Down Yard road with a water column, South
+constexpr int32_t kDL3 = 160;  // the down goods line into the Down Yard, Junction and South
+// No step of the second guide waits past 2.30: time enough that a step made
+// late shows as the points it loses, not as a step the day never came to.
+constexpr int32_t kSecondGuideEnd = 150;
+// No step of the guide waits past 1.30.
+constexpr int32_t kGuideEnd = 90;
+
+// A move of the guide made some minutes after the guide makes it, to show
+// that the tool fails a day that loses a point by it: the move from road
+// Code in minute Time, Minutes later.
+struct TDelayedMove {
+  std::string Code;
+  int32_t Time = -1;
+  int32_t Minutes = 0;
+  bool Made = false;
+};
+TDelayedMove DelayedMove;
+
 
 // The main window as the game loop runs it: its paint handler draws the
 // screen ScreenMode names, and the next paint may be saved as a picture.
@@ -320,6 +394,11 @@ class ScriptedDay {
     BindInfoWindow(info_);
     BindInfoPages();
     BindCouplingPage();
+    ShellHooks.Scored = [this](int32_t points, const std::string& reason) {
+      if (points >= 0) return;
+      lost_ -= points;
+      if (lossReason_.empty()) lossReason_ = reason;
+    };
     InfoWindowHooks.RepaintMainWindow = [this] { Paint(); };
     ReportHooks.OpenLocoLocation = [](int32_t loco) { OpenLocoLocation(loco); };
     WindowHooks.Paint = [this] { Paint(); };
@@ -389,12 +468,14 @@ class ScriptedDay {
   }
 
   // The guide's day loses no point: a step that costs one is a step the
-  // guide must not tell, or must tell as a loss.
+  // guide must not tell, or must tell as a loss. The losses are counted, not
+  // the score, so that a gain in the same pass (an engine's bonus as its
+  // train leaves late) cannot hide one.
   void Pass() {
-    const int32_t score = Scoring.Score;
     RunPass();
-    if (Scoring.Score < score) {
-      throw std::runtime_error("the guide's day lost points at " + FormatTimetableTime(Clock.GameTime, 5));
+    if (lost_ > 0) {
+      throw std::runtime_error("the guide's day lost " + std::to_string(lost_) + (lost_ == 1 ? " point" : " points") +
+                               " at " + FormatTimetableTime(Clock.GameTime, 5) + ": " + lossReason_);
     }
   }
 
@@ -415,6 +496,112 @@ class ScriptedDay {
   }
 
   int64_t In(int64_t ms) const { return doubles_.app.NowMs() + ms; }
+
+  // A move by two clicks. It is made when an engine that stood on its origin
+  // has left it (and, as every pass of the guide's day, at no cost in
+  // points); the guide must not show a move the day refuses.
+  void Move(int32_t from, int32_t to, const char* picture = nullptr) {
+    if (DelayedMove.Time == Clock.GameTime && !DelayedMove.Made && Trimmed(Roads.RoadCode[from]) == DelayedMove.Code) {
+      DelayedMove.Made = true;
+      PlayTo(Clock.GameTime + DelayedMove.Minutes);
+    }
+    const std::array<int32_t, kLocoSlotCount + 1> locos = Roads.RoadLocoSlots[from];
+    ClickRoad(In(100), from);
+    if (picture != nullptr) At(In(2000), [this, picture] { PictureAsDrawn(picture); });
+    ClickRoad(In(2500), to);
+    PlayInput();
+    const bool moved = std::any_of(locos.begin() + 1, locos.begin() + 5, [from](int32_t loco) {
+      return loco > 0 && loco < kNoLocoYet && Locos.LocoLocation[loco] != from;
+    });
+    if (!moved) {
+      throw std::runtime_error("the move from " + Roads.RoadCode[from] + " to " + Roads.RoadCode[to] +
+                               " was refused");
+    }
+  }
+  // Passes until road has nothing on its way in or out.
+  void Stands(int32_t road, const char* what, int32_t untilTime = kGuideEnd) {
+    PlayUntil(
+        [road] {
+          const TRoadState state = Roads.RoadState[road];
+          return Roads.RoadTimer[road] == 0 && state != rsApproaching && state != rsLocoArriving &&
+                 state != rsVacating && state != rsThroughMove;
+        },
+        untilTime, what);
+  }
+  // An engine turned on the turntable road: the road is its own destination.
+  void Turn(int32_t road) {
+    ClickRoad(In(100), road);
+    ClickRoad(In(2500), road);
+    PlayInput();
+    if (Roads.RoadState[road] != rsTurning) throw std::runtime_error("the turn on " + Roads.RoadCode[road] + " was refused");
+  }
+  // The pop-up menu's item on road opens the coupling page, whose marks on
+  // the lines lines() answers are clicked before it is closed.
+  void OnCouplingPage(int32_t road, void (*item)(), std::function<std::vector<int32_t>()> lines,
+                      std::string before = {}, std::string after = {}) {
+    Info().ClickLines(std::move(lines), std::move(before), std::move(after));
+    RightClickRoad(In(100), road, [item] { item(); });
+    PlayInput();
+    if (!Info().TakeClicked()) throw std::runtime_error("no coupling page opened on " + Roads.RoadCode[road]);
+  }
+  // Passes until no coupling of road is still being changed.
+  void CouplingsDone(int32_t road) {
+    PlayUntil(
+        [road] {
+          for (const int32_t end : {1, 2}) {
+            if (Roads.RoadEndCoupleTimer[road][end] != 0 || Roads.RoadEndOuterCoupleTimer[road][end] != 0) return false;
+          }
+          return true;
+        },
+        kSecondGuideEnd, "the couplings done");
+  }
+  // A first click on road, taken back by cancel (Esc, or a screen key): no
+  // road is shown as a destination any more, so the next click is a first
+  // click again.
+  void FirstClickCancelled(int32_t road, const std::function<void(int64_t)>& cancel, const char* picture = nullptr) {
+    ClickRoad(In(100), road);
+    bool offered = false;
+    At(In(2000), [this, picture, &offered] {
+      offered = AnyDestinationShown();
+      if (picture != nullptr) PictureAsDrawn(picture);
+    });
+    cancel(In(2500));
+    PlayInput();
+    if (!offered) throw std::runtime_error("the click on " + Roads.RoadCode[road] + " offered no destination");
+    if (AnyDestinationShown()) throw std::runtime_error("the click on " + Roads.RoadCode[road] + " was not taken back");
+  }
+  // Some road code is drawn on dark blue: a first click stands.
+  static bool AnyDestinationShown() {
+    const int32_t current = MoveCommand.CurrentRoad;
+    if (current < 1 || current > kLastRoad) return false;
+    for (int32_t road = 1; road <= kLastRoad; ++road) {
+      if (MovePossible(current, road)) return true;
+    }
+    return false;
+  }
+  // Once what stands on from has stopped, into the Up Yard or from one of its
+  // roads to another, by the up goods line UL1, where each such move turns.
+  void ViaUpGoodsLine(int32_t from, int32_t to, const std::string& what, int32_t untilTime = kGuideEnd) {
+    Stands(from, (what + " in " + Roads.RoadCode[from]).c_str(), untilTime);
+    Move(from, kUL1);
+    Stands(kUL1, (what + " on UL1").c_str(), untilTime);
+    Move(kUL1, to);
+    Stands(to, (what + " in " + Roads.RoadCode[to]).c_str(), untilTime);
+  }
+  // A click on a key of the command bar (a screen, a board).
+  void Screen(int32_t key) {
+    ClickKey(In(100), key);
+    PlayInput();
+  }
+  // A right click on road and the pop-up menu's item, with the info page it
+  // opens saved as picture.
+  void Popup(int32_t road, void (*item)(), const char* picture) {
+    if (picture != nullptr) Info().Picture(picture);
+    RightClickRoad(In(100), road, [item] { item(); });
+    PlayInput();
+    ExpectPicturesTaken();
+  }
+
 
   // The cell of road's click region on the screen shown.
   std::pair<int32_t, int32_t> RoadCell(int32_t road) const {
@@ -439,6 +626,8 @@ class ScriptedDay {
   }
   void ClickKey(int64_t at, int32_t hotSpot) { ClickCell(at, RegionCell(hgCommandBar, hotSpot)); }
   void Key(int64_t at, char key) { doubles_.app.ScriptKey(at, key); }
+  // Esc, as the window gives it: a key without a character.
+  void EscKey(int64_t at) { doubles_.app.ScriptKeyDown(at, platform::kVkEscape); }
   void At(int64_t at, std::function<void()> action) { doubles_.app.At(at, std::move(action)); }
 
  private:
@@ -448,87 +637,23 @@ class ScriptedDay {
   MainWindowInput input_;
   PictureWindow info_;
   std::function<void()> popupChoice_;
+  int32_t lost_ = 0;
+  std::string lossReason_;
   std::string pending_;
   int32_t pendingFirst_ = 1;
   int32_t pendingLast_ = 32;
   int32_t pendingLastCol_ = 100;
 };
 
-// The roads of the first hour's moves.
-constexpr int32_t kDU = 1;     // the entry from Dunblane, North; as a destination, the exit beside it
-constexpr int32_t kPL2 = 73;   // Station platforms on the North screen
-constexpr int32_t kPL4 = 71;
-constexpr int32_t kPL9 = 68;   // a Station platform on the Middle screen
-constexpr int32_t kUM2 = 122;  // the up main towards Polmaise, South screen
-constexpr int32_t kUM3 = 158;  // the same line on the Junction screen
-constexpr int32_t kPU1 = 178;  // the up main on from the Junction's lower half
-constexpr int32_t kLA = 251;   // the entry from Larbert, Junction; as a destination, the exit beside it
-constexpr int32_t kUY6 = 85;   // an Up Yard road holding a chain of portions, Middle
-// The roads of the second half hour's moves.
-constexpr int32_t kAL = 5;     // the entry from Alloa, North
-constexpr int32_t kP10 = 67;   // the Station's through roads on the North and Middle screens
-constexpr int32_t kPL6 = 69;
-constexpr int32_t kUY2 = 89;   // Up Yard roads with a water column, Middle
-constexpr int32_t kUY1 = 90;
-constexpr int32_t kUL1 = 105;  // the up goods line past the Up Yard, Middle
-constexpr int32_t kMHA = 110;  // a Down Yard road on the Middle screen
-constexpr int32_t kDM2 = 123;  // the down main from the Junction, South and Middle screens
-constexpr int32_t kMH2 = 125;  // the Down Yard's way out to the Station, South and Middle
-constexpr int32_t kDY7 = 140;  // a Down Yard road, South
-constexpr int32_t kDM3 = 159;  // the down main on the Junction's lower half
-constexpr int32_t kPD1 = 179;  // the down main on the Junction's upper half
-constexpr int32_t kDUExit = kDU + 1;
-// No step of the guide waits past 1.30.
-constexpr int32_t kGuideEnd = 90;
-
 // The first hour of the day as the help's guide tells it, each step through
 // the command cycle by the player's clicks and keys, with its pictures.
-void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas) {
-  ScriptedDay day(doubles, canvas);
+void PlayTheFirstHour(ScriptedDay& day) {
   // As the day opens: on the Middle screen, messages on the status lines.
   Loop.CurrentScreen = arMiddle;
   Settings.WaitOnError = false;
-  // A move by two clicks. It is made when an engine that stood on its origin
-  // has left it (and, as every pass of the guide's day, at no cost in
-  // points); the guide must not show a move the day refuses.
-  const auto move = [&day](int32_t from, int32_t to, const char* picture = nullptr) {
-    const std::array<int32_t, kLocoSlotCount + 1> locos = Roads.RoadLocoSlots[from];
-    day.ClickRoad(day.In(100), from);
-    if (picture != nullptr) day.At(day.In(2000), [&day, picture] { day.PictureAsDrawn(picture); });
-    day.ClickRoad(day.In(2500), to);
-    day.PlayInput();
-    const bool moved = std::any_of(locos.begin() + 1, locos.begin() + 5, [from](int32_t loco) {
-      return loco > 0 && loco < kNoLocoYet && Locos.LocoLocation[loco] != from;
-    });
-    if (!moved) {
-      throw std::runtime_error("the move from " + Roads.RoadCode[from] + " to " + Roads.RoadCode[to] +
-                               " was refused");
-    }
-  };
-  // Passes until road has nothing on its way in or out.
-  const auto stands = [&day](int32_t road, const char* what) {
-    day.PlayUntil(
-        [road] {
-          const TRoadState state = Roads.RoadState[road];
-          return Roads.RoadTimer[road] == 0 && state != rsApproaching && state != rsLocoArriving &&
-                 state != rsVacating && state != rsThroughMove;
-        },
-        kGuideEnd, what);
-  };
-  const auto screen = [&day](int32_t key) {
-    day.ClickKey(day.In(100), key);
-    day.PlayInput();
-  };
-  const auto popup = [&day](int32_t road, void (*item)(), const char* picture) {
-    if (picture != nullptr) day.Info().Picture(picture);
-    day.RightClickRoad(day.In(100), road, [item] { item(); });
-    day.PlayInput();
-    day.ExpectPicturesTaken();
-  };
-
   // Step 1: to the North screen, where the first departures wait.
   day.PlayTo(3);
-  screen(hsNorthKey);
+  day.Screen(hsNorthKey);
   day.PlayTo(5);
   day.PictureNow("hour1_north");
   // Step 2: the departures board, and the details of its first departure.
@@ -542,23 +667,23 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   // Step 3: the 00.07 to Inverness in its minute, from PL2 to the exit.
   day.PlayTo(7);
   const int32_t inverness = Roads.RoadOccupant[kPL2];
-  move(kPL2, kDU, "hour1_select");
+  day.Move(kPL2, kDU, "hour1_select");
   day.PlayUntil(
       [inverness] { return Departures.DepState[inverness] == dsLeaving && Roads.RoadTimer[kPL2] < 9; }, 10,
       "the 00.07 on its way out");
   day.PictureNow("hour1_leaving", 14, 22);
   // Step 4: the 00.12 to Oban from PL4.
   day.PlayTo(12);
-  move(kPL4, kDU);
+  day.Move(kPL4, kDU);
   // Step 5: the goods on DU into PL9, once the Oban's route is clear.
   day.PlayTo(16);
-  move(kDU, kPL9, "hour1_goods");
-  popup(kDU, LocoInfo1Click, "info_locos");
-  screen(hsMiddleKey);
+  day.Move(kDU, kPL9, "hour1_goods");
+  day.Popup(kDU, LocoInfo1Click, "info_locos");
+  day.Screen(hsMiddleKey);
   day.PlayUntil([] { return Roads.RoadState[kPL9] == rsStock && Roads.RoadTimer[kPL9] == 0; }, 60,
                 "the goods standing in PL9");
   day.PictureNow("hour1_pl9", 8, 14, 60);
-  popup(kPL9, TrainInfo1Click, "info_contents");
+  day.Popup(kPL9, TrainInfo1Click, "info_contents");
   // Step 6: the recent messages.
   day.Info().Picture("info_messages");
   day.Key(day.In(100), 'M');
@@ -566,20 +691,20 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.ExpectPicturesTaken();
   // Step 7: the 00.25 to Coatbridge, leg by leg to the exit at Larbert.
   day.PlayTo(25);
-  move(kPL9, kUM2);
+  day.Move(kPL9, kUM2);
   const int32_t coatbridge = Roads.RoadOccupant[ApproachEntryOf(kUM2)];
-  screen(hsSouthKey);
+  day.Screen(hsSouthKey);
   day.PlayUntil([] { return Roads.RoadState[kUM2] == rsDeparture && Roads.RoadTimer[kUM2] == 0; }, 60,
                 "the 00.25 standing on UM2");
   day.PictureNow("hour1_um2", 8, 14, 60);
-  move(kUM2, kUM3);
-  screen(hsJunctionKey);
+  day.Move(kUM2, kUM3);
+  day.Screen(hsJunctionKey);
   day.PlayUntil([] { return Roads.RoadState[kUM3] == rsDeparture && Roads.RoadTimer[kUM3] == 0; }, 60,
                 "the 00.25 standing on UM3");
-  move(kUM3, kPU1, "hour1_junction");
+  day.Move(kUM3, kPU1, "hour1_junction");
   day.PlayUntil([] { return Roads.RoadState[kPU1] == rsDeparture && Roads.RoadTimer[kPU1] == 0; }, 60,
                 "the 00.25 standing on PU1");
-  move(kPU1, kLA);
+  day.Move(kPU1, kLA);
   day.PlayUntil([coatbridge] { return Departures.DepState[coatbridge] == dsGone; }, 60, "the 00.25 gone");
   // Step 8: the arrivals board, a page of it and an arrival's details.
   day.At(day.In(100), [&day] { day.PictureOfNextPaint("arrivals"); });
@@ -602,77 +727,69 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.PlayInput();
   day.ExpectPicturesTaken();
   // The roster board of Shore Road shed, on the North.
-  screen(hsNorthKey);
+  day.Screen(hsNorthKey);
   day.Info().Picture("info_shed");
   day.ClickCell(day.In(100), day.RoadCell(hsNorthRosterBoard));
   day.PlayInput();
   day.ExpectPicturesTaken();
   // The coupling page of a chain of portions in the Up Yard, on the Middle.
-  screen(hsMiddleKey);
-  popup(kUY6, Uncouple1Click, "info_coupling");
+  day.Screen(hsMiddleKey);
+  day.Popup(kUY6, Uncouple1Click, "info_coupling");
 
   // Step 10: what waits at 0.37: trains held at three entry roads, and the
   // 0.18 in the Down Yard; and the status panel.
-  screen(hsNorthKey);
+  day.Screen(hsNorthKey);
   day.PictureNow("hour1_held", 12, 18, 60);
   day.PictureOfPanel("panel");
   // Step 11: the through goods on LA first, along the down main; and the
   // goods held at Haughton to PL9, on its way to the Up Yard.
-  screen(hsJunctionKey);
-  move(kLA, kPD1);
-  screen(hsNorthKey);
-  move(kDU, kPL9);
+  day.Screen(hsJunctionKey);
+  day.Move(kLA, kPD1);
+  day.Screen(hsNorthKey);
+  day.Move(kDU, kPL9);
   // Step 12: the 0.18 to Aberdeen out of the Down Yard onto MH2, behind
   // another engine, which goes aside first; then to PL2 to wait.
-  screen(hsSouthKey);
-  move(kDY7, kMH2);
-  screen(hsMiddleKey);
-  move(kMH2, kMHA, "hour1_pilot");
-  stands(kMHA, "the engine standing on MHA");
-  move(kMH2, kPL2);
+  day.Screen(hsSouthKey);
+  day.Move(kDY7, kMH2);
+  day.Screen(hsMiddleKey);
+  day.Move(kMH2, kMHA, "hour1_pilot");
+  day.Stands(kMHA, "the engine standing on MHA");
+  day.Move(kMH2, kPL2);
   // Step 13: the through goods on to PL6 and out by the exit to Dunblane.
-  screen(hsJunctionKey);
-  stands(kPD1, "the through goods on PD1");
-  move(kPD1, kDM3);
-  screen(hsSouthKey);
-  stands(kDM3, "the through goods on DM3");
-  move(kDM3, kDM2);
-  stands(kDM2, "the through goods on DM2");
-  screen(hsMiddleKey);
-  move(kDM2, kPL6);
-  stands(kPL6, "the through goods in PL6");
-  screen(hsNorthKey);
-  move(kPL6, kDU);
+  day.Screen(hsJunctionKey);
+  day.Stands(kPD1, "the through goods on PD1");
+  day.Move(kPD1, kDM3);
+  day.Screen(hsSouthKey);
+  day.Stands(kDM3, "the through goods on DM3");
+  day.Move(kDM3, kDM2);
+  day.Stands(kDM2, "the through goods on DM2");
+  day.Screen(hsMiddleKey);
+  day.Move(kDM2, kPL6);
+  day.Stands(kPL6, "the through goods in PL6");
+  day.Screen(hsNorthKey);
+  day.Move(kPL6, kDU);
   // Step 14: the goods from Inverness reaches the Up Yard on UL1 and is put
   // away in UY1, where its engine takes water.
-  screen(hsMiddleKey);
-  stands(kPL9, "the goods from Inverness in PL9");
-  move(kPL9, kUL1);
-  stands(kUL1, "the goods from Inverness on UL1");
-  move(kUL1, kUY1);
-  stands(kUY1, "the goods from Inverness in UY1");
-  popup(kUY1, Water1Click, nullptr);
+  day.Screen(hsMiddleKey);
+  day.ViaUpGoodsLine(kPL9, kUY1, "the goods from Inverness");
+  day.Popup(kUY1, Water1Click, nullptr);
   // The goods from Alloa, now that PL9's route is clear.
-  screen(hsNorthKey);
-  move(kAL, kP10);
+  day.Screen(hsNorthKey);
+  day.Move(kAL, kP10);
   // Step 15: the 0.18 waits in PL2 while the through goods still holds the
   // exit.
   day.PictureNow("hour1_exit", 12, 20);
   day.PlayUntil([] { return Roads.RoadTimer[kDUExit] == 0; }, kGuideEnd, "the exit to Dunblane free");
-  stands(kPL2, "the 0.18 in PL2");
+  day.Stands(kPL2, "the 0.18 in PL2");
   const int32_t aberdeen = Roads.RoadOccupant[kPL2];
-  move(kPL2, kDU);
-  screen(hsMiddleKey);
-  stands(kP10, "the goods from Alloa in P10");
-  move(kP10, kUL1);
-  stands(kUL1, "the goods from Alloa on UL1");
-  move(kUL1, kUY2);
-  stands(kUY2, "the goods from Alloa in UY2");
+  day.Move(kPL2, kDU);
+  day.Screen(hsMiddleKey);
+  day.ViaUpGoodsLine(kP10, kUY2, "the goods from Alloa");
   day.PictureNow("hour1_upyard", 1, 8, 60);
   // Step 16: at 1.00, the next hour's work on the departures board; then the
   // 0.18 leaves the layout, with the points for its engine.
   day.PlayTo(60);
-  screen(hsMiddleKey);
+  day.Screen(hsMiddleKey);
   day.At(day.In(100), [&day] { day.PictureOfNextPaint("hour1_departures"); });
   day.Key(day.In(101), 'D');
   day.ClickCell(day.In(1000), {10, 31});
@@ -682,7 +799,116 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   day.PlayUntil([aberdeen] { return Departures.DepState[aberdeen] == dsGone; }, kGuideEnd,
                 "the 0.18 gone from the layout");
   if (Scoring.Score <= scoreBefore) throw std::runtime_error("the 0.18 left the layout with no points gained");
+}
 
+// The second hour as the help's second guide tells it, from where the first
+// ends.
+void PlayTheSecondHour(ScriptedDay& day) {
+  // A goods for Coatbridge out of an Up Yard road along the up main, leg by
+  // leg to the exit at Larbert, as the 0.25 went; answers the departure.
+  const auto upMainToLarbert = [&day](int32_t yardRoad) {
+    day.Move(yardRoad, kUM2);
+    const int32_t departure = Roads.RoadOccupant[ApproachEntryOf(kUM2)];
+    day.Screen(hsSouthKey);
+    day.Stands(kUM2, "a goods for Coatbridge on UM2", kSecondGuideEnd);
+    day.Move(kUM2, kUM3);
+    day.Screen(hsJunctionKey);
+    day.Stands(kUM3, "a goods for Coatbridge on UM3", kSecondGuideEnd);
+    day.Move(kUM3, kPU1);
+    day.Stands(kPU1, "a goods for Coatbridge on PU1", kSecondGuideEnd);
+    day.Move(kPU1, kLA);
+    return departure;
+  };
+  // Step 1: a first click taken back, by Esc and by another screen.
+  day.Screen(hsMiddleKey);
+  day.FirstClickCancelled(kUY1, [&day](int64_t at) { day.EscKey(at); }, "hour2_cancel");
+  day.FirstClickCancelled(kUY1, [&day](int64_t at) { day.ClickKey(at, hsSouthKey); });
+  if (Loop.CurrentScreen != arSouth) throw std::runtime_error("the South key did not change the screen");
+  day.Screen(hsMiddleKey);
+  // Step 2: the 1.05 from UY1, leg by leg to LA as the 0.25.
+  day.PlayTo(65);
+  upMainToLarbert(kUY1);
+  // Step 3: the goods from Glasgow on LA into the Down Yard: DY8, water.
+  day.Stands(kPU1, "PU1 clear", kSecondGuideEnd);
+  day.Move(kLA, kPD1);
+  day.Stands(kPD1, "the 0.50 on PD1", kSecondGuideEnd);
+  day.Move(kPD1, kDL3);
+  day.Screen(hsSouthKey);
+  day.Stands(kDL3, "the 0.50 on DL3", kSecondGuideEnd);
+  day.Move(kDL3, kDY8);
+  day.Stands(kDY8, "the 0.50 in DY8", kSecondGuideEnd);
+  day.Popup(kDY8, Water1Click, nullptr);
+  // Step 4: out as the 1.07 once watered: MH2, PL2, the exit to Dunblane.
+  const int32_t glasgowLoco = Roads.RoadLocoSlots[kDY8][2];
+  day.PlayUntil([glasgowLoco] { return !Locos.LocoWatering[glasgowLoco]; }, kSecondGuideEnd, "the 1.07's engine watered");
+  day.Move(kDY8, kMH2);
+  day.Stands(kMH2, "the 1.07 on MH2", kSecondGuideEnd);
+  day.Screen(hsMiddleKey);
+  day.Move(kMH2, kPL2);
+  day.Stands(kPL2, "the 1.07 in PL2", kSecondGuideEnd);
+  day.Screen(hsNorthKey);
+  day.Move(kPL2, kDU);
+  // Step 5: the 1.10 is to be made up in UY2 from the portion at its head
+  // and the goods from Aberdeen. The chain is cut behind the head; its
+  // engine takes the rest to UY5, is uncoupled there and takes water in UY1.
+  day.Screen(hsMiddleKey);
+  day.OnCouplingPage(kUY2, Uncouple1Click, [] { return std::vector<int32_t>{CouplingPage.CoupleFirstLine1 + 1}; },
+                     "hour2_split", "hour2_split_done");
+  day.ViaUpGoodsLine(kUY2, kUY5, "the rest of UY2", kSecondGuideEnd);
+  day.OnCouplingPage(kUY5, Uncouple1Click, [] { return std::vector<int32_t>{CouplingPage.CoupleLineInner2}; });
+  day.CouplingsDone(kUY5);
+  day.ViaUpGoodsLine(kUY5, kUY1, "the Alloa engine", kSecondGuideEnd);
+  day.Popup(kUY1, Water1Click, nullptr);
+  day.Screen(hsNorthKey);
+  day.Move(kDU, kPL9);
+  // Step 6: while the goods from Aberdeen runs in to PL9, the 1.20's engine,
+  // found on Burghmuir's roster board, is turned and coupled in UY6, and the
+  // 1.20 sent leg by leg.
+  day.Screen(hsSouthKey);
+  day.Info().Picture("hour2_roster");
+  day.ClickCell(day.In(100), day.RoadCell(hsSouthRosterBoard));
+  day.PlayInput();
+  day.ExpectPicturesTaken();
+  day.Move(kBL3, kBNE);
+  day.Stands(kBNE, "the 1.20's engine on BNE", kSecondGuideEnd);
+  day.Move(kBNE, kBTT);
+  day.Stands(kBTT, "the 1.20's engine on BTT", kSecondGuideEnd);
+  day.Turn(kBTT);
+  day.Stands(kBTT, "the 1.20's engine turned", kSecondGuideEnd);
+  day.Move(kBTT, kBNE);
+  day.Stands(kBNE, "the 1.20's engine back on BNE", kSecondGuideEnd);
+  day.Screen(hsMiddleKey);
+  day.Move(kBNE, kUY6);
+  day.Stands(kUY6, "the 1.20's engine in UY6", kSecondGuideEnd);
+  day.OnCouplingPage(kUY6, Couple1Click, [] { return std::vector<int32_t>{CouplingPage.CoupleLineInner2}; },
+                     "hour2_engine");
+  day.CouplingsDone(kUY6);
+  upMainToLarbert(kUY6);
+  // Step 7: the goods from Aberdeen into UY2 behind the 1.10's first
+  // portion, the two coupled on the coupling page, the engine watered, and
+  // the 1.10 sent.
+  day.Screen(hsMiddleKey);
+  day.ViaUpGoodsLine(kPL9, kUY2, "the goods from Aberdeen", kSecondGuideEnd);
+  day.PictureNow("hour2_ready", 1, 8, 60);
+  day.OnCouplingPage(kUY2, Couple1Click, [] { return std::vector<int32_t>{CouplingPage.CoupleFirstLine1 + 1}; },
+                     "hour2_join", "hour2_joined");
+  day.CouplingsDone(kUY2);
+  day.Popup(kUY2, Couple1Click, nullptr);
+  day.Popup(kUY2, Water1Click, nullptr);
+  const int32_t aberdeenLoco = Roads.RoadLocoSlots[kUY2][3];
+  day.PlayUntil([aberdeenLoco] { return !Locos.LocoWatering[aberdeenLoco]; }, kSecondGuideEnd, "the 1.10's engine watered");
+  const int32_t coatbridge = upMainToLarbert(kUY2);
+  // Step 8: the 1.10 leaves the layout, with the points for its engine.
+  const int32_t scoreBefore = Scoring.Score;
+  day.PlayUntil([coatbridge] { return Departures.DepState[coatbridge] == dsGone; }, kSecondGuideEnd,
+                "the 1.10 gone from the layout");
+  if (Scoring.Score <= scoreBefore) throw std::runtime_error("the 1.10 left the layout with no points gained");
+}
+
+// The pop-up menu, the road-code box and quitting, once the guides' play is
+// done.
+void FinishTheDay(ScriptedDay& day) {
+  day.Screen(hsMiddleKey);
   // The main window's pop-up menu, as a right click on a road opens it.
   {
     platform::qt::QtMainWindow window;
@@ -709,11 +935,34 @@ void PlayTheFirstHour(platform::headless::HeadlessPlatform& doubles, platform::q
   });
 }
 
+void PlayTheGuidesDay(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas) {
+  ScriptedDay day(doubles, canvas);
+  PlayTheFirstHour(day);
+  PlayTheSecondHour(day);
+  FinishTheDay(day);
+}
+
 // What Qt draws a dialog's widgets with comes from the machine: its fonts and
 // fontconfig settings, the desktop's style, scale and font DPI. The pictures
 // are pinned to the offscreen platform, the Fusion style at its own DPI and
 // the fonts beside the tool (picture_fonts/fonts.conf), so that every machine
 // the set-up has run on draws the same pictures.
+// "PL2@0.54+2": the move from PL2 at 0.54 made two minutes later.
+bool ParseDelayedMove(const std::string& text) {
+  const size_t at = text.find('@');
+  const size_t dot = text.find('.', at);
+  const size_t plus = text.find('+', dot);
+  if (at == std::string::npos || at == 0 || dot == std::string::npos || plus == std::string::npos) return false;
+  try {
+    DelayedMove.Code = text.substr(0, at);
+    DelayedMove.Time = std::stoi(text.substr(at + 1, dot - at - 1)) * 60 + std::stoi(text.substr(dot + 1, plus - dot - 1));
+    DelayedMove.Minutes = std::stoi(text.substr(plus + 1));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return DelayedMove.Minutes > 0;
+}
+
 void PinTheLookOfTheDialogs() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   for (const char* name : {"QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_FONT_DPI", "QT_SCALE_FACTOR",
@@ -732,8 +981,9 @@ void PinTheLookOfTheDialogs() {
 
 int main(int argc, char** argv) {
   int32_t dayKind = 0;
-  if (argc < 3 || argc > 6 || !ParseDayKind(argv[1], dayKind)) {
-    std::fprintf(stderr, "usage: render_screens <weekday|saturday|sunday> <folder> [font size] [level] [seed]\n");
+  if (argc < 3 || argc > 7 || !ParseDayKind(argv[1], dayKind) || (argc == 7 && !ParseDelayedMove(argv[6]))) {
+    std::fprintf(stderr,
+                 "usage: render_screens <weekday|saturday|sunday> <folder> [font size] [level] [seed] [ROAD@H.MM+N]\n");
     return 2;
   }
   Folder = QString::fromLocal8Bit(argv[2]);
@@ -779,11 +1029,17 @@ int main(int argc, char** argv) {
     BindScreen(canvas, fontSize);
     StartDay(doubles, dayKind, level, seed);
     BindScreen(canvas, fontSize);
-    PlayTheFirstHour(doubles, canvas);
+    PlayTheGuidesDay(doubles, canvas);
     RenderDialogs();
   } catch (const std::exception& fault) {
     FreeNewGameDialog();
     std::fprintf(stderr, "render_screens: %s\n", fault.what());
+    return 1;
+  }
+  if (DelayedMove.Time >= 0 && !DelayedMove.Made) {
+    FreeNewGameDialog();
+    std::fprintf(stderr, "render_screens: the guide makes no move from %s at %s\n", DelayedMove.Code.c_str(),
+                 FormatTimetableTime(DelayedMove.Time, 5).c_str());
     return 1;
   }
   // The dialog StartDay chose the day in is the doubles' forms'.

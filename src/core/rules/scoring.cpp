@@ -7,6 +7,7 @@
 #include "core/services/system.h"
 #include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
+#include "core/tables/shell_hooks.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -84,6 +85,7 @@ std::string FormatClockTime() {
 std::string ScoreLogFileName() { return SystemInfo.SimCode + "LOG.txt"; }
 
 void LogScore(int32_t points, const std::string& reason) {
+  if (ShellHooks.Scored) ShellHooks.Scored(points, reason);
   if (!Settings.LogOn) return;
   platform::TextFile log;
   bool written = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/step_timer.h"
 
@@ -14,6 +16,10 @@ struct TShellHooks {
   // Called by the game loop after each simulation step it takes; nothing in
   // the game binds it, tests watch the state there.
   std::function<void()> AfterStep;
+  // Called with every gain (points above 0) and loss (points below 0) as it
+  // is scored, whether or not the score log is kept; nothing in the game
+  // binds it: the picture tool counts the losses of its scripted day there.
+  std::function<void(int32_t points, const std::string& reason)> Scored;
 };
 
 inline TShellHooks ShellHooks;

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/rules/game_reset.h"
 #include "core/services/messages.h"
 #include "core/services/settings.h"
 #include "core/services/system.h"
 #include "core/tables/game_state.h"
+#include "core/tables/shell_hooks.h"
 #include "support/headless_screen.h"
 #include "support/temp_directory.h"
 
@@ -100,6 +103,26 @@ TEST_F(ScoringTest, WarnNotPossibleCostsNothingAndIsNotLogged) {
   EXPECT_FALSE(LogExists());
   EXPECT_EQ(Scoring.LogLineCount, 0);
   EXPECT_TRUE(platform.sound.Played().empty());
+}
+
+// The picture tool fails its scripted day on any loss, so every way points
+// go, a route not clear among them, must reach the hook, log or no log, and a
+// warning that costs nothing must not.
+TEST_F(ScoringTest, EveryGainAndLossReachesTheScoredHookWithTheLogOff) {
+  std::vector<std::pair<int32_t, std::string>> scored;
+  ShellHooks.Scored = [&scored](int32_t points, const std::string& reason) { scored.emplace_back(points, reason); };
+  LosePoints(2, "delaying departure of  0.18 to Aberdeen");
+  GainPoints(2, "using 65B LM 5 loco on 0.18 Aberdeen");
+  PenaliseRouteNotClear();
+  WarnNotPossible();
+  ShellHooks = TShellHooks{};
+  const std::vector<std::pair<int32_t, std::string>> expected = {
+      {-2, "delaying departure of  0.18 to Aberdeen"},
+      {2, "using 65B LM 5 loco on 0.18 Aberdeen"},
+      {-1, "route not clear"},
+  };
+  EXPECT_EQ(scored, expected);
+  EXPECT_FALSE(LogExists());
 }
 
 TEST_F(ScoringTest, WithLogOffNoFileIsTouched) {
