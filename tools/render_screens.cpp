@@ -473,6 +473,9 @@ class ScriptedDay {
   // train leaves late) cannot hide one.
   void Pass() {
     RunPass();
+    ExpectNoLoss();
+  }
+  void ExpectNoLoss() const {
     if (lost_ > 0) {
       throw std::runtime_error("the guide's day lost " + std::to_string(lost_) + (lost_ == 1 ? " point" : " points") +
                                " at " + FormatTimetableTime(Clock.GameTime, 5) + ": " + lossReason_);
@@ -931,6 +934,8 @@ void FinishTheDay(ScriptedDay& day) {
     if (!Loop.QuitConfirmed) throw std::runtime_error("the day was not quit");
     PictureOfNextBox("rating", QMessageBox::Ok);
     EndSession();
+    // The last penalties of a day are counted as it ends.
+    day.ExpectNoLoss();
     FreeEndSessionDialog();
   });
 }
