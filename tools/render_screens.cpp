@@ -351,11 +351,11 @@ constexpr int32_t kBL3 = 136;  // a road of Burghmuir shed, South
 constexpr int32_t kBTT = 154;  // Burghmuir's turntable, South
 constexpr int32_t kDY8 = 139;  // a Down Yard road with a water column, South
 constexpr int32_t kDL3 = 160;  // the down goods line into the Down Yard, Junction and South
+// No step of the first guide waits past 1.30.
+constexpr int32_t kGuideEnd = 90;
 // No step of the second guide waits past 2.30: time enough that a step made
 // late shows as the points it loses, not as a step the day never came to.
 constexpr int32_t kSecondGuideEnd = 150;
-// No step of the guide waits past 1.30.
-constexpr int32_t kGuideEnd = 90;
 
 // A move of the guide made some minutes after the guide makes it, to show
 // that the tool fails a day that loses a point by it: the move from road
@@ -367,7 +367,6 @@ struct TDelayedMove {
   bool Made = false;
 };
 TDelayedMove DelayedMove;
-
 
 // The main window as the game loop runs it: its paint handler draws the
 // screen ScreenMode names, and the next paint may be saved as a picture.
@@ -536,7 +535,9 @@ class ScriptedDay {
     ClickRoad(In(100), road);
     ClickRoad(In(2500), road);
     PlayInput();
-    if (Roads.RoadState[road] != rsTurning) throw std::runtime_error("the turn on " + Roads.RoadCode[road] + " was refused");
+    if (Roads.RoadState[road] != rsTurning) {
+      throw std::runtime_error("the turn on " + Roads.RoadCode[road] + " was refused");
+    }
   }
   // The pop-up menu's item on road opens the coupling page, whose marks on
   // the lines lines() answers are clicked before it is closed.
@@ -591,6 +592,15 @@ class ScriptedDay {
     Move(kUL1, to);
     Stands(to, (what + " in " + Roads.RoadCode[to]).c_str(), untilTime);
   }
+  // Water on road's pop-up menu: an engine there starts taking water.
+  void Water(int32_t road) {
+    Popup(road, Water1Click, nullptr);
+    const auto& onRoad = Roads.RoadLocoSlots[road];
+    if (std::none_of(onRoad.begin() + 1, onRoad.end(),
+                     [](int32_t loco) { return loco > 0 && loco < kNoLocoYet && Locos.LocoWatering[loco]; })) {
+      throw std::runtime_error("no engine takes water in " + Roads.RoadCode[road]);
+    }
+  }
   // A click on a key of the command bar (a screen, a board).
   void Screen(int32_t key) {
     ClickKey(In(100), key);
@@ -604,7 +614,6 @@ class ScriptedDay {
     PlayInput();
     ExpectPicturesTaken();
   }
-
 
   // The cell of road's click region on the screen shown.
   std::pair<int32_t, int32_t> RoadCell(int32_t road) const {
@@ -775,7 +784,7 @@ void PlayTheFirstHour(ScriptedDay& day) {
   // away in UY1, where its engine takes water.
   day.Screen(hsMiddleKey);
   day.ViaUpGoodsLine(kPL9, kUY1, "the goods from Inverness");
-  day.Popup(kUY1, Water1Click, nullptr);
+  day.Water(kUY1);
   // The goods from Alloa, now that PL9's route is clear.
   day.Screen(hsNorthKey);
   day.Move(kAL, kP10);
@@ -840,10 +849,11 @@ void PlayTheSecondHour(ScriptedDay& day) {
   day.Stands(kDL3, "the 0.50 on DL3", kSecondGuideEnd);
   day.Move(kDL3, kDY8);
   day.Stands(kDY8, "the 0.50 in DY8", kSecondGuideEnd);
-  day.Popup(kDY8, Water1Click, nullptr);
+  day.Water(kDY8);
   // Step 4: out as the 1.07 once watered: MH2, PL2, the exit to Dunblane.
   const int32_t glasgowLoco = Roads.RoadLocoSlots[kDY8][2];
-  day.PlayUntil([glasgowLoco] { return !Locos.LocoWatering[glasgowLoco]; }, kSecondGuideEnd, "the 1.07's engine watered");
+  day.PlayUntil([glasgowLoco] { return !Locos.LocoWatering[glasgowLoco]; }, kSecondGuideEnd,
+                "the 1.07's engine watered");
   day.Move(kDY8, kMH2);
   day.Stands(kMH2, "the 1.07 on MH2", kSecondGuideEnd);
   day.Screen(hsMiddleKey);
@@ -861,7 +871,7 @@ void PlayTheSecondHour(ScriptedDay& day) {
   day.OnCouplingPage(kUY5, Uncouple1Click, [] { return std::vector<int32_t>{CouplingPage.CoupleLineInner2}; });
   day.CouplingsDone(kUY5);
   day.ViaUpGoodsLine(kUY5, kUY1, "the Alloa engine", kSecondGuideEnd);
-  day.Popup(kUY1, Water1Click, nullptr);
+  day.Water(kUY1);
   day.Screen(hsNorthKey);
   day.Move(kDU, kPL9);
   // Step 6: while the goods from Aberdeen runs in to PL9, the 1.20's engine,
@@ -897,9 +907,10 @@ void PlayTheSecondHour(ScriptedDay& day) {
                      "hour2_join", "hour2_joined");
   day.CouplingsDone(kUY2);
   day.Popup(kUY2, Couple1Click, nullptr);
-  day.Popup(kUY2, Water1Click, nullptr);
+  day.Water(kUY2);
   const int32_t aberdeenLoco = Roads.RoadLocoSlots[kUY2][3];
-  day.PlayUntil([aberdeenLoco] { return !Locos.LocoWatering[aberdeenLoco]; }, kSecondGuideEnd, "the 1.10's engine watered");
+  day.PlayUntil([aberdeenLoco] { return !Locos.LocoWatering[aberdeenLoco]; }, kSecondGuideEnd,
+                "the 1.10's engine watered");
   const int32_t coatbridge = upMainToLarbert(kUY2);
   // Step 8: the 1.10 leaves the layout, with the points for its engine.
   const int32_t scoreBefore = Scoring.Score;
@@ -960,7 +971,8 @@ bool ParseDelayedMove(const std::string& text) {
   if (at == std::string::npos || at == 0 || dot == std::string::npos || plus == std::string::npos) return false;
   try {
     DelayedMove.Code = text.substr(0, at);
-    DelayedMove.Time = std::stoi(text.substr(at + 1, dot - at - 1)) * 60 + std::stoi(text.substr(dot + 1, plus - dot - 1));
+    const int32_t hours = std::stoi(text.substr(at + 1, dot - at - 1));
+    DelayedMove.Time = hours * 60 + std::stoi(text.substr(dot + 1, plus - dot - 1));
     DelayedMove.Minutes = std::stoi(text.substr(plus + 1));
   } catch (const std::exception&) {
     return false;
