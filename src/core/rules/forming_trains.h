@@ -27,6 +27,9 @@ inline constexpr int32_t kFormingMinutes = 5;
 // Stock the player has just coupled up, or split off at a coupling before a
 // move, is formed into a passenger train due within this many minutes.
 inline constexpr int32_t kCouplingFormingMinutes = 10;
+// A coupling or uncoupling the player makes at a road's end is acted on by
+// the simulation step this many steps (one minute) later.
+inline constexpr int32_t kCouplingChangeSteps = 3;
 // Stock whose departure is due within this many minutes is due: made ready
 // by its work it becomes that train, and the alert scan starts to look at it.
 inline constexpr int32_t kStockDueMinutes = 10;

@@ -25,8 +25,6 @@ int32_t Road() { return MoveCommand.CurrentRoad; }
 constexpr int32_t InnerSlot(int32_t end) { return end == 1 ? 2 : 3; }
 constexpr int32_t OuterSlot(int32_t end) { return end == 1 ? 1 : 4; }
 
-constexpr int32_t kCouplingSteps = 3;
-
 bool LocoAtEnd(int32_t end) { return Origin.HasLoco(InnerSlot(end)) || Origin.HasLoco(OuterSlot(end)); }
 bool BothSlotsAtEnd(int32_t end) { return Origin.HasLoco(InnerSlot(end)) && Origin.HasLoco(OuterSlot(end)); }
 
@@ -35,12 +33,12 @@ bool OuterIdle(int32_t end) { return Roads.RoadEndOuterCoupleTimer[Road()][end] 
 
 void SetInner(int32_t end, bool coupled) {
   Roads.RoadEndCoupled.Write(Road())[end] = coupled;
-  Roads.RoadEndCoupleTimer.Write(Road())[end] = kCouplingSteps;
+  Roads.RoadEndCoupleTimer.Write(Road())[end] = kCouplingChangeSteps;
 }
 
 void SetOuter(int32_t end, bool coupled) {
   Roads.RoadEndOuterCoupled.Write(Road())[end] = coupled;
-  Roads.RoadEndOuterCoupleTimer.Write(Road())[end] = kCouplingSteps;
+  Roads.RoadEndOuterCoupleTimer.Write(Road())[end] = kCouplingChangeSteps;
 }
 
 // The checks Couple and Uncouple share; false when the command ends here.

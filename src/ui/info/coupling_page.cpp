@@ -16,9 +16,6 @@
 
 namespace {
 
-// Steps a coupling change takes before the simulation step acts on it.
-constexpr int32_t kCoupleCountdown = 3;
-
 void W(std::string_view text) { InfoWrite(std::string(text)); }
 
 std::string_view PlaceNameOf(int32_t place) {
@@ -138,7 +135,7 @@ template <class Couplings, class Timers>
 void ApplyLocoCoupling(bool pending, Couplings& couplings, Timers& timers, int32_t road, int32_t e) {
   if (pending == couplings[road][e]) return;
   couplings.Write(road)[e] = pending;
-  timers.Write(road)[e] = kCoupleCountdown;
+  timers.Write(road)[e] = kCouplingChangeSteps;
 }
 
 // Closing the page makes the stock, as the player has left its couplings,
