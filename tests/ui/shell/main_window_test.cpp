@@ -713,6 +713,10 @@ TEST_F(MainWindowTest, ARefusedReloadShowsTheRunningGameOnThePanelThroughout) {
       program.platform.dialogs.WhileShown(watch);
       if (!wait) {
         program.platform.app.At(program.platform.app.NowMs() + 1000, [&] {
+          const auto& cell = program.window.Recording().At(1, 31);
+          EXPECT_EQ(program.window.Recording().TrimmedRow(31), "Saved file not in correct format");
+          EXPECT_EQ(cell.back, (platform::Colour{255, 40, 40})) << "an error's red";
+          EXPECT_EQ(cell.text, (platform::Colour{255, 255, 255})) << "an error's white";
           PaintMainWindow();
           seen.push_back("on the status line: " + panel());
         });
