@@ -218,10 +218,10 @@ uint32_t StandingRulesActOn(const uint8_t* states, uint32_t exits, std::index_se
 // do something: a timer runs on it or on one of its ends, or a rule of
 // kStandingRules acts on what stands on it (traffic being worked, a
 // departure, stock, a train on an exit). Stock standing alone on a road that
-// is no exit, with no timer, that the step's forming rule forms nothing from is
-// left out too: its step would do nothing until the first minute one of its
-// departures comes due for forming, the step of the day the answer stands
-// till.
+// is no exit, with no timer, that the step's forming rule (kStandingStock)
+// forms nothing from is left out too: its step would do nothing until the
+// first minute one of its departures comes due for forming, the step of the
+// day the answer stands till.
 TStandingTill<uint32_t> RoadsToStep(int32_t first, int32_t count) {
   TStandingTill<uint32_t> found;
   const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
