@@ -71,6 +71,7 @@ void ResetWholeState() {
 
   SystemInfo = TSystemInfo{};
   Settings = TSettings{};
+  SettingsFileReadWhole = true;
   TextScreen = TTextScreen{};
   TextCursor = TTextCursor{};
   MessageHistory = TMessageHistoryEntry{};

@@ -16,6 +16,7 @@ int32_t ClampSpeed(int32_t speed) { return std::clamp(speed, kFastestSpeed, kSlo
 
 void ReadSettings() {
   const platform::IniFile ini(SettingsPath());
+  SettingsFileReadWhole = ini.State() == platform::IniFile::ReadState::Whole;
   const std::string& section = SystemInfo.SimCode;
   const TSettings defaults;
   Settings.Speed = ClampSpeed(ini.ReadInteger(section, "Speed", defaults.Speed));
@@ -40,6 +41,11 @@ TSettingsFault WriteSettings() {
     case platform::IniFile::ReadState::Whole:
       break;
   }
+  // Mended: a file that could not be read whole when the run began (a read
+  // failing part way, too large, mode 0200) and was whole at the end was
+  // rewritten with the defaults the run had played with, over the player's
+  // own settings.
+  if (!SettingsFileReadWhole) return TSettingsFault::Unreadable;
   const std::string& section = SystemInfo.SimCode;
   ini.WriteInteger(section, "Speed", Settings.Speed);
   ini.WriteInteger(section, "Font", TextScreen.FontSize);
@@ -50,6 +56,8 @@ TSettingsFault WriteSettings() {
   ini.WriteBool(section, "AutoSave", Settings.AutoSaveOn);
   ini.WriteBool(section, "HideLoco", Settings.HideLocoData);
   if (ini.UpdateFile()) return TSettingsFault::None;
-  // A file near the limit that the game's keys would take past it.
-  return ini.Contents().size() > platform::IniFile::kMaxBytes ? TSettingsFault::TooLarge : TSettingsFault::Unwritable;
+  // A file near the limit that the game's keys, and the CR LF every line is
+  // written with, would take past it.
+  return ini.Contents().size() > platform::IniFile::kMaxBytes ? TSettingsFault::WouldPassLimit
+                                                               : TSettingsFault::Unwritable;
 }

@@ -43,20 +43,30 @@ int32_t ClampSpeed(int32_t speed);
 // too large, a missing section or key, or an unreadable value gives the
 // default, and the font size defaults to the one in use. Of a key given
 // twice the first counts. A Speed outside 1..8 is brought into range; a Font
-// outside the sizes the screen takes is the size in use.
+// outside the sizes the screen takes is the size in use. Whether the file
+// was read whole is kept in SettingsFileReadWhole for the write at the end.
 void ReadSettings();
+
+// False when the last ReadSettings found a file it could not read whole
+// (unreadable, or larger than the limit): the settings of the run are then
+// the defaults, not the player's, and the file is not written at the end
+// even if it has been put right since. True before any read, and when
+// there was no file to read.
+inline bool SettingsFileReadWhole = true;
 
 // Why the settings file was left as it was at the end of a run.
 enum class TSettingsFault {
-  None,          // written
-  Unwritable,    // an installation directory may be read-only
-  Unreadable,    // the file there could not be read whole
-  TooLarge,      // the file is larger than any settings file, or would grow so
+  None,            // written
+  Unwritable,      // an installation directory may be read-only
+  Unreadable,      // the file could not be read whole, at the end or when the run began
+  TooLarge,        // the file is larger than the limit
+  WouldPassLimit,  // within the limit, but written with the settings it would not be
 };
 
 // Writes the eight settings to the same section, the font size in use as
 // Font, keeping every other section and key of the file. A file that cannot
-// be read whole, is too large or would grow too large is left byte for byte
-// as it is, so that nothing of the player's is lost or junk kept. Answers None when the file
-// was written, else why not; the game goes on either way.
+// be read whole now or could not be when the run began, is too large or
+// would grow too large is left byte for byte as it is, so that nothing of
+// the player's is lost or junk kept. Answers None when the file was written,
+// else why not; the game goes on either way.
 TSettingsFault WriteSettings();

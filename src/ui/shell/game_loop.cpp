@@ -76,6 +76,9 @@ std::string SettingsNotKeptText(TSettingsFault fault) {
     case TSettingsFault::TooLarge:
       return "The settings file " + file +
              " is too large (the limit is 64 KB)\r\nIt is left as it is. Your settings of this run are not kept.";
+    case TSettingsFault::WouldPassLimit:
+      return "Writing the settings would make the settings file " + file +
+             " larger than the limit of 64 KB\r\nIt is left as it is. Your settings of this run are not kept.";
   }
   return "";
 }

@@ -255,27 +255,32 @@ TEST_F(SettingsTest, AWriteThatFailsPartWayLeavesTheSettingsFileByteForByte) {
 // A file of the player's own that is larger than any settings file gives the
 // defaults and is left byte for byte as it is at the end of the run: what was
 // not read would be lost, and junk written back would be read again at every
-// start. A file at the limit is read, but not written past it.
+// start. A file within the limit is read, but not written past it, and the
+// answer says which it was: a 59,999-byte file of LF lines passes the limit
+// only as it is written, with CR LF.
 TEST_F(SettingsTest, AFileNotReadWholeGivesTheDefaultsAndIsLeftAsItIs) {
-  const std::string players = "[GV47]\r\nSpeed=2\r\nWait=1\r\n\r\n[Player]\r\nName=as the player wrote it\r\n";
-  const auto padded = [&players](size_t size) {
-    std::string text = players;
-    while (text.size() + 50 <= size) text += "; a note of the player's, kept as it is\r\n";
-    text += std::string(size - text.size() - 2, ';') + "\r\n";
+  const auto padded = [](size_t size, const std::string& end) {
+    std::string text = "[GV47]" + end + "Speed=2" + end + "Wait=1" + end + end + "[Player]" + end +
+                       "Name=as the player wrote it" + end;
+    const std::string note = "; a note" + end;
+    while (text.size() + note.size() + 20 <= size) text += note;
+    text += std::string(size - text.size() - end.size(), ';') + end;
     return text;
   };
   struct Case {
     const char* name;
     size_t size;  // of the file, its bytes written by padded (0: 200 MB of zeros)
+    const char* end;
     bool read;
     TSettingsFault fault;
   };
   const size_t limit = platform::IniFile::kMaxBytes;
   const Case cases[] = {
-      {"one byte over the limit", limit + 1, false, TSettingsFault::TooLarge},
-      {"200 MB of zeros", 0, false, TSettingsFault::TooLarge},
-      {"exactly at the limit, which the game's keys would pass", limit, true, TSettingsFault::TooLarge},
-      {"room for the game's keys below the limit", limit - 200, true, TSettingsFault::None},
+      {"one byte over the limit", limit + 1, "\r\n", false, TSettingsFault::TooLarge},
+      {"200 MB of zeros", 0, "\r\n", false, TSettingsFault::TooLarge},
+      {"exactly at the limit, which the game's keys would pass", limit, "\r\n", true, TSettingsFault::WouldPassLimit},
+      {"lines of LF alone, which CR LF would take past the limit", 59999, "\n", true, TSettingsFault::WouldPassLimit},
+      {"room for the game's keys below the limit", limit - 200, "\r\n", true, TSettingsFault::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -283,7 +288,8 @@ TEST_F(SettingsTest, AFileNotReadWholeGivesTheDefaultsAndIsLeftAsItIs) {
       WriteIni("");
       std::filesystem::resize_file(IniPath(), 200u << 20);  // sparse: no room taken
     } else {
-      WriteIni(padded(c.size));
+      WriteIni(padded(c.size, c.end));
+      ASSERT_EQ(std::filesystem::file_size(IniPath()), c.size);
     }
     const auto stamp = std::filesystem::last_write_time(IniPath());
     const std::string before = c.size == 0 ? "" : ReadWholeFile(IniPath());
@@ -365,6 +371,48 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIs) {
   if (!kept) GTEST_SKIP() << kNoOrdinaryUser;
   EXPECT_TRUE(*kept);
   EXPECT_EQ(ReadWholeFile(IniPath()), players);
+}
+
+// A file that could not be read whole when the run began is not written at
+// its end, though it was put right during the run: the run played with the
+// defaults, and writing them would put them over the player's own settings.
+// It is answered as unreadable, as it was when the run began: a read that
+// fails (a link to a file whose read is an error), a file past the limit, and
+// one that may be written but not read (run as an ordinary user, who puts a
+// readable copy in its place; the folder is opened to every user for that).
+TEST_F(SettingsTest, AFileNotReadWholeWhenTheRunBeganIsLeftAsItIsAtItsEnd) {
+  const std::string players =
+      "; the player's own note\r\n[GV47]\r\nSpeed=3\r\nWait=1\r\n\r\n[Player]\r\nName=as the player wrote it\r\n";
+  const auto run = [&] {
+    Settings = TSettings{7, 9, true, false, true, false, true, true};
+    ReadSettings();
+    const bool defaults = Settings.Speed == 5 && !Settings.WaitOnError && !Settings.LogOn;
+    // Put right: the player's file, whole and readable, in its place.
+    WriteWholeFile(temp.File("put-right.ini"), players);
+    std::filesystem::rename(temp.File("put-right.ini"), IniPath());
+    Settings.Speed = 4;
+    return defaults && WriteSettings() == TSettingsFault::Unreadable && ReadWholeFile(IniPath()) == players;
+  };
+  {
+    SCOPED_TRACE("a read that fails");
+    std::filesystem::create_symlink("/proc/self/mem", IniPath());
+    EXPECT_TRUE(run());
+  }
+  {
+    SCOPED_TRACE("past the limit");
+    WriteIni(players + std::string(platform::IniFile::kMaxBytes, ';') + "\r\n");
+    EXPECT_TRUE(run());
+  }
+  SCOPED_TRACE("writable, but not readable");
+  WriteIni(players);
+  using std::filesystem::perms;
+  std::filesystem::permissions(IniPath(), perms::owner_write | perms::group_write | perms::others_write);
+  const perms folder = std::filesystem::status(temp.Path()).permissions();
+  std::filesystem::permissions(temp.Path(), perms::all);
+  const std::optional<bool> kept = RunInChild({true, std::nullopt}, run);
+  std::filesystem::permissions(temp.Path(), folder);
+  if (!kept) GTEST_SKIP() << kNoOrdinaryUser;
+  EXPECT_TRUE(*kept);
 }
 
 // The settings file written over a symbolic link is the file the link leads

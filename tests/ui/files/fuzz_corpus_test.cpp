@@ -16,13 +16,10 @@
 #include <vector>
 
 #include "core/rules/game_reset.h"
-#include "core/services/settings.h"
-#include "core/services/system.h"
-#include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
 #include "daydata/invariants.h"
 #include "fuzz/harness.h"
-#include "platform/ini_file.h"
+#include "fuzz/settings_rules.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -76,32 +73,15 @@ TEST_F(FuzzCorpusTest, EverySavedGameOfTheCorpusLoadsOrIsRefusedAndWhatLoadsPlay
 }
 
 // Every settings file of the corpus gives settings the game can run with,
-// and is written back at the end, unless it is larger than a settings file
-// may be: then it gives the defaults and is left byte for byte as it is.
-TEST_F(FuzzCorpusTest, EverySettingsFileOfTheCorpusGivesSettingsTheGameCanRunWith) {
+// and is written so that it reads back the same, or left byte for byte with
+// an answer that is true of it: the settings fuzz target's rules.
+TEST_F(FuzzCorpusTest, EverySettingsFileOfTheCorpusKeepsTheGamesRules) {
   const std::vector<std::filesystem::path> files = CorpusFiles(GLENVARR_SOURCE_DIR "/fuzz/corpus/settings");
   ASSERT_FALSE(files.empty());
   for (const std::filesystem::path& file : files) {
     SCOPED_TRACE(file.filename().string());
     ResetWholeState();
-    SystemInfo.SimCode = fuzzing::kSimCode;
-    SystemInfo.ProgramDir = dir.Dir();
-    TextScreen.FontSize = 10;
-    std::filesystem::copy_file(file, dir.File(kSettingsFileName), std::filesystem::copy_options::overwrite_existing);
-    ReadSettings();
-    EXPECT_GE(Settings.Speed, kFastestSpeed);
-    EXPECT_LE(Settings.Speed, kSlowestSpeed);
-    EXPECT_TRUE((Settings.FontSizeSetting >= kSmallestFontSize && Settings.FontSizeSetting <= kLargestFontSize) ||
-                Settings.FontSizeSetting == 10);
-    const std::string before = ReadWholeFile(dir.File(kSettingsFileName));
-    if (before.size() <= platform::IniFile::kMaxBytes) {
-      EXPECT_EQ(WriteSettings(), TSettingsFault::None);
-      continue;
-    }
-    EXPECT_EQ(Settings.Speed, TSettings{}.Speed);
-    EXPECT_EQ(Settings.WaitOnError, TSettings{}.WaitOnError);
-    EXPECT_EQ(WriteSettings(), TSettingsFault::TooLarge);
-    EXPECT_EQ(ReadWholeFile(dir.File(kSettingsFileName)), before);
+    EXPECT_EQ(fuzzing::BrokenSettingsRule(dir.Dir(), ReadWholeFile(file)), "");
   }
 }
 

@@ -585,18 +585,21 @@ TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedOnceAndTheProgramEnds) 
 }
 
 // A settings file the game does not read whole (too large, or not readable by
-// the player) gives the defaults, is left byte for byte as it is at the end,
-// and the player is told so once, then.
+// the player), or one that writing would take past the limit, is left byte
+// for byte as it is at the end, and the player is told so once, then, in
+// words that are true of it. A file not read whole gives the defaults, and is
+// left as it is even when it was put right during the run.
 TEST_F(MainWindowTest, ASettingsFileNotReadWholeIsLeftAsItIsAndTheEndSaysSoOnce) {
   const std::string players = "[GV47]\r\nSpeed=2\r\nWait=1\r\n\r\n[Player]\r\nName=as the player wrote it\r\n";
   const std::string ini = dir.File("VORT.INI").string();
   // One run of a day, quit at once: the speed it played at and the warnings
-  // about the settings file at the end.
-  const auto run = [this](int32_t& speed) {
+  // about the settings file at the end; during is done in the middle of it.
+  const auto run = [this](int32_t& speed, const std::function<void()>& during = [] {}) {
     Program program(dir.Dir());
     program.Start();
     program.platform.forms.QueueScript("VORTnews", NewGame());
     program.platform.app.At(1000, [&speed] { speed = Settings.Speed; });
+    program.platform.app.At(1500, during);
     QuitAt(program, 2000);
     program.window.PressStartButton(StartButton::New);
     std::vector<std::string> told;
@@ -616,6 +619,25 @@ TEST_F(MainWindowTest, ASettingsFileNotReadWholeIsLeftAsItIsAndTheEndSaysSoOnce)
                                                  "Your settings of this run are not kept."});
   EXPECT_EQ(speed, 5);
   EXPECT_EQ(ReadWhole(ini), large);
+
+  SCOPED_TRACE("too large when the run began, put right during it");
+  speed = 0;
+  EXPECT_EQ(run(speed, [&] { std::ofstream(ini, std::ios::binary | std::ios::trunc) << players; }),
+            std::vector<std::string>{"Unable to read the settings file " + ini +
+                                     "\r\nIt is left as it is. Your settings of this run are not kept."});
+  EXPECT_EQ(speed, 5);
+  EXPECT_EQ(ReadWhole(ini), players);
+
+  SCOPED_TRACE("read, but past the limit once written with CR LF");
+  std::string lines = "[GV47]\nSpeed=2\nWait=1\n";
+  while (lines.size() < 60000) lines += "; a note\n";
+  std::ofstream(ini, std::ios::binary | std::ios::trunc) << lines;
+  speed = 0;
+  EXPECT_EQ(run(speed), std::vector<std::string>{"Writing the settings would make the settings file " + ini +
+                                                 " larger than the limit of 64 KB\r\nIt is left as it is. "
+                                                 "Your settings of this run are not kept."});
+  EXPECT_EQ(speed, 2);
+  EXPECT_EQ(ReadWhole(ini), lines);
 
   SCOPED_TRACE("writable, but not readable by the player");
   std::ofstream(ini, std::ios::binary | std::ios::trunc) << players;
