@@ -230,9 +230,11 @@ void WriteTrafficStatus(int32_t t) {
 }
 
 void UpdateStatusLabels() {
-  static constexpr std::array<const char*, 4> kMinuteDots = {"...", ".. ", ".  ", "   "};
-  const int32_t steps = Clock.StepsLeftInMinute;
-  const char* dots = steps >= 0 && steps <= 3 ? kMinuteDots[static_cast<size_t>(steps)] : "   ";
+  // A dot for each step gone in the minute. The step that would be the third
+  // begins the next minute, so no more than two are ever drawn.
+  static constexpr std::array<const char*, kStepsPerMinute> kMinuteDots = {"   ", ".  ", ".. "};
+  const int32_t gone = kStepsPerMinute - Clock.StepsLeftInMinute;
+  const char* dots = gone >= 0 && gone < kStepsPerMinute ? kMinuteDots[static_cast<size_t>(gone)] : "   ";
   std::string clock = FormatTimetableTime(std::max(Clock.GameTime, 0), 5) + " " + dots;
   clock.resize(std::min<size_t>(clock.size(), 10));
   StatusPanel.Label4 = clock;

@@ -570,6 +570,25 @@ TEST_F(ArrivalsTest, AdmissionMakesTheTrainNoEarlierThanItCouldGetHere) {
   EXPECT_EQ(Arrivals.ArrDelay[a], 500 + 6 + 2 - 505);
 }
 
+// A train held at the boundary is admitted afresh whenever its line's queue
+// is looked at again (an engine booked back on one of the line's trains):
+// it is expected anew no sooner than it could get here, so it reads as
+// approaching again and the minutes it was held become lateness it brought.
+TEST_F(ArrivalsTest, AHeldTrainAdmittedAgainIsExpectedAfreshWithItsWaitAsLatenessBrought) {
+  const int32_t a = Arrival(kPerth, 505, Loco(), kExpress);
+  EndBlock(kPerth);
+  AdmitNextArrival(kPerth);
+  const int32_t entry = Places.PlaceEntryRoad[kPerth];
+  ASSERT_EQ(Roads.RoadOccupant[entry], a);
+  Clock.GameTime = 530;
+  ASSERT_LT(ExpectedEntryTime(a), Clock.GameTime) << "held";
+  AdmitNextArrival(kPerth);
+  EXPECT_EQ(Roads.RoadOccupant[entry], a);
+  // Perth to the Station runs 6 minutes; expected at the boundary in 2.
+  EXPECT_EQ(Arrivals.ArrDelay[a], 530 + 6 + 2 - 505);
+  EXPECT_EQ(ExpectedEntryTime(a), Clock.GameTime + 2);
+}
+
 TEST_F(ArrivalsTest, TheRestOfTheGroupKeepsItsHeadwayBehindTheAdmittedTrain) {
   const int32_t perth = Arrival(kPerth, 606, Loco(), kExpress);    // 600 at the boundary
   const int32_t crieff = Arrival(kCrieff, 609, Loco(), kExpress);  // 603, but the headway asks 604

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/rules/roads.h"
 #include "core/rules/through_working.h"
+#include "core/services/messages.h"
 #include "core/services/settings.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
@@ -163,6 +165,55 @@ TEST_F(CommandCycleTest, ACommandBarClickRunsTheCommand) {
   EXPECT_EQ(Loop.WindowHelpContext, 124);
   EXPECT_FALSE(Loop.CycleDone);
   EXPECT_TRUE(Loop.RedrawAll);
+}
+
+// What the player gives while a message holds the status line for its two
+// seconds: the pass of a command that brought one forgets it as it ends; a
+// message shown between passes, as the step shows its own, leaves it for the
+// next pass. The help's page of messages promises both.
+TEST_F(CommandCycleTest, InputWhileAMessageStandsIsLostAfterACommandAndKeptAfterAStep) {
+  Settings.WaitOnError = false;
+  struct TInput {
+    const char* name;
+    std::function<void(int64_t)> give;
+    std::function<bool()> acted;
+  };
+  const std::vector<TInput> inputs = {
+      {"a screen key", [this](int64_t at) { ClickCell(at, KeyCell(hsJunctionKey)); },
+       [] { return Loop.CurrentScreen == arJunction; }},
+      // Esc, two seconds on, takes back a kept first click.
+      {"a road",
+       [this](int64_t at) {
+         ClickRoad(at, 105);
+         platform.app.ScriptKeyDown(at + 2000, platform::kVkEscape);
+       },
+       [] { return Origin.Road == 105; }},
+      {"the key -", [this](int64_t at) { platform.app.ScriptKey(at, '-'); }, [] { return Settings.Speed == 6; }},
+  };
+  for (const TInput& input : inputs) {
+    for (const bool byCommand : {true, false}) {
+      SCOPED_TRACE(std::string(input.name) + (byCommand ? ", the command's message" : ", the step's message"));
+      Loop.CurrentScreen = arMiddle;
+      Settings.Speed = 5;
+      Origin = TOriginSnapshot{};
+      if (byCommand) {
+        // Two clicks on roads with no engine: "Nothing to move" ends the pass.
+        ClickRoad(In(300), 68);
+        ClickRoad(In(600), 67);
+        input.give(In(1600));
+        Pass();
+      } else {
+        input.give(In(1000));
+        ReportWarning("A train has arrived at Station");
+      }
+      // The next pass takes what is kept, or ends with the clock's tick.
+      Pass();
+      EXPECT_EQ(input.acted(), !byCommand);
+      Input.LocationTyping = false;
+      Input.MouseClicked = false;
+      Input.CommandPending = false;
+    }
+  }
 }
 
 TEST_F(CommandCycleTest, AClickOnNothingPromptsForTheOriginUntilARoadIsClicked) {
