@@ -782,11 +782,12 @@ TEST(MessagesPageTest, EveryTextTheGameShowsIsExplained) {
 // The marks are read routine by routine from the drawing code: the pieces of
 // its literals (a literal of at most five characters is marks; in a longer
 // one every piece but a word is a mark, and the words a screen or a board
-// writes must be quoted on some page), its characters, the glyphs of the screen font, the constants and
-// tables it names, what the routines it calls make of text, the marks a
-// routine composes at run time, and the fixed texts of the track plans. A
-// routine's colours are the colours it names and those of the colour
-// routines it calls; the normal colours are no colour of a mark's.
+// writes must be quoted on some page), its characters, the glyphs of the
+// screen font, the constants and tables it names, what the routines it calls
+// make of text, the marks a routine composes at run time, and the fixed
+// texts of the track plans. A routine's colours are the colours it names and
+// those of the colour routines it calls; the normal colours are no colour of
+// a mark's.
 
 // The files that draw. The info window's pages are left out: they write
 // sentences, explained page by page.
@@ -1103,6 +1104,10 @@ class TMarkScan {
                          EndsWith(type, "Colour")});
       for (size_t i = f.open + 1; i < f.close; ++i) outside[i] = ' ';
     }
+    static const std::regex colourConstant(R"(constexpr\s+Colour\s+(k\w+))");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), colourConstant); it != std::sregex_iterator(); ++it) {
+      colourConstants_.insert((*it)[1]);
+    }
     // The file's own constants and tables, by name.
     for (const TName& n : Names(outside)) {
       const std::optional<std::string> given = Given(outside, n.end);
@@ -1295,10 +1300,11 @@ class TMarkScan {
     std::set<std::string> colours;
     if (kNormalColours.count(body.name) != 0) return colours;
     // The colour a track line is drawn in is the track's, keyed with the track.
+    const std::string line = "WriteLineCells";
     std::string code = body.code;
-    for (size_t at = code.find("WriteLineCells("); at != std::string::npos; at = code.find("WriteLineCells(", at + 1)) {
-      const size_t close = Closing(code, at + std::string("WriteLineCells").size());
-      if (close != std::string::npos) std::fill(code.begin() + static_cast<std::ptrdiff_t>(at), code.begin() + static_cast<std::ptrdiff_t>(close), ' ');
+    for (size_t at = code.find(line + "("); at != std::string::npos; at = code.find(line + "(", at + 1)) {
+      const size_t close = Closing(code, at + line.size());
+      if (close != std::string::npos) code.replace(at, close - at, close - at, ' ');
     }
     for (const TName& n : Names(code)) {
       if (const auto word = kColourWords.find(n.name); word != kColourWords.end()) {
@@ -1321,14 +1327,16 @@ class TMarkScan {
       const std::set<std::string> more = ColoursOf(*callee);
       colours.insert(more.begin(), more.end());
     }
-    // An unknown colour constant would be no colour at all here.
-    static const std::regex colourConstant(R"(\bk[A-Z]\w*(Red|Green|Yellow|Magenta|Purple|Cyan|White|Black|Silver|Grey|Navy|Blue|Brown)\b)");
-    for (auto it = std::sregex_iterator(body.code.begin(), body.code.end(), colourConstant);
-         it != std::sregex_iterator(); ++it) {
-      if (kColourWords.count((*it)[0]) == 0) {
-        faults_.push_back(body.file + " " + body.name + " sets " + std::string((*it)[0]) +
+    // A colour the help has no word for would be no colour at all here.
+    for (const TName& n : Names(body.code)) {
+      if (colourConstants_.count(n.name) != 0 && kColourWords.count(n.name) == 0) {
+        faults_.push_back(body.file + " " + body.name + " sets " + n.name +
                           ": say in kColourWords what the help calls it");
       }
+    }
+    if (body.drawing && std::regex_search(body.code, std::regex(R"(\bColour\s*\{|\bRgb\s*\()"))) {
+      faults_.push_back(body.file + " " + body.name + " makes a colour in place: name it, and say in kColourWords "
+                        "what the help calls it");
     }
     coloursOf_[key] = colours;
     return colours;
@@ -1400,6 +1408,7 @@ class TMarkScan {
   std::map<std::string, std::set<std::string>> coloursOf_;
   std::set<std::string> asked_;
   std::set<std::string> composedFound_;
+  std::set<std::string> colourConstants_;
   std::map<std::string, TDrawing> routines_;
   std::map<std::string, std::string> words_;
   std::vector<std::string> faults_;
