@@ -27,7 +27,7 @@ std::string_view TypeLetterOf(uint8_t type) {
 }
 
 // " + " coupled, blanks not; a magenta " + " while its countdown runs.
-void WriteMark(bool coupled, int32_t countdown) {
+void WriteCouplingMark(bool coupled, int32_t countdown) {
   InfoMarkColours();
   if (countdown > 0) {
     InfoSetTextColour(kMagenta);
@@ -190,7 +190,7 @@ void DrawCouplingPage(int32_t road) {
     InfoGotoColRow(2, line);
     markLine = line;
     page.CoupleLastLine = line;
-    WriteMark(pending, timer);
+    WriteCouplingMark(pending, timer);
     line += 1;
   };
   writeEnd1Loco(1, page.CoupleLineOuter1, page.CouplePendingOuter1, Roads.RoadEndOuterCoupleTimer[road][1]);
@@ -207,7 +207,7 @@ void DrawCouplingPage(int32_t road) {
     InfoGotoColRow(2, line);
     page.CoupleLineInner2 = line;
     page.CoupleLastLine = line;
-    WriteMark(page.CouplePendingInner2, Roads.RoadEndCoupleTimer[road][2]);
+    WriteCouplingMark(page.CouplePendingInner2, Roads.RoadEndCoupleTimer[road][2]);
     InfoGotoColRow(6, line);
     InfoNormalColours();
     InfoHalfLineDown();
@@ -219,7 +219,7 @@ void DrawCouplingPage(int32_t road) {
     InfoGotoColRow(2, line);
     page.CoupleLineOuter2 = line;
     page.CoupleLastLine = line;
-    WriteMark(page.CouplePendingOuter2, Roads.RoadEndOuterCoupleTimer[road][2]);
+    WriteCouplingMark(page.CouplePendingOuter2, Roads.RoadEndOuterCoupleTimer[road][2]);
     InfoGotoColRow(6, line);
     InfoHalfLineDown();
     WriteLocoLine(loco);
@@ -244,7 +244,7 @@ int32_t InfoListCouplingPortions(int32_t head, int32_t col, int32_t& line) {
     const int32_t q = Portions.PortionNextInChain[p];
     line += 1;
     InfoGotoColRow(2, line);
-    if (q != 0) WriteMark(Portions.PortionCoupled[p], 0);
+    if (q != 0) WriteCouplingMark(Portions.PortionCoupled[p], 0);
     return true;
   });
   return n;

@@ -145,7 +145,7 @@ void WriteTimeAndDestination(int32_t d) {
   UseNormalColours();
 }
 
-void WriteAssistanceMark(int32_t d) {
+void WriteBoardAssistanceMark(int32_t d) {
   SetTextColour(kPurple);
   if (Departures.DepPilot[d] != 0) {
     W("P");
@@ -253,7 +253,7 @@ void WriteWhereTheTrainIs(int32_t d) {
 void DrawDepartureRow(int32_t d, int32_t high) {
   if (Board.DepBoardFilter == 0 || high != 0) WriteOrigin(d);
   WriteTimeAndDestination(d);
-  WriteAssistanceMark(d);
+  WriteBoardAssistanceMark(d);
   WriteDirectionGlyph(d);
   WriteRoute(d);
   WriteBookedLoco(d);

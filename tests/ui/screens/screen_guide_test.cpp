@@ -95,6 +95,7 @@ struct TDrawn {
 constexpr int32_t kPlatform = 67;     // P10, a Station platform (place 14)
 constexpr int32_t kRunningLine = 106;  // UM1
 constexpr int32_t kShedRoad = 40;      // SL1, Shore Road shed
+constexpr int32_t kCompactLine = 122;  // UM2, a running line drawn as a compact cell
 constexpr int32_t kElement = 300;
 constexpr int32_t kCol = 10;
 constexpr int32_t kRow = 5;
@@ -175,6 +176,20 @@ class ScreenGuideTest : public RulesTest {
     return drawn;
   }
   TDrawn EndMark(int32_t road) { return StatusCell(road, kMark2); }
+  // The time in a compact cell, read at its point (the code has a digit too).
+  TDrawn CompactTime(int32_t road) {
+    DrawRoadCompactCell(road, kCol, kRow, kElement);
+    int32_t col = kCol;
+    while (col < kCol + 10 && canvas().At(col, kRow).ch != '.') ++col;
+    return Cell(col, kRow, kCol, 10);
+  }
+  // An arrival at 0.08 of type on road, moving onto it for the last steps
+  // when moving.
+  TDrawn ArrivalTime(int32_t road, uint8_t type, bool moving, bool compact) {
+    StandingArrival(road, 8, type);
+    if (moving) Roads.RoadTimer.Write(road) = 2;
+    return compact ? CompactTime(road) : Middle(road);
+  }
   TDrawn Middle(int32_t road) { return StatusCell(road, kMiddle + 2); }
 
   // The time 10.05 with the clock at now.
@@ -288,6 +303,14 @@ class ScreenGuideTest : public RulesTest {
            StandingArrival(kPlatform, 8, 10);
            return Middle(kPlatform);
          }},
+        // Parcels (5) are red only in the full cell; a compact cell reds
+        // only the trains that carry passengers.
+        {"arrival-parcels-waiting", [this] { return ArrivalTime(kPlatform, 5, false, false); }},
+        {"arrival-passenger-moving", [this] { return ArrivalTime(kRunningLine, 0, true, false); }},
+        {"arrival-freight-moving", [this] { return ArrivalTime(kRunningLine, 10, true, false); }},
+        {"arrival-compact-passenger-waiting", [this] { return ArrivalTime(kCompactLine, 0, false, true); }},
+        {"arrival-compact-parcels-waiting", [this] { return ArrivalTime(kCompactLine, 5, false, true); }},
+        {"arrival-compact-moving", [this] { return ArrivalTime(kCompactLine, 0, true, true); }},
         {"none", [this] { return KeyLabel(alNone); }},
         {"coming-up", [this] { return KeyLabel(alComingUp); }},
         {"due-soon", [this] { return KeyLabel(alDueSoon); }},

@@ -772,21 +772,40 @@ TEST(MessagesPageTest, EveryTextTheGameShowsIsExplained) {
 // ------------------------------------------------------------------ marks
 
 // Every mark the screens, the boards and the status lines draw is keyed on
-// a help page: each page names the marks it keys in data-mark (blank
-// separated, entities allowed), on an element whose text shows them. The
-// marks are read from the drawing code: the short literals it writes (a
-// run of at most five characters: longer ones are words the page quotes
-// where it explains them), its characters, the glyphs of the screen font,
-// the letter and abbreviation tables it draws from and the marks the day's
-// timetable puts in front of a name.
+// a help page, with the routine that draws it and every colour that routine
+// sets for its marks. A page keys marks on an element whose text shows them:
+// data-mark names the marks (blank separated, entities allowed), data-drawn
+// the routines that draw them there, and data-colours the colours they are
+// drawn in, each colour named in the words of the row or paragraph the key
+// stands in.
+//
+// The marks are read routine by routine from the drawing code: the pieces of
+// its literals (a literal of at most five characters is marks; in a longer
+// one every piece but a word is a mark, and the words a screen or a board
+// writes must be quoted on some page), its characters, the glyphs of the
+// screen font, the constants and tables it names, what the routines it calls
+// make of text, the marks a routine composes at run time, and the fixed
+// texts of the track plans. A routine's colours are the colours it names and
+// those of the colour routines it calls; the normal colours are no colour of
+// a mark's.
 
-// The folders and files that draw them. The info window's pages are left
-// out: they write sentences, explained page by page.
+// The files that draw. The info window's pages are left out: they write
+// sentences, explained page by page.
 const char* const kDrawingFolders[] = {"src/ui/screens", "src/ui/info"};
-const char* const kNotDrawingFiles[] = {"src/ui/info/info_pages.cpp", "src/ui/info/info_texts.cpp",
-                                        "src/ui/info/info_window.cpp", "src/ui/info/board_state.cpp"};
+const char* const kNotDrawingFiles[] = {"src/ui/info/info_pages.cpp", "src/ui/info/info_window.cpp",
+                                        "src/ui/info/board_state.cpp"};
 const char* const kDrawingFiles[] = {"src/ui/commands/road_description.cpp", "src/ui/commands/command_cycle.cpp",
                                      "src/core/services/time_texts.cpp"};
+// Files that write sentences (the info window's lines, the report, the status
+// lines), whose words are not looked for on the pages; the words of a screen
+// or a board must be quoted on one.
+const char* const kSentenceFiles[] = {"src/ui/info/info_texts.cpp", "src/ui/info/report_screen.cpp",
+                                      "src/ui/commands/road_description.cpp", "src/ui/commands/command_cycle.cpp",
+                                      "src/ui/screens/main_window_texts.cpp"};
+// Read for the colour routines and the constants the drawing uses, not for marks.
+const char* const kColourAndConstantFiles[] = {
+    "src/core/services/text_screen.cpp", "src/ui/info/info_window.cpp", "src/ui/screens/diagram_primitives.h",
+    "src/core/services/text_screen.h"};
 
 // Short pieces the player reads as words of the text they stand in, and
 // characters the drawing code reads but never draws.
@@ -799,6 +818,8 @@ const std::set<std::string> kReadAsWords = {
     "None",  // no engine on the report
     "OK",    // the name of a dialog's button, looked up, not drawn
     "$",     // the pilot duty's code mark, read from the timetable
+    "Image1",  // the end dialog's picture, looked up by name
+    ",", "%", "min", "Any", "Due", "Pilot",  // a sentence's comma, a percentage, words of the info window
 };
 
 // How the help shows each glyph of the screen font the drawing code uses.
@@ -807,6 +828,53 @@ const std::map<unsigned char, std::string> kGlyphsAsShown = {
     {0xA5, "\u25C0"},  // a loco facing left
     {0xA6, "\u25B6"},  // a loco facing right
     {0xAB, "\u00AB"},  // a return working, drawn by the font's own guillemet
+};
+
+// The word the help calls each colour by (a blank written "-" in
+// data-colours); the normal colours, grey on black, are no mark's colour.
+const std::map<std::string, std::string> kColourWords = {
+    {"kRed", "red"},       {"kAlarmRed", "red"},         {"kGreen", "green"},     {"kYellow", "yellow"},
+    {"kMagenta", "magenta"}, {"kPurple", "purple"},      {"kCyan", "cyan"},       {"kWhite", "white"},
+    {"kBlack", "black"},   {"kSilver", "grey"},          {"kCellBarGrey", "grey"}, {"kNavy", "dark-blue"},
+    {"kReachableBlue", "dark-blue"}, {"kBrown", "brown"}, {"kDarkRed", "dark-red"},
+    {"HighlightedTextColour", "white"}};
+const std::set<std::string> kNormalColours = {"UseNormalColours", "InfoNormalColours"};
+
+// Routines that make a text other routines draw but whose marks are keyed
+// with the routine itself: every time of the game is written by one.
+const std::set<std::string> kKeyedMakers = {"FormatTimetableTime"};
+
+// Where a mark is made in one routine and drawn by others: the marks and the
+// colours ComputeRoadEndMarkers sets for the ends are drawn wherever they
+// are read.
+const std::map<std::string, std::string> kMarkStores = {{"RoadCellMarks", "ComputeRoadEndMarkers"},
+                                                        {"RoadCellColours", "ComputeRoadEndMarkers"}};
+
+// The marks routines compose at run time: a literal or character joined to a
+// number or character the routine works out (by its routine and the literal
+// joined), with the marks the player sees.
+struct TComposedMark {
+  std::string routine;
+  std::string joined;
+  std::vector<std::string> shows;
+};
+const std::vector<TComposedMark> kComposedMarks = {
+    {"WriteCompactMiddle", " LE", {"LE2"}},             // two (or more) light engines on a compact road
+    {"WriteCompactMiddle", "LE", {"LE2"}},              // two engines coming onto it
+    {"DrawRoadCellTwoParts", " (", {"(", ")"}},         // the ready chain's length, "( 6)"
+    {"DrawRoadCellTwoParts", ") ", {"(", ")"}},
+    {"WritePortionChainSummary", ":(", {":(", "):"}},   // the portions between a chain's first and last
+    {"WritePortionChainSummary", "):", {":(", "):"}},
+    {"InfoWriteFormedFrom", " (", {"(", ")"}},          // a portion's length in brackets
+    {"InfoWriteFormedFrom", ")", {"(", ")"}},
+    {"InfoWriteFormedFrom", ") - ", {"(", ")", "-"}},
+    // Digits, and numbers at the end of a sentence of the report.
+    {"FormatTwoDigits", "0", {}},
+    {"WriteStateDigit", "0", {}},
+    {"WriteTotalLine", "Altogether", {}},
+    {"WriteScoreRow", "Difficulty level:", {}},
+    {"EndSession", "core was", {}},
+    {"EndSession", "% of target", {}},
 };
 
 std::vector<std::string> TableEntries(std::string_view letters) {
@@ -900,6 +968,47 @@ std::vector<std::string> BlankSeparated(const std::string& text) {
   return words;
 }
 
+std::string WithoutIncludes(const std::string& code) {
+  std::string out;
+  std::istringstream in(code);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("#include", 0) != 0) out += line + "\n";
+  }
+  return out;
+}
+
+// A number or a time ("20", "08.00") is read as one, not as a mark.
+bool IsNumber(const std::string& token) {
+  const bool digit = std::any_of(token.begin(), token.end(), [](char c) { return std::isdigit(c) != 0; });
+  return digit && token.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+// A word of a sentence: letters, joined by "/", "-" or "'", perhaps closed by
+// a stop, perhaps in brackets ("(part)", "(63B)"); or "&", or a dash.
+bool IsWord(const std::string& piece) {
+  if (piece == "&" || piece == "-") return true;
+  size_t begin = piece.empty() || piece[0] != '(' ? 0 : 1;
+  size_t end = piece.size();
+  while (end > begin && std::string(",.:;!?)").find(piece[end - 1]) != std::string::npos) --end;
+  if (end <= begin || std::isalpha(static_cast<unsigned char>(piece[begin])) == 0 ||
+      std::isalnum(static_cast<unsigned char>(piece[end - 1])) == 0) {
+    return piece.size() > 2 && piece.front() == '(' && piece.back() == ')' &&
+           std::all_of(piece.begin() + 1, piece.end() - 1, [](char c) { return std::isalnum(c) != 0; });
+  }
+  for (size_t i = begin; i < end; ++i) {
+    const unsigned char c = static_cast<unsigned char>(piece[i]);
+    if (std::isalnum(c) == 0 && c != '/' && c != '-' && c != '\'') return false;
+  }
+  return true;
+}
+
+// What a routine draws: its marks and the colours it sets for them.
+struct TDrawing {
+  std::set<std::string> marks;
+  std::set<std::string> colours;
+  std::string file;
+};
+
 class TMarkScan {
  public:
   TMarkScan() {
@@ -908,90 +1017,375 @@ class TMarkScan {
     for (const char* folder : kDrawingFolders) {
       for (const auto& entry : fs::directory_iterator(root / folder)) {
         const std::string name = fs::relative(entry.path(), root).generic_string();
+        if (entry.path().extension() != ".cpp") continue;
         if (std::find(std::begin(kNotDrawingFiles), std::end(kNotDrawingFiles), name) == std::end(kNotDrawingFiles)) {
           files.push_back(name);
         }
       }
     }
     std::sort(files.begin(), files.end());
-    for (const std::string& file : files) Read(file, WithoutIncludes(WithoutComments(ReadWhole(root / file))));
+    for (const std::string& file : files) Load(file, true);
+    for (const char* file : kColourAndConstantFiles) Load(file, false);
+    for (const TBody& body : bodies_) {
+      if (!body.drawing || body.makesText || body.givesColour) continue;
+      std::set<std::string> marks = MarksOf(body);
+      if (marks.empty()) continue;
+      TDrawing& drawing = routines_[body.name];
+      // The keys name a routine by its name alone.
+      if (!drawing.file.empty() && drawing.file != body.file) {
+        faults_.push_back(body.name + " draws marks in " + drawing.file + " and in " + body.file +
+                          ": give the routines names of their own");
+      }
+      drawing.file = body.file;
+      drawing.marks.insert(marks.begin(), marks.end());
+      const std::set<std::string> colours = ColoursOf(body);
+      drawing.colours.insert(colours.begin(), colours.end());
+    }
+    ReadTrackPlans();
     ReadTimetableNames();
+    for (const TComposedMark& composed : kComposedMarks) {
+      if (composedFound_.count(composed.routine + " \"" + composed.joined + "\"") == 0) {
+        faults_.push_back("kComposedMarks names \"" + composed.joined + "\" in " + composed.routine +
+                          ", which composes nothing there");
+      }
+    }
   }
 
-  // Each mark with the first file it was found in.
-  const std::map<std::string, std::string>& Marks() const { return marks_; }
+  // Each word of a longer text a screen or a board draws, with where.
+  const std::map<std::string, std::string>& Words() const { return words_; }
+  // Each routine that draws marks, by its name.
+  const std::map<std::string, TDrawing>& Routines() const { return routines_; }
   const std::vector<std::string>& Faults() const { return faults_; }
 
  private:
-  static std::string WithoutIncludes(const std::string& code) {
-    std::string out;
-    std::istringstream in(code);
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("#include", 0) != 0) out += line + "\n";
+  struct TBody {
+    std::string file;
+    std::string name;
+    std::string code;
+    bool drawing;     // in a file that draws, not one read for its colour routines
+    bool makesText;   // returns a character or a text: its marks are its callers'
+    bool givesColour; // returns a colour
+  };
+
+  static std::string ReturnType(const std::string& code, const std::string& name, size_t open) {
+    size_t at = code.rfind(name + "(", open);
+    if (at == std::string::npos) return "";
+    while (at > 1 && code.compare(at - 2, 2, "::") == 0) {
+      at -= 2;
+      while (at > 0 && IsNameChar(code[at - 1])) --at;
     }
-    return out;
+    const size_t lineStart = code.rfind('\n', at);
+    return Trimmed(code.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
+                               at - (lineStart == std::string::npos ? 0 : lineStart + 1)));
   }
 
-  // A number or a time ("20", "08.00") is read as one, not as a mark.
-  static bool IsNumber(const std::string& token) {
-    const bool digit = std::any_of(token.begin(), token.end(), [](char c) { return std::isdigit(c) != 0; });
-    return digit && token.find_first_not_of("0123456789.") == std::string::npos;
+  static bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
   }
 
-  void Add(const std::string& mark, const std::string& where) { marks_.emplace(mark, where); }
-
-  // A piece of a literal: a mark unless it is read as a word or a number.
-  void AddPiece(const std::string& piece, const std::string& where) {
-    if (kReadAsWords.count(piece) == 0 && !IsNumber(piece)) Add(piece, where);
+  void Load(const std::string& file, bool drawing) {
+    const std::string code =
+        WithoutIncludes(WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / file)));
+    std::vector<TFunction> top;
+    for (const TFunction& f : Functions(code)) {
+      if (f.name.empty() || f.close == std::string::npos) continue;
+      const bool nested = std::any_of(top.begin(), top.end(), [&f](const TFunction& t) {
+        return t.open < f.open && f.close < t.close;
+      });
+      if (!nested) top.push_back(f);
+    }
+    std::string outside = code;
+    for (const TFunction& f : top) {
+      const std::string type = ReturnType(code, f.name, f.open);
+      const bool makesText = EndsWith(type, "char") || EndsWith(type, "std::string") ||
+                             EndsWith(type, "std::string_view");
+      bodies_.push_back({file, f.name, code.substr(f.open + 1, f.close - f.open - 1), drawing,
+                         makesText && kKeyedMakers.count(f.name) == 0,
+                         EndsWith(type, "Colour")});
+      for (size_t i = f.open + 1; i < f.close; ++i) outside[i] = ' ';
+    }
+    static const std::regex colourConstant(R"(constexpr\s+Colour\s+(k\w+))");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), colourConstant); it != std::sregex_iterator(); ++it) {
+      colourConstants_.insert((*it)[1]);
+    }
+    // The file's own constants and tables, by name.
+    for (const TName& n : Names(outside)) {
+      const std::optional<std::string> given = Given(outside, n.end);
+      if (given && (!Literals(*given).empty() || !CharLiterals(*given).empty() || n.name.find("Glyph") != std::string::npos)) {
+        (drawing ? constants_[file] : constants_[""])[n.name] = *given;
+      }
+    }
   }
 
-  void AddGlyph(unsigned char c, const std::string& where) {
+  const TBody* Find(const std::string& file, const std::string& name) const {
+    const TBody* other = nullptr;
+    for (const TBody& body : bodies_) {
+      if (body.name != name) continue;
+      if (body.file == file) return &body;
+      if (other == nullptr) other = &body;
+    }
+    return other;
+  }
+
+  const std::string* Constant(const std::string& file, const std::string& name) const {
+    for (const std::string& where : {file, std::string()}) {
+      const auto in = constants_.find(where);
+      if (in == constants_.end()) continue;
+      if (const auto it = in->second.find(name); it != in->second.end()) return &it->second;
+    }
+    return nullptr;
+  }
+
+  void AddGlyph(unsigned char c, const std::string& where, std::set<std::string>& marks) {
     const auto shown = kGlyphsAsShown.find(c);
     if (shown == kGlyphsAsShown.end()) {
       faults_.push_back(where + " draws character " + std::to_string(c) +
                         " of the screen font: say in kGlyphsAsShown how the help shows it");
     } else {
-      Add(shown->second, where);
+      marks.insert(shown->second);
     }
   }
 
-  void Read(const std::string& file, const std::string& code) {
-    for (const std::string& literal : Literals(code)) {
-      bool glyphs = false;
-      for (char c : literal) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-          AddGlyph(static_cast<unsigned char>(c), file);
-          glyphs = true;
-        }
+  // The marks of a literal; the words of a longer one are kept to be quoted.
+  void AddLiteral(const std::string& file, const std::string& literal, const std::string& where,
+                  std::set<std::string>& marks, bool quoted) {
+    bool glyphs = false;
+    for (char c : literal) {
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        AddGlyph(static_cast<unsigned char>(c), where, marks);
+        glyphs = true;
       }
-      const std::string text = Trimmed(literal);
-      if (glyphs || text.empty() || text.size() > 5) continue;
-      for (const std::string& token : BlankSeparated(text)) AddPiece(token, file);
     }
+    const std::string text = Trimmed(literal);
+    if (glyphs || text.empty()) return;
+    for (const std::string& piece : BlankSeparated(text)) {
+      if (kReadAsWords.count(piece) != 0 || IsNumber(piece)) continue;
+      if (text.size() <= 5 || !IsWord(piece)) {
+        marks.insert(piece);
+      } else if (quoted &&
+                 std::find(std::begin(kSentenceFiles), std::end(kSentenceFiles), file) == std::end(kSentenceFiles)) {
+        words_.emplace(piece, file + " " + where);
+      }
+    }
+  }
+
+  void AddCharacters(const std::string& code, const std::string& where, std::set<std::string>& marks) {
     for (unsigned char c : CharLiterals(code)) {
       if (c >= 0x80) {
-        AddGlyph(c, file);
-      } else if (std::isgraph(c) != 0) {
-        AddPiece(std::string(1, static_cast<char>(c)), file);
+        AddGlyph(c, where, marks);
+      } else if (std::isgraph(c) != 0 && std::isdigit(c) == 0) {
+        const std::string piece(1, static_cast<char>(c));
+        if (kReadAsWords.count(piece) == 0) marks.insert(piece);
       }
-    }
-    static const std::map<std::string, std::vector<std::string>> tables = MarkTables();
-    static const std::regex tableName(R"(\b\w*(Letter|Abbrev)\w*\b)");
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), tableName); it != std::sregex_iterator(); ++it) {
-      const std::string name = (*it)[0];
-      const auto table = tables.find(name);
-      if (table == tables.end()) {
-        faults_.push_back(file + " draws from " + name + ": name its entries in MarkTables");
-        continue;
-      }
-      for (const std::string& entry : table->second) Add(entry, file + " (" + name + ")");
     }
   }
 
-  // A mark the timetable sets in front of a destination or an origin.
-  void AddLeadingMark(std::string_view name, const char* where) {
+  // A literal or character joined to a number or a character worked out at
+  // run time: the routine composes a mark, which kComposedMarks must name.
+  void FindComposed(const TBody& body, std::set<std::string>& marks) {
+    const std::string& code = body.code;
+    std::vector<std::string> joined;
+    static const std::regex numberMaker(R"(\b(std::to_string|RightAligned|FormatTwoDigits)\s*\()");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), numberMaker); it != std::sregex_iterator(); ++it) {
+      const size_t start = static_cast<size_t>(it->position(0));
+      const size_t close = Closing(code, start + static_cast<size_t>(it->length(0)) - 1);
+      if (close == std::string::npos) continue;
+      // Before: "literal" + number, the literal not ending in a blank.
+      size_t i = start;
+      while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1])) != 0) --i;
+      if (i > 0 && code[i - 1] == '+') {
+        size_t j = i - 1;
+        while (j > 0 && std::isspace(static_cast<unsigned char>(code[j - 1])) != 0) --j;
+        if (j > 1 && code[j - 1] == '"') {
+          const size_t open = code.rfind('"', j - 2);
+          const std::string literal = Literals(code.substr(open, j - open))[0];
+          if (!literal.empty() && literal.back() != ' ') joined.push_back(literal);
+        }
+      }
+      // After: number + "literal", the literal not starting with a blank.
+      size_t k = SkipBlanks(code, close + 1);
+      if (k < code.size() && code[k] == '+') {
+        k = SkipBlanks(code, k + 1);
+        if (k < code.size() && code[k] == '"') {
+          const std::string literal = Literals(code.substr(k, LiteralEnd(code, k) - k + 1))[0];
+          if (!literal.empty() && literal.front() != ' ') joined.push_back(literal);
+        }
+      }
+    }
+    // A character worked out by arithmetic, or repeated a worked-out number of times.
+    static const std::regex charArithmetic(R"('(\\.|[^'\\])'\s*[-+][^=+])");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), charArithmetic); it != std::sregex_iterator(); ++it) {
+      joined.push_back((*it)[1]);
+    }
+    static const std::regex repeated(R"re(std::string\s*\(\s*([^,()"]+),\s*'(\\.|[^'\\])'\s*\))re");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), repeated); it != std::sregex_iterator(); ++it) {
+      if (Trimmed((*it)[1]) != "1") joined.push_back((*it)[2]);
+    }
+    for (const std::string& literal : joined) {
+      const std::string key = body.name + " \"" + literal + "\"";
+      composedFound_.insert(key);
+      const auto named = std::find_if(kComposedMarks.begin(), kComposedMarks.end(), [&](const TComposedMark& c) {
+        return c.routine == body.name && c.joined == literal;
+      });
+      if (named == kComposedMarks.end()) {
+        faults_.push_back(body.file + " " + body.name + " composes a mark at run time from \"" + literal +
+                          "\": name the marks it shows in kComposedMarks");
+        continue;
+      }
+      marks.insert(named->shows.begin(), named->shows.end());
+    }
+  }
+
+  // The marks a piece of code draws or hands on, read in file.
+  std::set<std::string> MarksOfCode(const std::string& file, const std::string& code, const std::string& where,
+                                    bool quoted = true) {
+    std::set<std::string> marks;
+    for (const std::string& literal : Literals(code)) AddLiteral(file, literal, where, marks, quoted);
+    AddCharacters(code, where, marks);
+    static const std::map<std::string, std::vector<std::string>> tables = MarkTables();
+    for (const TName& n : Names(code)) {
+      const size_t after = SkipBlanks(code, n.end);
+      const bool call = after < code.size() && code[after] == '(';
+      if (n.name.find("Letter") != std::string::npos || n.name.find("Abbrev") != std::string::npos) {
+        const auto table = tables.find(n.name);
+        if (table == tables.end()) {
+          faults_.push_back(where + " draws from " + n.name + ": name its entries in MarkTables");
+        } else {
+          marks.insert(table->second.begin(), table->second.end());
+        }
+        continue;
+      }
+      if (const auto store = kMarkStores.find(n.name); store != kMarkStores.end()) {
+        if (const TBody* maker = Find(file, store->second); maker != nullptr && maker->name != where) {
+          const std::set<std::string> made = MarksOf(*maker);
+          marks.insert(made.begin(), made.end());
+        }
+        continue;
+      }
+      if (call) {
+        const TBody* callee = Find(file, n.name);
+        if (callee != nullptr && callee->makesText) {
+          const std::set<std::string> made = MarksOf(*callee);
+          marks.insert(made.begin(), made.end());
+        }
+        continue;
+      }
+      if (const std::string* value = Constant(file, n.name); value != nullptr && asked_.insert(n.name).second) {
+        // A table of texts holds names (keys, places), not words to quote.
+        const std::set<std::string> made = MarksOfCode(file, *value, where, false);
+        marks.insert(made.begin(), made.end());
+        asked_.erase(n.name);
+      }
+    }
+    return marks;
+  }
+
+  std::set<std::string> MarksOf(const TBody& body) {
+    const std::string key = body.file + " " + body.name;
+    if (const auto known = marksOf_.find(key); known != marksOf_.end()) return known->second;
+    marksOf_[key] = {};  // a routine that reaches itself adds nothing more
+    std::set<std::string> marks = MarksOfCode(body.file, body.code, body.name);
+    FindComposed(body, marks);
+    marksOf_[key] = marks;
+    return marks;
+  }
+
+  // The colours a routine sets: those it names, and those of what it calls
+  // that writes no text of its own (colour rules, helpers) or sets the
+  // colours of the ends.
+  std::set<std::string> ColoursOf(const TBody& body) {
+    const std::string key = body.file + " " + body.name;
+    if (const auto known = coloursOf_.find(key); known != coloursOf_.end()) return known->second;
+    coloursOf_[key] = {};
+    std::set<std::string> colours;
+    if (kNormalColours.count(body.name) != 0) return colours;
+    // The colour a track line is drawn in is the track's, keyed with the track.
+    const std::string line = "WriteLineCells";
+    std::string code = body.code;
+    for (size_t at = code.find(line + "("); at != std::string::npos; at = code.find(line + "(", at + 1)) {
+      const size_t close = Closing(code, at + line.size());
+      if (close != std::string::npos) code.replace(at, close - at, close - at, ' ');
+    }
+    for (const TName& n : Names(code)) {
+      if (const auto word = kColourWords.find(n.name); word != kColourWords.end()) {
+        colours.insert(word->second);
+        continue;
+      }
+      if (kNormalColours.count(n.name) != 0) continue;
+      const TBody* callee = nullptr;
+      if (const auto store = kMarkStores.find(n.name); store != kMarkStores.end()) {
+        callee = Find(body.file, store->second);
+      } else if (SkipBlanks(code, n.end) < code.size() && code[SkipBlanks(code, n.end)] == '(') {
+        callee = Find(body.file, n.name);
+        // A routine that writes text of its own is keyed with its own marks.
+        if (callee != nullptr && callee->drawing && !callee->makesText && !callee->givesColour &&
+            (!MarksOf(*callee).empty() || !Literals(callee->code).empty())) {
+          callee = nullptr;
+        }
+      }
+      if (callee == nullptr || callee == &body) continue;
+      const std::set<std::string> more = ColoursOf(*callee);
+      colours.insert(more.begin(), more.end());
+    }
+    // A colour the help has no word for would be no colour at all here.
+    for (const TName& n : Names(body.code)) {
+      if (colourConstants_.count(n.name) != 0 && kColourWords.count(n.name) == 0) {
+        faults_.push_back(body.file + " " + body.name + " sets " + n.name +
+                          ": say in kColourWords what the help calls it");
+      }
+    }
+    if (body.drawing && std::regex_search(body.code, std::regex(R"(\bColour\s*\{|\bRgb\s*\()"))) {
+      faults_.push_back(body.file + " " + body.name + " makes a colour in place: name it, and say in kColourWords "
+                        "what the help calls it");
+    }
+    coloursOf_[key] = colours;
+    return colours;
+  }
+
+  // A plan's text is marks: the edge marks, arrows and road markers whole;
+  // of the fixed texts (labels), a single character (an arrowhead "A" over a
+  // line's end) and every piece but a word of a place name.
+  void AddPlanText(const std::string& routine, std::string_view text, bool labels) {
+    std::set<std::string> marks;
+    for (const std::string& piece : BlankSeparated(std::string(text))) {
+      if (labels && (piece.size() > 1 || piece == "&") && IsWord(piece)) continue;
+      if (kReadAsWords.count(piece) == 0 && !IsNumber(piece)) marks.insert(piece);
+    }
+    if (marks.empty()) return;
+    TDrawing& drawing = routines_[routine];
+    drawing.marks.insert(marks.begin(), marks.end());
+    if (const TBody* body = Find("src/ui/screens/diagram_screens.cpp", routine); body != nullptr) {
+      drawing.file = body->file;
+      const std::set<std::string> colours = ColoursOf(*body);
+      drawing.colours.insert(colours.begin(), colours.end());
+    } else {
+      faults_.push_back("no routine " + routine + " draws the track plans' texts");
+    }
+  }
+
+  // The track plans' texts, drawn by the routine of their kind.
+  void ReadTrackPlans() {
+    for (const TAreaPlan* plan : {&NorthPlan(), &MiddlePlan(), &SouthPlan(), &JunctionPlan(), &CollieriesPlan()}) {
+      for (const TTrackPiece& piece : plan->Track) {
+        if (piece.Kind == tpEdgeMark || piece.Kind == tpArrow) AddPlanText("DrawTrackPiece", piece.Text, false);
+      }
+      for (const TRoadCell& cell : plan->Cells) {
+        if (cell.Form == rcRoadMarker) AddPlanText("WriteRoadMarker", cell.Text, false);
+        if (cell.Form == rcArrivalLabel) AddPlanText("WriteArrivalLabel", cell.Text, false);
+      }
+      for (const TScreenText& text : plan->Texts) {
+        // A staff label is written from the staff's state; the plan only keeps its cells.
+        if (text.Kind != stStaffLabel) AddPlanText("WriteFixedTexts", text.Text, true);
+      }
+    }
+  }
+
+  // A mark the timetable sets in front of a destination or an origin; the
+  // boards draw it as the name's first character.
+  void AddLeadingMark(std::string_view name) {
     if (!name.empty() && std::isalnum(static_cast<unsigned char>(name[0])) == 0 && name[0] != ' ') {
-      Add(std::string(1, name[0]), where);
+      routines_["timetable"].marks.insert(std::string(1, name[0]));
+      routines_["timetable"].file = "the timetable's names";
     }
   }
 
@@ -999,67 +1393,169 @@ class TMarkScan {
     for (const auto rows : {std::span<const TDepartureRow>(WeekdayDepartureRows),
                             std::span<const TDepartureRow>(SaturdayDepartureRows),
                             std::span<const TDepartureRow>(SundayDepartureRows)}) {
-      for (const TDepartureRow& row : rows) AddLeadingMark(row.DestName, "the departure rows");
+      for (const TDepartureRow& row : rows) AddLeadingMark(row.DestName);
     }
-    for (std::string_view text : DefaultDestinationTexts) AddLeadingMark(text, "the destination texts");
+    for (std::string_view text : DefaultDestinationTexts) AddLeadingMark(text);
     for (const auto& rows : {WeekdayArrivalRows, SaturdayArrivalRows, SundayArrivalRows}) {
-      for (const TArrivalRow& row : rows) AddLeadingMark(row.OriginText, "the arrival rows");
+      for (const TArrivalRow& row : rows) AddLeadingMark(row.OriginText);
     }
-    for (const TOriginTextRow& row : DefaultOriginTexts) AddLeadingMark(row.Text, "the origin texts");
+    for (const TOriginTextRow& row : DefaultOriginTexts) AddLeadingMark(row.Text);
   }
 
-  std::map<std::string, std::string> marks_;
+  std::vector<TBody> bodies_;
+  std::map<std::string, std::map<std::string, std::string>> constants_;  // by file; "" the shared ones
+  std::map<std::string, std::set<std::string>> marksOf_;
+  std::map<std::string, std::set<std::string>> coloursOf_;
+  std::set<std::string> asked_;
+  std::set<std::string> composedFound_;
+  std::set<std::string> colourConstants_;
+  std::map<std::string, TDrawing> routines_;
+  std::map<std::string, std::string> words_;
   std::vector<std::string> faults_;
 };
 
-// The marks the help's pages key, with the page of each; wrong is every key
-// whose element does not show the mark it keys.
-struct TKeys {
-  std::map<std::string, std::string> keyed;
-  std::vector<std::string> wrong;
+// One key of a help page: the marks, the routines and the colours it names.
+struct TKey {
+  std::string page;
+  std::vector<std::string> marks;
+  std::set<std::string> drawn;
+  std::set<std::string> colours;
 };
+
+// The keys of the help's pages; wrong is every key whose element does not
+// show a mark it keys, names no routine, or names a colour its row or
+// paragraph does not.
+struct TKeys {
+  std::vector<TKey> keys;
+  std::vector<std::string> wrong;
+  std::string text;  // every page as the player reads it
+};
+
+std::string Attribute(const std::string& attributes, const std::string& name) {
+  const std::regex attribute("\\b" + name + "=\"([^\"]*)\"");
+  std::smatch m;
+  return std::regex_search(attributes, m, attribute) ? std::string(m[1]) : std::string();
+}
+
+// The row, list item or paragraph a key stands in, as the player reads it.
+std::string KeyBlock(const std::string& html, size_t at) {
+  size_t start = 0;
+  std::string close;
+  for (const auto& [open, end] : {std::pair<const char*, const char*>{"<tr", "</tr>"}, {"<li", "</li>"}, {"<p", "</p>"}}) {
+    const size_t found = html.rfind(open, at);
+    if (found != std::string::npos && found >= start) {
+      start = found;
+      close = end;
+    }
+  }
+  const size_t end = close.empty() ? std::string::npos : html.find(close, at);
+  return ReadableText(html.substr(start, end == std::string::npos ? std::string::npos : end - start));
+}
 
 TKeys ReadKeys() {
   TKeys keys;
-  const std::regex key(R"re(<\w+[^>]*\bdata-mark="([^"]*)"[^>]*>([^<]*))re");
+  const std::regex key(R"re(<\w+([^>]*\bdata-mark="[^"]*"[^>]*)>([^<]*))re");
   for (const auto& entry : fs::directory_iterator(fs::path(GLENVARR_SOURCE_DIR) / "resources" / "help")) {
     if (entry.path().extension() != ".html") continue;
     const std::string page = entry.path().filename().string();
     const std::string html = ReadWhole(entry.path());
+    keys.text += ReadableText(html) + "\n";
     for (auto it = std::sregex_iterator(html.begin(), html.end(), key); it != std::sregex_iterator(); ++it) {
+      const std::string attributes = (*it)[1];
       const std::string shown = EntitiesRead((*it)[2]);
-      for (const std::string& mark : BlankSeparated(EntitiesRead((*it)[1]))) {
-        keys.keyed.emplace(mark, page);
+      TKey k{page, BlankSeparated(EntitiesRead(Attribute(attributes, "data-mark"))), {}, {}};
+      for (const std::string& routine : BlankSeparated(Attribute(attributes, "data-drawn"))) k.drawn.insert(routine);
+      const std::string block = KeyBlock(html, static_cast<size_t>(it->position(0)));
+      for (const std::string& colour : BlankSeparated(Attribute(attributes, "data-colours"))) {
+        k.colours.insert(colour);
+        std::string word = colour;
+        std::replace(word.begin(), word.end(), '-', ' ');
+        if (block.find(word) == std::string::npos) {
+          keys.wrong.push_back(page + ": data-colours \"" + colour + "\" on \"" + shown +
+                               "\", a colour its row or paragraph does not name");
+        }
+      }
+      for (const std::string& mark : k.marks) {
         if (shown.find(mark) == std::string::npos) {
           keys.wrong.push_back(page + ": data-mark \"" + mark + "\" on \"" + shown + "\"");
         }
       }
+      if (k.drawn.empty()) keys.wrong.push_back(page + ": the key of \"" + shown + "\" names no routine in data-drawn");
+      keys.keys.push_back(k);
     }
   }
   return keys;
 }
 
-TEST(MarksKeyTest, EveryMarkTheScreensBoardsAndStatusLinesDrawIsKeyed) {
+bool Keys(const TKey& key, const std::string& routine, const std::string& mark) {
+  return key.drawn.count(routine) != 0 && std::find(key.marks.begin(), key.marks.end(), mark) != key.marks.end();
+}
+
+TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
   const TMarkScan scan;
   EXPECT_TRUE(scan.Faults().empty()) << ::testing::PrintToString(scan.Faults());
+  const auto& routines = scan.Routines();
   // The scan reaches the marks of each kind of drawing: the cells' ends and
-  // middles, the glyphs, the boards' letters and the timetable's marks.
-  for (const char* mark : {"+", ":", "-", "LE", "<<", "\u25C0", "\u00AB", "B", "P", "*", "Coal", "K", "IV", "-->"}) {
-    EXPECT_EQ(scan.Marks().count(mark), 1u) << mark;
+  // middles, the glyphs, the boards' letters, the marks made at run time,
+  // the engine tags of the info window, the track plans and the timetable.
+  const std::pair<const char*, const char*> reached[] = {
+      {"WriteStatusCouplingSign", "+"}, {"DrawRoadCellTwoParts", ":"}, {"WriteCompactMiddle", "LE"},
+      {"WriteCompactMiddle", "LE2"},    {"WriteCompactOnTheMove", "<<"}, {"WriteMark", "\u25C0"},
+      {"WriteLocoTag", "\u25B6"},      {"WriteLocoTag", "o"},           {"DrawTrackPiece", "><"},
+      {"WriteArrivalLabel", "<LA"},    {"WriteRoadMarker", "STT"},      {"timetable", "*"},
+      {"WriteLocoDirectionMark", "-->"}, {"InfoWritePortionLine", "("}, {"WriteCouplingMark", "+"}};
+  for (const auto& [routine, mark] : reached) {
+    const auto drawing = routines.find(routine);
+    EXPECT_TRUE(drawing != routines.end() && drawing->second.marks.count(mark) != 0) << routine << " " << mark;
   }
   const TKeys keys = ReadKeys();
-  EXPECT_TRUE(keys.wrong.empty()) << "keys whose text does not show their mark:\n  "
+  EXPECT_TRUE(keys.wrong.empty()) << "keys that do not show what they key:\n  "
                                   << ::testing::PrintToString(keys.wrong);
   std::string unkeyed;
-  for (const auto& [mark, where] : scan.Marks()) {
-    if (keys.keyed.count(mark) == 0) unkeyed += "\n  \"" + mark + "\"  (" + where + ")";
+  std::string uncoloured;
+  for (const auto& [routine, drawing] : routines) {
+    for (const std::string& mark : drawing.marks) {
+      const bool keyed = std::any_of(keys.keys.begin(), keys.keys.end(),
+                                     [&](const TKey& k) { return Keys(k, routine, mark); });
+      if (!keyed) unkeyed += "\n  \"" + mark + "\"  (" + drawing.file + " " + routine + ")";
+    }
+    for (const std::string& colour : drawing.colours) {
+      const bool keyed = std::any_of(keys.keys.begin(), keys.keys.end(), [&](const TKey& k) {
+        return k.drawn.count(routine) != 0 && k.colours.count(colour) != 0;
+      });
+      if (!keyed) uncoloured += "\n  " + colour + "  (" + drawing.file + " " + routine + ")";
+    }
   }
-  EXPECT_TRUE(unkeyed.empty()) << "marks the game draws that no help page keys (data-mark):" << unkeyed;
+  EXPECT_TRUE(unkeyed.empty()) << "marks no help page keys with the routine that draws them "
+                                  "(data-mark, data-drawn):" << unkeyed;
+  EXPECT_TRUE(uncoloured.empty()) << "colours a routine sets for its marks that no key of its marks names "
+                                     "(data-colours):" << uncoloured;
   std::string stale;
-  for (const auto& [mark, page] : keys.keyed) {
-    if (scan.Marks().count(mark) == 0) stale += "\n  \"" + mark + "\"  (" + page + ")";
+  for (const TKey& key : keys.keys) {
+    const auto drawnBy = [&](const auto& has) {
+      return std::any_of(key.drawn.begin(), key.drawn.end(), [&](const std::string& routine) {
+        const auto drawing = routines.find(routine);
+        return drawing != routines.end() && has(drawing->second);
+      });
+    };
+    for (const std::string& mark : key.marks) {
+      if (!drawnBy([&](const TDrawing& d) { return d.marks.count(mark) != 0; })) {
+        stale += "\n  \"" + mark + "\"  (" + key.page + ")";
+      }
+    }
+    for (const std::string& colour : key.colours) {
+      if (!drawnBy([&](const TDrawing& d) { return d.colours.count(colour) != 0; })) {
+        stale += "\n  " + colour + "  (" + key.page + ")";
+      }
+    }
   }
-  EXPECT_TRUE(stale.empty()) << "marks the help keys that the game does not draw:" << stale;
+  EXPECT_TRUE(stale.empty()) << "marks and colours the help keys that the routines it names do not draw:" << stale;
+  // A longer text's words are quoted where the page explains them.
+  std::string unquoted;
+  for (const auto& [word, where] : scan.Words()) {
+    if (keys.text.find(word) == std::string::npos) unquoted += "\n  \"" + word + "\"  (" + where + ")";
+  }
+  EXPECT_TRUE(unquoted.empty()) << "words a screen or a board draws that no help page quotes:" << unquoted;
 }
 
 }  // namespace
