@@ -23,11 +23,6 @@ namespace {
 // weekday with extra wagons standing under work.
 constexpr int32_t kExtraWagonsChance = 20;
 
-bool IsPilotDuty(int32_t d) {
-  const std::string& code = Departures.DepCode[d];
-  return code.size() >= 4 && code[3] == '$';
-}
-
 void DrawWeekdayVariant() {
   if (Random(100) < kExtraWagonsChance) {
     Session.ExtraInboundWagons = true;

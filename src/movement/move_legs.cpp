@@ -52,12 +52,7 @@ bool IsGradedElement(int32_t e) {
          (e >= 410 && e <= 415);
 }
 
-int32_t StepsOverElement(int32_t e, uint8_t type) {
-  if (!IsGradedElement(e)) return 1;
-  if (type == 8 || type == 9) return 2;
-  if (type >= 10 && type <= 12) return 3;
-  return 1;
-}
+int32_t StepsOverElement(int32_t e, uint8_t type) { return IsGradedElement(e) ? TrainTypeTimingGroup(type) : 1; }
 
 // The place whose headway a train keeps behind it on an exit road; 0 for
 // every other road.

@@ -73,7 +73,7 @@ bool RefuseWithWarning(const std::string& text) {
   ReportWarning(text);
   return false;
 }
-bool RefuseCallsAt(int32_t place) { return RefuseWithError("This train calls at " + PlaceName(place)); }
+bool RefuseCallsAt(int32_t place) { return RefuseWithError(CallsAtText(PlaceNames[place])); }
 
 // The loco is turned by the colliery branch's reversing neck.
 bool IsReversingMove(int32_t from, int32_t to) {
@@ -188,14 +188,13 @@ bool LetStockLeaveAsDeparture(TMoveInHand& v) {
   const int32_t d = up ? DepartureCompletedFromTail(v.item) : DepartureCompletedByChain(v.item);
   if (d == 0 || !CanLeaveNotingThroughTrain(v.from, d)) return true;
   if (Departures.DepFromPlace[d] == PlaceOf(v.to)) return true;
-  const int32_t now = Clock.GameTime;
-  const int32_t due = Departures.DepTime[d];
-  bool leaves = due < now + 10;
+  bool leaves = StockDepartureDue(d);
   if (!leaves) {
     const bool sameWay = (Departures.DepFromPlace[d] < Departures.DepToPlace[d]) == (v.to > v.from);
-    if (due < now + 61 && Departures.DepType[d] > kLastPassengerType && sameWay && IsDepartingMove(v.from, v.to)) {
-      if (!AskYesNo("Do you mean the " + FormatTimetableTime(due, 5) + " " + Departures.DepDestName[d] +
-                    " to leave early?")) {
+    if (DueInWindow(d, kFreightLeavingWindow) && Departures.DepType[d] > kLastPassengerType && sameWay &&
+        IsDepartingMove(v.from, v.to)) {
+      if (!AskYesNo("Do you mean the " + FormatTimetableTime(Departures.DepTime[d], 5) + " " +
+                    Departures.DepDestName[d] + " to leave early?")) {
         return false;
       }
       leaves = true;
@@ -245,9 +244,7 @@ bool CheckLocoClassAllowed(const TMoveInHand& v) {
 // ------------------------------------------------------------ departures
 
 bool DepartureIsEarly(int32_t d) {
-  const int32_t now = Clock.GameTime;
-  if (Departures.DepType[d] <= kLastPassengerType) return Departures.DepTime[d] > now + 5;
-  return Departures.DepTime[d] > now + 60;
+  return !DueInWindow(d, Departures.DepType[d] <= kLastPassengerType ? kStandingWindow : kFreightLeavingWindow);
 }
 
 // Whether a departure that has not started leaving is worked as a shunt.
@@ -260,7 +257,8 @@ void DecideDepartureShunt(const TMoveInHand& v) {
   bool& shunt = MoveFlags.IsShuntMove;
   const TRoadKind fromKind = KindOf(v.from);
   if ((KindOf(v.to) == rkSiding && type > kLastPassengerType && Departures.DepToPlace[d] != PlaceOf(v.to)) ||
-      (type < 6 && Departures.DepState[d] < dsReady && fromKind != rkPlatform && fromKind != rkLoop) ||
+      (IsPassengerOrParcels(type) && Departures.DepState[d] < dsReady && fromKind != rkPlatform &&
+       fromKind != rkLoop) ||
       (fromPlace == PlaceOf(v.to) && fromPlace != 15) || (v.locoEnd != dir && type != 11)) {
     shunt = true;
   }
@@ -310,7 +308,7 @@ bool CheckDepartureMove(const TMoveInHand& v) {
     return Refuse(1, "diverting passenger departure off running lines");
   }
   if (LocalPlaces.Contains(PlaceOf(to)) && PlaceOf(to) == Departures.DepToPlace[d] && !MoveCommand.IsThroughTrain &&
-      (KindOf(to) == rkLoop || KindOf(to) == rkSiding) && type < 6) {
+      (KindOf(to) == rkLoop || KindOf(to) == rkSiding) && IsPassengerOrParcels(type)) {
     return Refuse(1, "passenger/parcels not in platform");
   }
   return CheckTrainRouting(place, from, to);
@@ -334,7 +332,7 @@ bool CheckArrivalMove(const TMoveInHand& v) {
   if (KindOf(to) == rkExit || (KindOf(from) == rkPlatform && PlaceOf(from) == place && PlaceOf(to) != place)) {
     return RefuseCallsAt(place);
   }
-  if (PlaceOf(to) != place && (type <= 5 || KindOf(to) != rkSiding)) {
+  if (PlaceOf(to) != place && (IsPassengerOrParcels(type) || KindOf(to) != rkSiding)) {
     const int32_t origin = Arrivals.ArrFromPlace[a];
     if ((origin > place && up) || (origin < place && !up)) {
       if (!AskYesNo("Do you want to send the arrival in the wrong direction?")) return false;
@@ -344,11 +342,11 @@ bool CheckArrivalMove(const TMoveInHand& v) {
   if (KindOf(to) == rkPlatform && PlaceOf(to) == place && CheckOnwardDeparturePlatform(to, a)) {
     ReportWarning("Departure not possible from selected platform");
   }
-  if (PlaceOf(to) == place && LocalPlaces.Contains(place) && KindOf(to) != rkPlatform && type < 6 &&
+  if (PlaceOf(to) == place && LocalPlaces.Contains(place) && KindOf(to) != rkPlatform && IsPassengerOrParcels(type) &&
       !FormsDepartureAtOwnTime(a)) {
     return Refuse(1, "passenger/parcels not in platform");
   }
-  if (type < 6 && RoadBarsPassengerArrival(to)) {
+  if (IsPassengerOrParcels(type) && RoadBarsPassengerArrival(to)) {
     return Refuse(1, "diverting passenger arrival off running lines");
   }
   if (!MoveFlags.IsShuntMove && !CheckTrainRouting(place, from, to)) return false;
@@ -437,7 +435,9 @@ bool JoinsDestination(const TMoveInHand& v) {
   if (!IsTrainBerth(KindOf(to)) || Roads.RoadOccupant2[to] != 0) return false;
   const bool passengerDepartureStands = Roads.RoadState[to] == rsDeparture && Departures.DepType[standing] == 4;
   if (departureMoves && Departures.DepType[v.item] == 4 && passengerDepartureStands) return true;
-  if (departureMoves && Departures.DepType[v.item] > 8 && Roads.RoadState[to] == rsTrafficWork) return true;
+  if (departureMoves && Departures.DepType[v.item] > kLightEngineType && Roads.RoadState[to] == rsTrafficWork) {
+    return true;
+  }
   if (v.state == rsArrival && KindOf(to) == rkPlatform && PlaceOf(to) == Arrivals.ArrAtPlace[v.item] &&
       Arrivals.ArrType[v.item] == 4) {
     const int32_t d = DepartureFormedByArrival(v.item);
@@ -666,6 +666,8 @@ int32_t ExitBarringPlace(int32_t road, int32_t destination) {
   return 0;
 }
 
+std::string CallsAtText(std::string_view placeName) { return "This train calls at " + std::string(placeName); }
+
 bool RoadBarsPassengerArrival(int32_t road) { return KindOf(road) == rkSiding || kGoodsRoadsOffSidings.Contains(road); }
 bool RoadBarsPassengerDeparture(int32_t road) { return KindOf(road) == rkSiding; }
 bool RoadIsGoodsLoop(int32_t road) { return kGoodsLoops.Contains(road); }
@@ -678,7 +680,7 @@ bool CheckTrainRouting(int32_t place, int32_t from, int32_t to) {
   for (const TCallingRoads& calls : CallingRoads) {
     if (place != calls.Place || !passes(calls.First, calls.Last)) continue;
     if (target != 0 && (target == calls.OtherStop1 || target == calls.OtherStop2)) continue;
-    return RefuseWithError("This train calls at " + std::string(calls.Name));
+    return RefuseWithError(CallsAtText(calls.Name));
   }
   for (const TWrongLine& line : WrongLines) {
     if (place < line.FirstPlace || place > line.LastPlace || !line.Roads.Contains(to)) continue;

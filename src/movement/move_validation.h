@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/tables/number_sets.h"
@@ -46,6 +47,10 @@ bool CheckOnwardDeparturePlatform(int32_t road, int32_t a);
 // takes it past First..Last (on either side) is refused with "This train
 // calls at " + Name, unless the move is to one of the other two roads it may
 // stop at (0 = none).
+// "This train calls at " and the name of the place: why a train may not be
+// moved past or away from a place it stops at.
+std::string CallsAtText(std::string_view placeName);
+
 struct TCallingRoads {
   int32_t Place;
   int32_t First;

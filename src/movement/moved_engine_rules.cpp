@@ -7,14 +7,12 @@
 #include "core/services/messages.h"
 #include "core/services/time_texts.h"
 #include "core/tables/game_state.h"
+#include "core/tables/train_types.h"
 
 namespace {
 
 // Texts naming a working are cut to this.
 constexpr size_t kWorkingTextLength = 30;
-
-// LocoArrivalDelay: no arrival lateness carried.
-constexpr int32_t kNoArrivalDelay = 999;
 
 // A running line belongs to no place; the ones that lead out of the area
 // serve the place behind them and the place they lead to.

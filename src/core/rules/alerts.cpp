@@ -11,6 +11,7 @@
 #include "core/rules/departure_readiness.h"
 #include "core/rules/directions_and_places.h"
 #include "core/rules/forming_trains.h"
+#include "core/rules/loco_slots.h"
 #include "core/rules/portion_chains.h"
 #include "core/rules/route_queries.h"
 #include "core/rules/speed_up.h"
@@ -55,7 +56,7 @@ void WaitingArrivalCheck(int32_t p, bool counting) {
   const int32_t entryRoad = Places.PlaceEntryRoad[p];
   if (Roads.RoadOccupant[entryRoad] != a) return;
   if (RouteElements.ElementTimer[Places.PlaceEntryElement[p]] != 0) return;
-  if (Arrivals.ArrLoco[a] == 999) return;
+  if (Arrivals.ArrLoco[a] == kNoLocoYet) return;
   if (!RoadIsClear(RoadBeyondEntry(p))) return;
   // Due: expected at the boundary within two minutes.
   const int32_t entryTime = ExpectedEntryTime(a);
@@ -192,10 +193,8 @@ bool SourceArrivalToCome(int32_t d, bool orNow) {
   return orNow ? *expected >= Clock.GameTime : *expected > Clock.GameTime;
 }
 
-// Stock raises nothing until its departure is due within ten minutes.
-bool StockDepartureDue(int32_t d) { return Departures.DepTime[d] < Clock.GameTime + kStockDueMinutes; }
-
-// The first minute at which d is due, for stock not due yet.
+// Stock raises nothing until its departure is due (StockDepartureDue). The
+// first minute at which d is due, for stock not due yet.
 int32_t FirstMinuteStockDue(int32_t d) { return Departures.DepTime[d] - kStockDueMinutes + 1; }
 
 // A train made up on a siding, for its departure d.
@@ -360,7 +359,7 @@ void RunningLineCheck(int32_t r, int32_t o, int32_t s, int32_t k, TRaised& raise
       const int32_t depTime = Departures.DepTime[o];
       // Standing early at its own place is no cause for a sound.
       const bool earlyAtHome = Roads.RoadPlace[r] == Departures.DepFromPlace[o] && Clock.GameTime < depTime &&
-                               (!CarriesPassengers(Departures.DepType[o]) || depTime > Clock.GameTime + 5);
+                               (!CarriesPassengers(Departures.DepType[o]) || !DueInWindow(o, kStandingWindow));
       if (!earlyAtHome) raised.Sounds.Notify();
     } else {
       raised.Raise(alComingUp);

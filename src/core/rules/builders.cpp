@@ -77,7 +77,7 @@ void AddLoco(int32_t diagram, uint8_t locoClass, const std::string& number, cons
   Locos.LocoShed[l] = Cut(shed, kShedCodeLength);
   Locos.LocoCondition[l] = lcFit;
   Locos.LocoWatering[l] = false;
-  Locos.LocoArrivalDelay[l] = 999;  // no arrival has brought it in
+  Locos.LocoArrivalDelay[l] = kNoArrivalDelay;  // no arrival has brought it in
   Locos.LocoServiceTimer[l] = 0;
   Locos.LocoLocation.Write(l) = 0;
   Locos.LocoFacing[l] = FacingForShed(Locos.LocoShed[l]);

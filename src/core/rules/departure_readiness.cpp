@@ -28,7 +28,7 @@ TLeaveTest DepartureLeaveTest(int32_t road, int32_t d) {
   if (to >= 9 && to <= 11 && OneOf(road, {73, 75})) return {.CanLeave = false};
   if (Roads.RoadPlace[road] != Departures.DepFromPlace[d]) return {};
   const uint8_t type = Departures.DepType[d];
-  if (type >= 6) return {};
+  if (!IsPassengerOrParcels(type)) return {};
   const bool through = FormsThroughTrain(d);
   const auto answer = [through](bool canLeave) {
     return TLeaveTest{.CanLeave = canLeave, .AskedThroughTrain = true, .ThroughTrain = through};
@@ -50,7 +50,7 @@ bool DepartureReadyNow(int32_t d, int32_t road) {
   // Only a light engine is ready with no loco coupled at either end; for
   // any other train the last test below fails then, and every test before
   // it only returns. Asked first, as it is the cheapest.
-  if (type != 8 && !Roads.RoadEndCoupled[road][1] && !Roads.RoadEndCoupled[road][2]) return false;
+  if (type != kLightEngineType && !Roads.RoadEndCoupled[road][1] && !Roads.RoadEndCoupled[road][2]) return false;
 
   const int32_t dir = DepartureDirection(d);
   const bool isMain = Roads.RoadOccupant[road] == d && Roads.RoadState[road] == rsDeparture;
@@ -61,13 +61,11 @@ bool DepartureReadyNow(int32_t d, int32_t road) {
     if (isMain && Roads.RoadState2[road] != rsEmpty) return false;
   }
 
-  if (type == 8) return true;
+  if (type == kLightEngineType) return true;
   if (!DepartureCanLeaveRoad(road, d)) return false;
   if (Departures.DepState[d] == dsGathering) return false;
   if (Roads.RoadPlace[road] != Departures.DepFromPlace[d]) return false;
-  const int32_t now = Clock.GameTime;
-  const bool inWindow =
-      type <= kLastPassengerType ? DueInWindow(d, kStandingWindow) : Departures.DepTime[d] < now + 60;
+  const bool inWindow = DueInWindow(d, type <= kLastPassengerType ? kStandingWindow : kFreightReadyWindow);
   return inWindow && Roads.RoadEndCoupled[road][dir];
 }
 

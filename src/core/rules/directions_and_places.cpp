@@ -38,9 +38,3 @@ bool PlacesCompatible(int32_t p, int32_t q) {
       return false;
   }
 }
-
-int32_t TrainTypeTimingGroup(int32_t type) {
-  if (type == 8 || type == 9) return 2;
-  if (type >= 10 && type <= 12) return 3;
-  return 1;
-}

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// Which way a train runs, which places go together, and the timing group of
-// a train type.
+// Which way a train runs and which places go together.
 
 // The abbreviation of departure d's destination place, cut to maxLen; empty
 // for a departure that does not exist.
@@ -18,7 +17,3 @@ bool ArrivalHeadsNorth(int32_t a);
 
 // True when stock for place p may stand at, or be served from, place q.
 bool PlacesCompatible(int32_t p, int32_t q);
-
-// The column of a train type in the running-time and headway tables: 2 for
-// light engines and fast freight, 3 for the slower freights, 1 otherwise.
-int32_t TrainTypeTimingGroup(int32_t type);

@@ -188,6 +188,8 @@ bool DueInWindow(int32_t d, TFormingWindow window) {
   return Departures.DepTime[d] <= Clock.GameTime + window.LastMinutes;
 }
 
+bool StockDepartureDue(int32_t d) { return Departures.DepTime[d] < Clock.GameTime + kStockDueMinutes; }
+
 void MarkDepartureFormed(int32_t d) {
   if (!IsDeparture(d)) return;
   int32_t stoppedAt = 0;

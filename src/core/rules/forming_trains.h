@@ -31,16 +31,39 @@ inline constexpr int32_t kCouplingFormingMinutes = 10;
 // the simulation step this many steps (one minute) later.
 inline constexpr int32_t kCouplingChangeSteps = 3;
 // Stock whose departure is due within this many minutes is due: made ready
-// by its work it becomes that train, and the alert scan starts to look at it.
+// by its work it becomes that train, moved off coupled it leaves as that
+// train, and the alert scan starts to look at it.
 inline constexpr int32_t kStockDueMinutes = 10;
+// Departure d is due for its stock: DepTime < GameTime + kStockDueMinutes.
+bool StockDepartureDue(int32_t d);
 
-// How near its time a departure must be for stock to be formed into it: due
-// from LastMinutes before its time (DepTime <= GameTime + LastMinutes).
+// How near its time a departure must be for stock to be formed into it, or
+// for a rule below to take it as due: from LastMinutes before its time
+// (DepTime <= GameTime + LastMinutes).
 struct TFormingWindow {
   int32_t LastMinutes;
 };
 inline constexpr TFormingWindow kStandingWindow{kFormingMinutes};
 inline constexpr TFormingWindow kCouplingWindow{kCouplingFormingMinutes - 1};
+
+// A passenger-group train is early while it is not yet in kStandingWindow,
+// the minutes in which it is formed and made ready: moved off its place then
+// it is a shunt, on its way onto a road it is moved on from the approach,
+// and one that carries passengers, standing early on a running line at its
+// own place, sounds nothing.
+//
+// A freight-group train's hour is read two ways, and both are kept, as the
+// game has always played them. The readiness check makes it ready only
+// with less than an hour to go (kFreightReadyWindow, DepTime < GameTime +
+// 60); but it is early only with more than an hour to go
+// (kFreightLeavingWindow, DepTime <= GameTime + 60): within that it is no
+// shunt when moved off, the player may send stock off as it, and, once
+// ready, its coupled engine shows green. The two part at exactly an hour to
+// go, where the train is not early but the check does not yet make it
+// ready.
+inline constexpr int32_t kFreightHourMinutes = 60;
+inline constexpr TFormingWindow kFreightReadyWindow{kFreightHourMinutes - 1};
+inline constexpr TFormingWindow kFreightLeavingWindow{kFreightHourMinutes};
 
 // Departure d is due within window now.
 bool DueInWindow(int32_t d, TFormingWindow window);

@@ -1,5 +1,6 @@
 #include "core/rules/motive_power.h"
 
+#include "core/rules/loco_slots.h"
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/train_types.h"
@@ -36,10 +37,9 @@ int32_t PassengerPowerOf(int32_t loco) { return ClassPassengerPower[Locos.LocoCl
 }  // namespace
 
 bool LocosTooWeakForLoad(int32_t item, int32_t loco, int32_t loco2, int32_t kind) {
-  constexpr int32_t kNotYetBooked = 999;
   TTrainFacts train;
   if (!FactsOf(item, kind, train)) return false;
-  if (loco == kNotYetBooked || loco2 == kNotYetBooked) return false;
+  if (loco == kNoLocoYet || loco2 == kNoLocoYet) return false;
   if (train.Type > kLastPassengerType || train.FromPlace <= train.ToPlace) return false;
   // Loco 0 is the sentinel of class 0, whose power is 0.
   return PassengerPowerOf(loco) + PassengerPowerOf(loco2) + 5 < train.Load;

@@ -70,6 +70,8 @@ void PenaliseRouteNotClear() {
 
 void WarnNotPossible() { ReportWarning("That isn't possible"); }
 
+void WarnOneActionAtATime() { ReportWarning("Only one action at a time per section, please"); }
+
 int32_t DifficultyAdjustedPenalty(int32_t p) { return p - (30 - Session.DifficultyLevel) / 10; }
 
 std::string FormatClockTime() {

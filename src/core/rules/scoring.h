@@ -18,6 +18,9 @@ void GainPoints(int32_t n, const std::string& reason);
 void PenaliseRouteNotClear();
 // A move the layout cannot make or the rules forbid: a warning, no points.
 void WarnNotPossible();
+// A command on a road (section) that is still busy with the last one, as its
+// timer shows: a warning, no points.
+void WarnOneActionAtATime();
 
 // A lateness penalty eased by the level: 2 less at levels 5 and 10, 1 less at
 // 15 and 20, unchanged at 25. The caller decides what a result of 0 or less means.

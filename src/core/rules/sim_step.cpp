@@ -423,8 +423,7 @@ void ApplyLocoNeedEvents() {
 void RemindLightEngineDepartures() {
   for (int32_t i = 1; i <= LightEngineDeps.LightEngineDepCount; ++i) {
     const int32_t d = LightEngineDeps.LightEngineDep[i];
-    const bool pilotDuty = Departures.DepCode[d].size() > 3 && Departures.DepCode[d][3] == '$';
-    if (Departures.DepState[d] >= dsLeaving || pilotDuty) continue;
+    if (Departures.DepState[d] >= dsLeaving || IsPilotDuty(d)) continue;
     const int32_t time = Departures.DepTime[d];
     const int32_t now = Clock.GameTime;
     // Nothing is said of a departure fifteen minutes or more off.

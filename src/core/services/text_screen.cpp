@@ -77,8 +77,8 @@ void GotoCell(int32_t col, int32_t row) {
   MovePenToCursor();
 }
 
-void WriteText(const std::string& text) {
-  Screen().TextOut(TextCursor.CursorX, TextCursor.CursorY, text);
+void WriteText(std::string_view text) {
+  Screen().TextOut(TextCursor.CursorX, TextCursor.CursorY, std::string(text));
   TextCursor.CursorX += static_cast<int32_t>(text.size()) * TextScreen.CellWidth;
   while (TextCursor.CursorX > TextScreen.ScreenWidthPx) {
     TextCursor.CursorY += TextScreen.CellHeight;

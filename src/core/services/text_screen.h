@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -61,7 +62,7 @@ void SetScreenSize(int32_t rows, int32_t cols);
 void SetUpScreenFont();
 void ClearScreen();
 void GotoCell(int32_t col, int32_t row);
-void WriteText(const std::string& text);
+void WriteText(std::string_view text);
 void WriteTextLine(const std::string& text);
 void NewTextLine();
 void WriteBlanks(int32_t n);

@@ -20,6 +20,11 @@ extern const std::array<int32_t, kLocoClassCount> ClassFreightPower;
 // TPlace 1..31; entry 0 is empty. Places 19 and 31 share the abbreviation "FC".
 extern const std::array<std::string_view, 32> PlaceNames;
 extern const std::array<std::string_view, 32> PlaceAbbrevs;
+// The name of place, empty for a number that is no place (a saved game's).
+inline std::string_view PlaceNameOf(int32_t place) {
+  return place >= 0 && place < static_cast<int32_t>(PlaceNames.size()) ? PlaceNames[static_cast<size_t>(place)]
+                                                                        : std::string_view{};
+}
 // The places inside the layout that have departures.
 extern const TPlaceSet LocalPlaces;
 // The places beyond the layout reached by the running lines. The private
@@ -48,4 +53,9 @@ inline constexpr std::string_view LocoConditionLetters = "awcsro";
 // TTrainType 0..12: the letter shown for each type and its name in texts.
 inline constexpr int32_t kTrainTypeCount = 13;
 inline constexpr std::string_view TrainTypeLetters = "ATXRBPMELFKWS";
+// The letter of type, empty for a number that is no type.
+constexpr std::string_view TypeLetterOf(int32_t type) {
+  return type >= 0 && type < kTrainTypeCount ? TrainTypeLetters.substr(static_cast<size_t>(type), 1)
+                                             : std::string_view{};
+}
 extern const std::array<std::string_view, kTrainTypeCount> TrainTypeNames;

@@ -356,6 +356,10 @@ struct TRouteElements {
   std::array<int32_t, 2> StaffTimer{};
 };
 
+// LocoArrivalDelay of a loco no arrival has brought in, or whose lateness
+// has been reckoned: none carried.
+inline constexpr int32_t kNoArrivalDelay = 999;
+
 // The engines of the roster. Entry 0 is the sentinel: class 0 ("Any") and a
 // blank shed.
 struct TLocos {
@@ -370,7 +374,7 @@ struct TLocos {
   TCountedRows<int32_t, kLocoCapacity + 1, LocoLocationChanges> LocoLocation{};
   // Steps of watering, coaling, servicing, repair or duty still to run.
   std::array<int32_t, kLocoCapacity + 1> LocoServiceTimer{};
-  // Lateness of the arrival that brought it in; 999 = none.
+  // Lateness of the arrival that brought it in; kNoArrivalDelay = none.
   std::array<int32_t, kLocoCapacity + 1> LocoArrivalDelay{};
   // Home shed (" 5A", "61A").
   std::array<std::string, kLocoCapacity + 1> LocoShed{};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rules/forming_trains.h"
+#include "core/rules/loco_slots.h"
 #include "core/rules/roads.h"
 #include "core/rules/scoring.h"
 #include "core/rules/speed_up.h"
@@ -280,7 +281,7 @@ class TCommandPass {
     if (!holdsTrain && !MoveCommand.MoveFromApproach) return;
     for (int32_t slot = 1; slot <= 4; ++slot) {
       const int32_t loco = Roads.RoadLocoSlots[approach][slot];
-      Origin.Slot[slot] = loco == kNoFixedLoco ? 0 : loco;
+      Origin.Slot[slot] = loco == kNoLocoYet ? 0 : loco;
     }
     if (!MoveCommand.MoveFromApproach) return;
     for (int32_t end = 1; end <= 2; ++end) {
@@ -309,7 +310,7 @@ class TCommandPass {
     const bool bookedOn = d > 0 && Arrivals.ArrTime[a] == Departures.DepTime[d];
     MoveCommand.IsThroughTrain = IsThroughPlace(Arrivals.ArrAtPlace[a]) && bookedOn;
     if (Arrivals.ArrAtPlace[a] != Roads.RoadPlace[road] || MoveCommand.IsThroughTrain ||
-        (IsPlatformOrLoop(kind) && Arrivals.ArrType[a] > 8 && bookedOn)) {
+        (IsPlatformOrLoop(kind) && Arrivals.ArrType[a] > kLightEngineType && bookedOn)) {
       MoveCommand.MoveFromApproach = true;
     }
   }
@@ -322,10 +323,11 @@ class TCommandPass {
       MoveCommand.MoveFromApproach = false;
       return;
     }
-    const bool early = dep.DepType[d] < 8 && dep.DepTime[d] - 5 > Clock.GameTime;
+    const bool passenger = dep.DepType[d] <= kLastPassengerType;
+    const bool early = passenger && !DueInWindow(d, kStandingWindow);
     if (dep.DepFromPlace[d] != Roads.RoadPlace[MoveCommand.CurrentRoad] || dep.DepState[d] >= dsLeaving ||
-        (IsPlatformOrLoop(kind) && dep.DepType[d] > 8) || early ||
-        (dep.DepType[d] >= 8 && dep.DepState[d] == dsReady)) {
+        (IsPlatformOrLoop(kind) && dep.DepType[d] > kLightEngineType) || early ||
+        (!passenger && dep.DepState[d] == dsReady)) {
       MoveCommand.MoveFromApproach = true;
     }
   }
@@ -337,7 +339,7 @@ class TCommandPass {
     DescribeOriginRoad();
     const TShownContents shown = ShownOriginContents();
     if (shown.State == rsArrival && Arrivals.ArrTime[shown.Item] < Clock.GameTime + 60 &&
-        Arrivals.ArrLoco[shown.Item] == kNoFixedLoco) {
+        Arrivals.ArrLoco[shown.Item] == kNoLocoYet) {
       ReportWarning(" Arrival awaiting pending departure");
       return false;
     }
@@ -351,22 +353,14 @@ class TCommandPass {
     MoveCommand.RearLoco = 0;
     if (Origin.LocosAtEnd1() == Origin.LocosAtEnd2()) return;
     if (s[2] != 0) {
-      Choose(s[2], 2, 1, Origin.OuterCoupled[1] ? s[1] : 0, Origin.Coupled[1]);
+      ChooseMovingLoco(s[2], 2, 1, Origin.OuterCoupled[1] ? s[1] : 0, Origin.Coupled[1]);
     } else if (s[1] != 0) {
-      Choose(s[1], 1, 1, 0, false);
+      ChooseMovingLoco(s[1], 1, 1, 0, false);
     } else if (s[3] != 0) {
-      Choose(s[3], 3, 2, Origin.OuterCoupled[2] ? s[4] : 0, Origin.Coupled[2]);
+      ChooseMovingLoco(s[3], 3, 2, Origin.OuterCoupled[2] ? s[4] : 0, Origin.Coupled[2]);
     } else {
-      Choose(s[4], 4, 2, 0, false);
+      ChooseMovingLoco(s[4], 4, 2, 0, false);
     }
-  }
-
-  static void Choose(int32_t loco, int32_t slot, int32_t end, int32_t second, bool coupled) {
-    MoveCommand.MovingLoco = loco;
-    MoveCommand.SecondLoco = second;
-    MoveCommand.LocoCoupled = coupled;
-    Origin.SelectedSlot = slot;
-    Origin.SelectedEnd = end;
   }
 
   // 9. The destination: typed, clicked, or a command of the pop-up menu.
@@ -487,9 +481,9 @@ class TCommandPass {
     const int32_t approach = ApproachEntryOf(road);
     const TRoadState state = Roads.RoadState[road];
     const int32_t d = Roads.RoadOccupant[approach];
-    if (state == rsApproaching && Roads.RoadState[approach] == rsDeparture && Departures.DepType[d] < 6 &&
-        Departures.DepFromPlace[d] == Roads.RoadPlace[road]) {
-      ReportWarning("This train calls at " + std::string(PlaceNames[Departures.DepFromPlace[d]]));
+    if (state == rsApproaching && Roads.RoadState[approach] == rsDeparture &&
+        IsPassengerOrParcels(Departures.DepType[d]) && Departures.DepFromPlace[d] == Roads.RoadPlace[road]) {
+      ReportWarning(CallsAtText(PlaceNames[Departures.DepFromPlace[d]]));
     } else if (state == rsApproaching || state == rsLocoArriving || state == rsThroughMove) {
       ReportWarning("Please wait for the move to be completed");
     } else {
@@ -543,15 +537,14 @@ class TCommandPass {
     if (timer == 0) return true;
     const TRoadKind kind = Roads.RoadKind[road];
     const TRoadState state = Roads.RoadState[road];
-    const std::string oneAtATime = "Only one action at a time per section, please";
-    if (kind == rkShedRoad) return Refuse(oneAtATime);
+    if (kind == rkShedRoad) return RefuseOneActionAtATime();
     if (kind == rkTurntable && state == rsTurning) {
       ReportCompletionTime(StepsAsWholeMinutes(timer), "Turning");
       return false;
     }
     switch (state) {
       case rsArrival:
-        if (Arrivals.ArrAtPlace[Roads.RoadOccupant[road]] != Roads.RoadPlace[road]) return Refuse(oneAtATime);
+        if (Arrivals.ArrAtPlace[Roads.RoadOccupant[road]] != Roads.RoadPlace[road]) return RefuseOneActionAtATime();
         return MoveCommand.LocoCoupled ? Refuse("Please wait for the arrival to be ready") : true;
       case rsTrafficWork:
         return true;
@@ -564,7 +557,7 @@ class TCommandPass {
         if (shown.State == rsArrival) {
           const int32_t place = Arrivals.ArrAtPlace[shown.Item];
           if (place == Roads.RoadPlace[road] && Roads.RoadPlace[MoveCommand.TargetRoad] != place) {
-            return Refuse("This train calls at " + std::string(PlaceNames[place]));
+            return Refuse(CallsAtText(PlaceNames[place]));
           }
         }
         return Refuse("Please let it come to a stand first");
@@ -574,7 +567,7 @@ class TCommandPass {
         return Refuse(kind == rkSiding ? "Please wait for the loading/shunting to be completed"
                                        : "Please wait for the train to be ready");
       default:
-        return Refuse(oneAtATime);
+        return RefuseOneActionAtATime();
     }
   }
 
@@ -587,7 +580,7 @@ class TCommandPass {
       PenaliseRouteNotClear();
       return false;
     }
-    return Refuse("Only one action at a time per section, please");
+    return RefuseOneActionAtATime();
   }
 
   bool LocoFree() {
@@ -668,6 +661,10 @@ class TCommandPass {
 
   static bool Refuse(const std::string& text) {
     ReportWarning(text);
+    return false;
+  }
+  static bool RefuseOneActionAtATime() {
+    WarnOneActionAtATime();
     return false;
   }
 

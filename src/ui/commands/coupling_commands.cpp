@@ -52,7 +52,7 @@ bool CouplingAllowed(bool uncoupling) {
     return false;
   }
   if (Roads.RoadTimer[road] != 0 && st != rsArrival && st != rsTrafficWork && st != rsTurning) {
-    ReportWarning("Only one action at a time per section, please");
+    WarnOneActionAtATime();
     return false;
   }
   if ((st == rsArrival && Arrivals.ArrType[item] == kLightEngineType) ||

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/rules/loco_slots.h"
 #include "core/rules/motive_power.h"
 #include "core/rules/roads.h"
 #include "core/rules/scoring.h"
@@ -79,7 +80,7 @@ const TWaterColumn* WaterColumnAt(int32_t road) {
 // anything outside the roster read the sentinel.
 int32_t LocoIndex(int32_t loco) { return loco >= 1 && loco <= Locos.LocoCount ? loco : 0; }
 
-int32_t NoneIf999(int32_t loco) { return loco == kNoFixedLoco ? 0 : loco; }
+int32_t NoneIf999(int32_t loco) { return loco == kNoLocoYet ? 0 : loco; }
 
 int32_t Power(int32_t loco, bool passenger) {
   const uint8_t cls = Locos.LocoClass[LocoIndex(loco)];
@@ -87,14 +88,6 @@ int32_t Power(int32_t loco, bool passenger) {
 }
 
 bool IsQueueOrSingleSpot(TRoadKind kind) { return kind == rkLocoSpot || kind == rkTurntable; }
-
-void ChooseLoco(int32_t loco, int32_t slot, int32_t end, int32_t second, bool coupled) {
-  MoveCommand.MovingLoco = loco;
-  MoveCommand.SecondLoco = second;
-  MoveCommand.LocoCoupled = coupled;
-  Origin.SelectedSlot = slot;
-  Origin.SelectedEnd = end;
-}
 
 }  // namespace
 
@@ -188,19 +181,19 @@ void SelectMovingLocosEnd2() {
   const TRoadKind kind = Roads.RoadKind[road];
   const auto& s = Origin.Slot;
   if (IsQueueOrSingleSpot(kind)) {
-    ChooseLoco(s[1], 1, 1, 0, false);
+    ChooseMovingLoco(s[1], 1, 1, 0, false);
     return;
   }
   if (kind == rkShedRoad) {
     // The queue is closed up from slot 1, so its last loco is at the count.
     const int32_t n = RoadLocoCount(road);
-    ChooseLoco(NoneIf999(Roads.RoadLocoSlots[road][n]), n, 2, 0, false);
+    ChooseMovingLoco(NoneIf999(Roads.RoadLocoSlots[road][n]), n, 2, 0, false);
     return;
   }
   const bool secondCoupled = Origin.OuterCoupled[2];
-  ChooseLoco(s[3], 3, 2, s[4], Origin.Coupled[2]);
+  ChooseMovingLoco(s[3], 3, 2, s[4], Origin.Coupled[2]);
   if (s[3] == 0 || (s[4] != 0 && !secondCoupled)) {
-    ChooseLoco(s[4], 4, 2, 0, false);
+    ChooseMovingLoco(s[4], 4, 2, 0, false);
   } else if (Origin.Coupled[1] && MoveCommand.LocoCoupled && Origin.Item2 == 0) {
     MoveCommand.RearLoco = s[2];
   }
@@ -211,13 +204,13 @@ void SelectMovingLocosEnd1() {
   const TRoadKind kind = Roads.RoadKind[MoveCommand.CurrentRoad];
   const auto& s = Origin.Slot;
   if (IsQueueOrSingleSpot(kind) || kind == rkShedRoad) {
-    ChooseLoco(s[1], 1, 1, 0, false);
+    ChooseMovingLoco(s[1], 1, 1, 0, false);
     return;
   }
   const bool secondCoupled = Origin.OuterCoupled[1];
-  ChooseLoco(s[2], 2, 1, s[1], Origin.Coupled[1]);
+  ChooseMovingLoco(s[2], 2, 1, s[1], Origin.Coupled[1]);
   if (s[2] == 0 || (s[1] != 0 && !secondCoupled)) {
-    ChooseLoco(s[1], 1, 1, 0, false);
+    ChooseMovingLoco(s[1], 1, 1, 0, false);
   } else if (Origin.Coupled[2] && MoveCommand.LocoCoupled && Origin.Item2 == 0) {
     MoveCommand.RearLoco = s[3];
   }
@@ -236,7 +229,7 @@ void ComposeDepartureHint(int32_t a, int32_t d, int32_t loco, int32_t pilot) {
   if (loco == 0) {
     const bool sameWay = (arr.ArrFromPlace[a] < arr.ArrAtPlace[a] && dep.DepToPlace[d] >= dep.DepFromPlace[d]) ||
                          (arr.ArrFromPlace[a] >= arr.ArrAtPlace[a] && dep.DepToPlace[d] < dep.DepFromPlace[d]);
-    judged = a != 0 && arr.ArrAtPlace[a] == 15 && sameWay && arr.ArrLoco[a] != kNoFixedLoco &&
+    judged = a != 0 && arr.ArrAtPlace[a] == 15 && sameWay && arr.ArrLoco[a] != kNoLocoYet &&
              dep.DepTime[d] < arr.ArrTime[a] + 60;
   }
   if (judged) {

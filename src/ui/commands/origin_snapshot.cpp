@@ -1,5 +1,6 @@
 #include "ui/commands/origin_snapshot.h"
 
+#include "core/rules/loco_slots.h"
 #include "core/rules/roads.h"
 #include "core/tables/game_state.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 int32_t SlotLoco(int32_t road, int32_t slot) {
   const int32_t loco = Roads.RoadLocoSlots[road][slot];
-  return loco == kNoFixedLoco ? 0 : loco;
+  return loco == kNoLocoYet ? 0 : loco;
 }
 
 }  // namespace
@@ -32,4 +33,12 @@ void TakeOriginSnapshot(int32_t road) {
   }
   Origin.SelectedSlot = kNoSlotChosen;
   Origin.SelectedEnd = kNoEndChosen;
+}
+
+void ChooseMovingLoco(int32_t loco, int32_t slot, int32_t end, int32_t second, bool coupled) {
+  MoveCommand.MovingLoco = loco;
+  MoveCommand.SecondLoco = second;
+  MoveCommand.LocoCoupled = coupled;
+  Origin.SelectedSlot = slot;
+  Origin.SelectedEnd = end;
 }

@@ -17,7 +17,7 @@ struct TOriginSnapshot {
   int32_t State2 = 0;
   int32_t Item = 0;
   int32_t Item2 = 0;
-  // Slots s1..s4 (entry 0 unused); 0 = no loco (a 999 is taken as none).
+  // Slots s1..s4 (entry 0 unused); 0 = no loco (a kNoLocoYet is taken as none).
   std::array<int32_t, 5> Slot{};
   // Ends 1 and 2 (entry 0 unused): c1, c2 and o1, o2.
   std::array<bool, 3> Coupled{};
@@ -40,12 +40,14 @@ struct TOriginSnapshot {
 
 inline constexpr int32_t kNoSlotChosen = 5;
 inline constexpr int32_t kNoEndChosen = 3;
-// A slot that holds this is empty for every command.
-inline constexpr int32_t kNoFixedLoco = 999;
-
 inline TOriginSnapshot Origin;
 
 // Takes the snapshot of road: states, items, slots (on a shed road with
 // more than four locos, s3 and s4 are the last two of the queue), couplings
 // and loco count; nothing chosen yet and no texts.
 void TakeOriginSnapshot(int32_t road);
+
+// The command moves loco, from slot at end (1 or 2), with second (0: none)
+// moving beside it, coupled to what stands on the road or not: the choice
+// kept in MoveCommand and in the snapshot alike.
+void ChooseMovingLoco(int32_t loco, int32_t slot, int32_t end, int32_t second, bool coupled);

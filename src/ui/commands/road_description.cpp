@@ -85,7 +85,7 @@ void DescribeArrival(int32_t a) {
   WriteText(" at " + std::string(PlaceNames[arr.ArrAtPlace[a]]));
   WriteText(" from " + arr.ArrFromName[a]);
   std::string bracket = " (" + std::string(1, TrainTypeLetters[arr.ArrType[a]]);
-  if (arr.ArrCoaches[a] > 0 && arr.ArrType[a] < 8) bracket += RightAligned(arr.ArrCoaches[a], 2);
+  if (arr.ArrCoaches[a] > 0 && arr.ArrType[a] <= kLastPassengerType) bracket += RightAligned(arr.ArrCoaches[a], 2);
   WriteText(bracket + ")");
   const int32_t d = DepartureFormedByArrival(a);
   if (d != 0 && LocosTooWeakForLoad(d, Departures.DepLoco[d], Departures.DepPilot[d], kItemIsDeparture)) {

@@ -46,11 +46,6 @@ int32_t OnwardDeparture(int32_t d) {
   return last != 0 ? last : d;
 }
 
-bool IsPilotDuty(int32_t d) {
-  const std::string& code = Departures.DepCode[d];
-  return code.size() >= 4 && code[3] == '$';
-}
-
 // Class name, shed and running number of loco l, each followed by a blank,
 // so that what follows starts 16 columns on.
 void WriteWttLoco(TextFile& file, int32_t l) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/rules/arrivals.h"
+#include "core/rules/loco_slots.h"
 #include "core/rules/portion_chains.h"
 #include "core/rules/through_working.h"
 #include "core/services/messages.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int32_t kArrivalsBoardHelpContext = 100;
 constexpr int32_t kNoLoco = 0;
-constexpr int32_t kNoFixedLoco = 999;
 constexpr int32_t kPanelWidth = 24;
 constexpr int32_t kPanelRows = 7;
 // Arrivals further ahead than this show no lateness on a detail page.
@@ -35,22 +35,12 @@ constexpr int32_t kLatenessHorizon = 120;
 // Expected times on one block of a detail page stay this far apart.
 constexpr int32_t kArrivalSpacing = 5;
 
-std::string_view PlaceNameOf(int32_t place) {
-  return place >= 0 && place <= kLastPlace ? PlaceNames[static_cast<size_t>(place)] : std::string_view{};
-}
-
-std::string_view TypeLetterOf(uint8_t type) {
-  return type < kTrainTypeCount ? TrainTypeLetters.substr(type, 1) : std::string_view{};
-}
-
-void W(std::string_view text) { WriteText(std::string(text)); }
-
 // The coaches in two columns for a passenger-group train, else two blanks.
 void WriteCoaches(int32_t a) {
   if (Arrivals.ArrType[a] <= kLastPassengerType && Arrivals.ArrCoaches[a] != 0) {
-    W(RightAligned(Arrivals.ArrCoaches[a], 2));
+    WriteText(RightAligned(Arrivals.ArrCoaches[a], 2));
   } else {
-    W("  ");
+    WriteText("  ");
   }
 }
 
@@ -89,7 +79,7 @@ void WriteNothingExpected(int32_t col, int32_t row) {
   }
   GotoCell(col, row);
   SetTextColour(kYellow);
-  W("Nothing expected in next hour");
+  WriteText("Nothing expected in next hour");
   UseNormalColours();
 }
 
@@ -100,31 +90,31 @@ void WritePanelLateness(int32_t a) {
   }
   const int32_t l = ShownLateness(Arrivals.ArrDelay[a], Arrivals.ArrTime[a] + Arrivals.ArrDelay[a]);
   if (l == 0) {
-    W(" On time ");
+    WriteText(" On time ");
     return;
   }
-  W(std::to_string(std::abs(l)).substr(0, 5));
-  W(l > 0 ? " late" : " early");
+  WriteText(std::to_string(std::abs(l)).substr(0, 5));
+  WriteText(l > 0 ? " late" : " early");
 }
 
 void WritePanelNext(int32_t a, int32_t d) {
   if (Arrivals.ArrType[a] == kLightEngineType && d == 0) {
-    W("Light engine");
+    WriteText("Light engine");
     return;
   }
-  W("Next: ");
+  WriteText("Next: ");
   const int32_t p = Arrivals.ArrFirstPortion[a];
   const int32_t t = Portions.PortionTraffic[p];
   if (d == 0 && (p == 0 || (t != 0 && TrafficGroups.TrafficType[t] == 0))) {
-    W("Empty stock");
+    WriteText("Empty stock");
   } else if (d > 0) {
     WriteTimetableTime(Departures.DepTime[d]);
-    W(" " + Departures.DepDestName[d]);
-    W("-");
-    W(TypeLetterOf(Departures.DepType[d]));
+    WriteText(" " + Departures.DepDestName[d]);
+    WriteText("-");
+    WriteText(TypeLetterOf(Departures.DepType[d]));
     WriteBlanks(12 - static_cast<int32_t>(Departures.DepDestName[d].size()));
   } else {
-    W("Multiple portions");
+    WriteText("Multiple portions");
   }
 }
 
@@ -141,13 +131,13 @@ void WritePanelApproach(int32_t a, int32_t from, int32_t approach) {
   const TApproachTextRow* texts = ApproachTextsOf(from);
   if (RouteElements.ElementTimer[Places.PlaceEntryElement[from]] != 0) {
     SetTextColour(kGreen);
-    W("Signalled into area     ");
+    WriteText("Signalled into area     ");
   } else if (expected < Clock.GameTime + approach) {
     SetTextColour(kRed);
-    if (texts != nullptr) W(texts->Held);
+    if (texts != nullptr) WriteText(texts->Held);
   } else {
     SetTextColour(kYellow);
-    if (texts != nullptr) W(texts->Approaching);
+    if (texts != nullptr) WriteText(texts->Approaching);
   }
   UseNormalColours();
 }
@@ -157,35 +147,35 @@ void WritePanelApproach(int32_t a, int32_t from, int32_t approach) {
 // What arrival a becomes, on its detail-page line.
 void WriteWhatItForms(int32_t a, int32_t d) {
   if (Arrivals.ArrType[a] == kLightEngineType && d == 0) {
-    W("Light engine");
+    WriteText("Light engine");
     return;
   }
   if (d > 0) {
-    W("Forms ");
+    WriteText("Forms ");
     WriteTimetableTime(Departures.DepTime[d]);
-    W(" " + Departures.DepDestName[d]);
+    WriteText(" " + Departures.DepDestName[d]);
     return;
   }
   const int32_t p = Arrivals.ArrFirstPortion[a];
   if (p == 0) {
-    W("Multiple portions");
+    WriteText("Multiple portions");
     return;
   }
   const int32_t dep = Portions.PortionDeparture[p];
   const int32_t t = Portions.PortionTraffic[p];
   // Traffic 1 is the day's dummy traffic: the stock carries nothing.
   if (dep == 0 && t < 2) {
-    W("ECS to carriage sidings");
+    WriteText("ECS to carriage sidings");
   } else if (PortionChainCount(p) == 1) {
     if (dep != 0) {
-      W("Forms part of ");
+      WriteText("Forms part of ");
       WriteTimetableTime(Departures.DepTime[dep]);
-      W(" " + Departures.DepDestName[dep]);
+      WriteText(" " + Departures.DepDestName[dep]);
     } else if (t != 0) {
-      W(TrafficTypeNames[TrafficGroups.TrafficType[t]]);
+      WriteText(TrafficTypeNames[TrafficGroups.TrafficType[t]]);
     }
   } else {
-    W("Multiple portions");
+    WriteText("Multiple portions");
   }
 }
 
@@ -196,11 +186,11 @@ void WriteDetailLateness(int32_t a, int32_t lateness, int32_t expected) {
   }
   const int32_t l = ShownLateness(lateness, expected);
   if (l == 0) {
-    W(" On time  ");
+    WriteText(" On time  ");
     return;
   }
-  W(RightAligned(std::abs(l), 3).substr(0, 5));
-  W(l > 0 ? " late  " : " early ");
+  WriteText(RightAligned(std::abs(l), 3).substr(0, 5));
+  WriteText(l > 0 ? " late  " : " early ");
 }
 
 void WriteArrivalLine(int32_t col, int32_t r, int32_t a, int32_t lateness, int32_t expected) {
@@ -209,16 +199,16 @@ void WriteArrivalLine(int32_t col, int32_t r, int32_t a, int32_t lateness, int32
   UseHighlightColours();
   WriteTimetableTime(Arrivals.ArrTime[a]);
   const std::string_view at = PlaceNameOf(Arrivals.ArrAtPlace[a]);
-  W(" at ");
-  W(at);
+  WriteText(" at ");
+  WriteText(at);
   WriteBlanks(14 - static_cast<int32_t>(at.size()));
   const std::string& from = Arrivals.ArrFromName[a];
-  W("from " + from + "-");
-  W(TypeLetterOf(Arrivals.ArrType[a]));
+  WriteText("from " + from + "-");
+  WriteText(TypeLetterOf(Arrivals.ArrType[a]));
   WriteCoaches(a);
-  W(" ");
+  WriteText(" ");
   WriteBlanks(14 - static_cast<int32_t>(from.size()));
-  W(" ");
+  WriteText(" ");
   UseNormalColours();
   WriteDetailLateness(a, lateness, expected);
   WriteWhatItForms(a, d);
@@ -255,7 +245,7 @@ void DrawDetailPage(const char* title, int32_t rows, const TArrivalsBlock* first
   UpdateStatusLabels();
   GotoCell(70, 1);
   SetTextColour(kCyan);
-  W(title);
+  WriteText(title);
   for (const TArrivalsBlock* b = first; b != last; ++b) DrawArrivalsFromPlace(2, b->Row, rows, b->Place);
   DrawArrivalsFooter();
 }
@@ -368,7 +358,7 @@ void DrawArrivalsSummary() {
   UpdateStatusLabels();
   GotoCell(70, 1);
   SetTextColour(kCyan);
-  W("Arrivals Summary");
+  WriteText("Arrivals Summary");
 
   // The panel at row 25 blanks down to the status line, which is written
   // again below.
@@ -379,21 +369,21 @@ void DrawArrivalsSummary() {
 
   UseNoticeColours();
   GotoCell(1, 3);
-  W(" From Alloa");
+  WriteText(" From Alloa");
   GotoCell(1, 13);
-  W(" From the North");
+  WriteText(" From the North");
   GotoCell(51, 3);
-  W(" From the South");
+  WriteText(" From the South");
   // No page belongs to the Port of Menteith.
   UseNormalColours();
   SetTextColour(Screen().HighlightedTextColour());
   GotoCell(1, 23);
-  W(" From Port of Menteith");
+  WriteText(" From Port of Menteith");
 
   UseNormalColours();
   ClearStatusLine();
   SetTextColour(Screen().HighlightedTextColour());
-  W("Click a brown panel for details; click elsewhere or press a key to continue");
+  WriteText("Click a brown panel for details; click elsewhere or press a key to continue");
   UseNormalColours();
 }
 
@@ -401,7 +391,7 @@ void DrawArrivalSummaryPanel(int32_t col, int32_t row, int32_t arrival, const st
   // An entry road's occupant read from a damaged saved game counts as none.
   const int32_t a = IsArrival(arrival) ? arrival : 0;
   const int32_t l = Arrivals.ArrLoco[a];
-  if (a == 0 || Arrivals.ArrTime[a] >= Clock.GameTime + 61 || l == kNoLoco || l == kNoFixedLoco) {
+  if (a == 0 || Arrivals.ArrTime[a] >= Clock.GameTime + 61 || l == kNoLoco || l == kNoLocoYet) {
     WriteNothingExpected(col, row);
     return;
   }
@@ -412,25 +402,25 @@ void DrawArrivalSummaryPanel(int32_t col, int32_t row, int32_t arrival, const st
   GotoCell(col, row);
   UseNormalColours();
   SetTextColour(kGreen);
-  W("Next " + lineCode + " arr. exp: ");
+  WriteText("Next " + lineCode + " arr. exp: ");
   // When the train reaches the edge of the area.
   WriteTimetableTime(Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] - approach);
 
   GotoCell(col, row + 1);
   UseNormalColours();
-  W("Due at ");
-  W(PlaceNameOf(Arrivals.ArrAtPlace[a]));
-  W(" ");
+  WriteText("Due at ");
+  WriteText(PlaceNameOf(Arrivals.ArrAtPlace[a]));
+  WriteText(" ");
   WriteTimetableTime(Arrivals.ArrTime[a]);
 
   GotoCell(col, row + 2);
   UseHighlightColours();
-  W(" ");
+  WriteText(" ");
   WriteLocoTag(l);
   const std::string& fromName = Arrivals.ArrFromName[a];
-  W(" " + fromName);
-  W("-");
-  W(TypeLetterOf(Arrivals.ArrType[a]));
+  WriteText(" " + fromName);
+  WriteText("-");
+  WriteText(TypeLetterOf(Arrivals.ArrType[a]));
   WriteCoaches(a);
   UseNormalColours();
   WriteBlanks(12 - static_cast<int32_t>(fromName.size()));
@@ -464,10 +454,10 @@ void DrawArrivalsFooter() {
   GotoCell(1, TextScreen.ScreenRows - 2);
   UseNormalColours();
   SetTextColour(Screen().HighlightedTextColour());
-  W(" Click on train for details  ");
+  WriteText(" Click on train for details  ");
   ClearStatusLine();
   UseNoticeColours();
-  W(" Click here to continue ");
+  WriteText(" Click here to continue ");
   UseNormalColours();
 }
 
@@ -475,8 +465,8 @@ void DrawArrivalsFromPlace(int32_t col, int32_t row, int32_t rows, int32_t place
   GotoCell(col, row);
   UseNormalColours();
   SetTextColour(kGreen);
-  W("Next arrivals from ");
-  W(PlaceNameOf(place));
+  WriteText("Next arrivals from ");
+  WriteText(PlaceNameOf(place));
   UseNormalColours();
 
   int32_t r = row + 1;

@@ -16,36 +16,26 @@
 
 namespace {
 
-void W(std::string_view text) { InfoWrite(std::string(text)); }
-
-std::string_view PlaceNameOf(int32_t place) {
-  return place >= 0 && place <= kLastPlace ? PlaceNames[static_cast<size_t>(place)] : std::string_view{};
-}
-
-std::string_view TypeLetterOf(uint8_t type) {
-  return type < kTrainTypeCount ? TrainTypeLetters.substr(type, 1) : std::string_view{};
-}
-
 // " + " coupled, blanks not; a magenta " + " while its countdown runs.
 void WriteCouplingMark(bool coupled, int32_t countdown) {
   InfoMarkColours();
   if (countdown > 0) {
     InfoSetTextColour(kMagenta);
-    W(" + ");
+    InfoWrite(" + ");
   } else {
-    W(coupled ? " + " : "   ");
+    InfoWrite(coupled ? " + " : "   ");
   }
   InfoNormalColours();
 }
 
 void WriteLocoLine(int32_t loco) {
   InfoWriteLocoTag(loco);
-  W(" ");
-  W(LocoClassNames[Locos.LocoClass[loco]]);
-  W(" " + Locos.LocoShed[loco] + " ");
+  InfoWrite(" ");
+  InfoWrite(LocoClassNames[Locos.LocoClass[loco]]);
+  InfoWrite(" " + Locos.LocoShed[loco] + " ");
 }
 
-void WriteStateDigit(int32_t s) { W("Train type " + std::string(1, static_cast<char>('0' + s))); }
+void WriteStateDigit(int32_t s) { InfoWrite("Train type " + std::string(1, static_cast<char>('0' + s))); }
 
 void WriteFirstOccupant(int32_t road, int32_t& line) {
   const TRoadState s = Roads.RoadState[road];
@@ -56,11 +46,11 @@ void WriteFirstOccupant(int32_t road, int32_t& line) {
   switch (s) {
     case rsArrival:
       InfoWriteTime(Arrivals.ArrTime[o]);
-      W(" arrival at ");
-      W(PlaceNameOf(Arrivals.ArrAtPlace[o]));
-      W(" from " + Arrivals.ArrFromName[o] + " (");
-      W(TypeLetterOf(Arrivals.ArrType[o]));
-      W(")");
+      InfoWrite(" arrival at ");
+      InfoWrite(PlaceNameOf(Arrivals.ArrAtPlace[o]));
+      InfoWrite(" from " + Arrivals.ArrFromName[o] + " (");
+      InfoWrite(TypeLetterOf(Arrivals.ArrType[o]));
+      InfoWrite(")");
       break;
     case rsStock:
       CouplingPage.CoupleFirstLine1 = line;
@@ -75,7 +65,7 @@ void WriteFirstOccupant(int32_t road, int32_t& line) {
       InfoWriteTrafficDetail(std::abs(o), 6, line, false);
       break;
     case rsTurning:
-      W("Departure ready shortly");
+      InfoWrite("Departure ready shortly");
       break;
     default:
       // An empty road too: the page shows its state as a digit.
@@ -91,7 +81,7 @@ void WriteSecondOccupant(int32_t road, int32_t& line) {
   if (s2 == rsEmpty) return;
   const int32_t o2 = Roads.RoadOccupant2[road];
   InfoGotoColRow(2, line);
-  W(" :  ");
+  InfoWrite(" :  ");
   InfoHalfLineDown();
   switch (s2) {
     case rsStock:

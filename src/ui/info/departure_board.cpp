@@ -32,7 +32,6 @@ constexpr int32_t kBoardRowsShown = 26;
 constexpr int32_t kBoardPageStep = 25;
 // 01:00 next morning: the list ends at the first departure timed at or after it.
 constexpr int32_t kBoardLastTime = 1500;
-constexpr char kPilotDutyMark = '$';
 
 // The paging keys as the key handler passes them on.
 constexpr int32_t kKeyPageUp = 33;
@@ -60,23 +59,8 @@ constexpr std::array<TLocalRangeRow, kAreaCount> kLocalRanges = {{
 }};
 // clang-format on
 
-std::string_view PlaceNameOf(int32_t place) {
-  return place >= 0 && place <= kLastPlace ? PlaceNames[static_cast<size_t>(place)] : std::string_view{};
-}
-
-std::string_view TypeLetterOf(uint8_t type) {
-  return type < kTrainTypeCount ? TrainTypeLetters.substr(type, 1) : std::string_view{};
-}
-
-void W(std::string_view text) { WriteText(std::string(text)); }
-
-bool IsPilotDutyCode(int32_t d) {
-  const std::string& code = Departures.DepCode[d];
-  return code.size() >= 4 && code[3] == kPilotDutyMark;
-}
-
 // Neither gone nor a pilot duty: a departure the board shows.
-bool ListedOnBoard(int32_t d) { return Departures.DepState[d] != dsGone && !IsPilotDutyCode(d); }
+bool ListedOnBoard(int32_t d) { return Departures.DepState[d] != dsGone && !IsPilotDuty(d); }
 
 bool InLocalRange(int32_t d, int32_t low, int32_t high) {
   const int32_t place = Departures.DepFromPlace[d];
@@ -99,9 +83,9 @@ std::string LocalListTitle(int32_t low, int32_t high) {
 void WriteOrigin(int32_t d) {
   UseNormalColours();
   const std::string_view name = PlaceNameOf(Departures.DepFromPlace[d]);
-  W("From ");
-  W(name);
-  W(" ");
+  WriteText("From ");
+  WriteText(name);
+  WriteText(" ");
   WriteBlanks(13 - static_cast<int32_t>(name.size()));
 }
 
@@ -131,15 +115,15 @@ void WriteTimeAndDestination(int32_t d) {
   // A local trip that continues shows where its working ends.
   const int32_t onward = LastOnwardDeparture(d);
   const std::string& name = Departures.DepDestName[onward != 0 ? onward : d];
-  W(" " + name);
-  W("-");
-  W(TypeLetterOf(Departures.DepType[d]));
+  WriteText(" " + name);
+  WriteText("-");
+  WriteText(TypeLetterOf(Departures.DepType[d]));
   const int32_t load = Departures.DepLoad[d];
   if (Departures.DepType[d] <= kLastPassengerType && load != 0) {
     // A load of 100 or more shows its first two digits.
-    W(RightAligned(load, 2).substr(0, 2));
+    WriteText(RightAligned(load, 2).substr(0, 2));
   } else {
-    W("  ");
+    WriteText("  ");
   }
   WriteBlanks(12 - static_cast<int32_t>(name.size()));
   UseNormalColours();
@@ -148,11 +132,11 @@ void WriteTimeAndDestination(int32_t d) {
 void WriteBoardAssistanceMark(int32_t d) {
   SetTextColour(kPurple);
   if (Departures.DepPilot[d] != 0) {
-    W("P");
+    WriteText("P");
   } else if (BankerRequired(d, kItemIsDeparture)) {
-    W("B");
+    WriteText("B");
   } else {
-    W(" ");
+    WriteText(" ");
   }
   UseNormalColours();
 }
@@ -170,8 +154,8 @@ void WriteDirectionGlyph(int32_t d) {
 void WriteRoute(int32_t d) {
   const int32_t to = Departures.DepToPlace[d];
   if (OutsidePlaces.Contains(to)) {
-    W(" via ");
-    W(PlaceAbbrevs[static_cast<size_t>(to)]);
+    WriteText(" via ");
+    WriteText(PlaceAbbrevs[static_cast<size_t>(to)]);
   } else {
     WriteBlanks(7);
   }
@@ -180,10 +164,10 @@ void WriteRoute(int32_t d) {
 void WriteBookedLoco(int32_t d) {
   // Through the sentinel, no booked loco reads a blank shed and class "Any".
   const int32_t l = LocoRecord(Departures.DepLoco[d]);
-  W(" loco " + Locos.LocoShed[l] + " ");
-  W(LocoClassNames[Locos.LocoClass[l]]);
-  W(" ");
-  W(" ");
+  WriteText(" loco " + Locos.LocoShed[l] + " ");
+  WriteText(LocoClassNames[Locos.LocoClass[l]]);
+  WriteText(" ");
+  WriteText(" ");
 }
 
 // "platform PL3", "line UL1", "siding DY6", or the code in capitals.
@@ -213,39 +197,39 @@ void WriteWhereTheTrainIs(int32_t d) {
   if (r != 0 && r < kRoadEntryCount) {
     int32_t road = r;
     if (r > kLastRoad) {
-      if (part) W("part ");
-      W("approaching ");
+      if (part) WriteText("part ");
+      WriteText("approaching ");
       road = r - kLastRoad;
     } else if (r > 0 && Roads.RoadKind[r] == rkExit) {
-      W("leaving via ");
+      WriteText("leaving via ");
     } else if (part) {
-      W("part in ");
+      WriteText("part in ");
     } else if (Departures.DepState[d] == dsReady) {
-      W("ready in ");
+      WriteText("ready in ");
     } else {
-      W("on hand in ");
+      WriteText("on hand in ");
     }
     if (road < 0) {
-      W(PlaceNameOf(-road));
+      WriteText(PlaceNameOf(-road));
     } else {
-      W(RoadPlaceText(road));
+      WriteText(RoadPlaceText(road));
     }
   } else if (a <= 0) {
     if (Departures.DepType[d] == kLightEngineType) {
       SetTextColour(kYellow);
-      W(Departures.DepPilot[d] != 0 ? "light engines" : "light engine");
+      WriteText(Departures.DepPilot[d] != 0 ? "light engines" : "light engine");
     } else if (Departures.DepPortionCount[d] > 1) {
-      W("more than one portion");
+      WriteText("more than one portion");
     } else {
-      W("not yet ready");
+      WriteText("not yet ready");
     }
   } else {
-    if (part) W("part ");
+    if (part) WriteText("part ");
     const TDepState s = Departures.DepState[d];
-    W(s == dsFormed || s == dsReady ? "arr " : "due ");
+    WriteText(s == dsFormed || s == dsReady ? "arr " : "due ");
     WriteTimetableTime(Arrivals.ArrTime[a]);
-    W(" from " + Arrivals.ArrFromName[a]);
-    if (PortionChainCount(Arrivals.ArrFirstPortion[a]) > 1) W(" (part)");
+    WriteText(" from " + Arrivals.ArrFromName[a]);
+    if (PortionChainCount(Arrivals.ArrFirstPortion[a]) > 1) WriteText(" (part)");
   }
   UseNormalColours();
 }
@@ -264,23 +248,23 @@ void DrawDepartureRow(int32_t d, int32_t high) {
 
 void WriteButton(const char* text) {
   UseNoticeColours();
-  W(text);
+  WriteText(text);
 }
 
 void WriteBoardButtons() {
   GotoCell(5, TextScreen.ScreenRows - 2);
   WriteButton(" PgUp ");
   UseNormalColours();
-  W("  ");
+  WriteText("  ");
   WriteButton(" PgDn ");
   UseNormalColours();
-  W("  ");
+  WriteText("  ");
   WriteButton(" Home ");
   UseNormalColours();
-  W("  ");
+  WriteText("  ");
   WriteButton(" End  ");
   UseNormalColours();
-  W("  ");
+  WriteText("  ");
   WriteButton(Board.DepBoardFilter == 0 ? " Show local " : " Show all   ");
   UseNormalColours();
 }
@@ -288,7 +272,7 @@ void WriteBoardButtons() {
 void WriteBoardHelpLine() {
   ClearStatusLine();
   UseNoticeColours();
-  W(" Click brown panels to scroll, or on a train to show details, or here to exit ");
+  WriteText(" Click brown panels to scroll, or on a train to show details, or here to exit ");
   UseNormalColours();
 }
 
@@ -394,7 +378,8 @@ void DrawDepartureRows(int32_t col, int32_t row, int32_t low, int32_t high, int3
   UseNormalColours();
   SetTextColour(kGreen);
   GotoCell(col + 1, row);
-  W(Board.DepBoardFilter != 0 ? "Next departures from " + LocalListTitle(low, high) : std::string("All departures"));
+  WriteText(Board.DepBoardFilter != 0 ? "Next departures from " + LocalListTitle(low, high)
+                                      : std::string("All departures"));
 
   int32_t r = row + 1;
   const int32_t count = std::min(Board.DepBoardCount, kDepartureCapacity);
@@ -419,7 +404,7 @@ void DrawDepartureBoard(int32_t low, int32_t high) {
   UpdateStatusLabels();
   GotoCell(TextScreen.ScreenCols - 15, 1);
   SetTextColour(kCyan);
-  W("Departures");
+  WriteText("Departures");
   DrawDepartureRows(2, 3, low, high, kBoardRowsShown);
   WriteBoardButtons();
   WriteBoardHelpLine();

@@ -29,7 +29,6 @@ constexpr int32_t kMostPortions = 12;
 constexpr bool TakesMostPortions(int32_t place) { return place == 15 || place == 20 || place == 26; }
 // Arrivals from Inverness and Perth.
 constexpr bool ArrivesFromTheNorth(int32_t place) { return place == 1 || place == 4; }
-constexpr char kPilotDutyMark = '$';
 
 constexpr int32_t kShedDutyCapacity = 60;
 constexpr int32_t kLastShedDutyLine = 26;
@@ -64,8 +63,6 @@ constexpr std::array<TRoadRange, 3> kBurghmuirShedRoads = {{
 }};
 // clang-format on
 
-void W(std::string_view text) { InfoWrite(std::string(text)); }
-
 bool IsRoad(int32_t road) { return road >= 1 && road <= kLastRoad; }
 
 // The loco's own record, or the sentinel (entry 0) for anything that is not
@@ -74,19 +71,6 @@ int32_t LocoRecord(int32_t loco) { return IsRosterLoco(loco) ? loco : 0; }
 
 std::string_view ClassNameOf(int32_t loco) { return LocoClassNames[Locos.LocoClass[LocoRecord(loco)]]; }
 const std::string& ShedOf(int32_t loco) { return Locos.LocoShed[LocoRecord(loco)]; }
-
-std::string_view PlaceNameOf(int32_t place) {
-  return place >= 0 && place <= kLastPlace ? PlaceNames[static_cast<size_t>(place)] : std::string_view{};
-}
-
-std::string_view TypeLetterOf(uint8_t type) {
-  return type < kTrainTypeCount ? TrainTypeLetters.substr(type, 1) : std::string_view{};
-}
-
-bool IsPilotDutyCode(int32_t d) {
-  const std::string& code = Departures.DepCode[d];
-  return code.size() >= 4 && code[3] == kPilotDutyMark;
-}
 
 void SetInfoCaption(const std::string& caption) {
   if (InfoWindow.GV47info != nullptr) InfoWindow.GV47info->SetCaption(caption);
@@ -157,10 +141,10 @@ std::string DepartureWhereabouts(int32_t d, int32_t r) {
 // coaches go.
 void WriteArrivalOpening(int32_t a) {
   InfoWriteTime(Arrivals.ArrTime[a]);
-  W(" at ");
-  W(PlaceNameOf(Arrivals.ArrAtPlace[a]));
-  W(" from " + Arrivals.ArrFromName[a] + " (");
-  W(TypeLetterOf(Arrivals.ArrType[a]));
+  InfoWrite(" at ");
+  InfoWrite(PlaceNameOf(Arrivals.ArrAtPlace[a]));
+  InfoWrite(" from " + Arrivals.ArrFromName[a] + " (");
+  InfoWrite(TypeLetterOf(Arrivals.ArrType[a]));
 }
 
 bool HasCoaches(int32_t a) { return Arrivals.ArrType[a] <= kLastPassengerType && Arrivals.ArrCoaches[a] != 0; }
@@ -168,37 +152,37 @@ bool HasCoaches(int32_t a) { return Arrivals.ArrType[a] <= kLastPassengerType &&
 // A departure's coaches for the road's total. A goods train's DepLoad is no
 // length (99 there marks that a banker is required), so it counts nothing.
 int32_t DepartureCoaches(int32_t d) {
-  return Departures.DepType[d] <= kLastPassengerType && !IsPilotDutyCode(d) ? Departures.DepLoad[d] : 0;
+  return Departures.DepType[d] <= kLastPassengerType && !IsPilotDuty(d) ? Departures.DepLoad[d] : 0;
 }
 
 // "Train type " and the state as the digit character "0" + s.
-void WriteUnknownState(int32_t s) { W("Train type " + std::string(1, static_cast<char>('0' + s))); }
+void WriteUnknownState(int32_t s) { InfoWrite("Train type " + std::string(1, static_cast<char>('0' + s))); }
 
 // The arrival standing on road: what it is, when it is ready, what it becomes.
 void WriteStandingArrival(int32_t road, int32_t o, int32_t& line, int32_t& total) {
   WriteArrivalOpening(o);
   if (HasCoaches(o)) {
-    W(RightAligned(Arrivals.ArrCoaches[o], 2));
+    InfoWrite(RightAligned(Arrivals.ArrCoaches[o], 2));
     total = Arrivals.ArrCoaches[o];
   }
-  W(")");
+  InfoWrite(")");
   InfoNewLine();
   line = InfoWindow.InfoCursorLine;
   InfoNormalColours();
   const int32_t t = Roads.RoadTimer[road];
   if (t > 0 && Arrivals.ArrAtPlace[o] == Roads.RoadPlace[road]) {
     InfoGotoColRow(10, line);
-    W(ReadyInMinutesText(t));
+    InfoWrite(ReadyInMinutesText(t));
     InfoNewLine();
     line = InfoWindow.InfoCursorLine;
   }
   InfoGotoColRow(4, line);
   const int32_t d = DepartureFormedByArrival(o);
   if (Arrivals.ArrType[o] == kLightEngineType && d == 0) {
-    W("Light engine");
+    InfoWrite("Light engine");
     return;
   }
-  W("Becomes ");
+  InfoWrite("Becomes ");
   line += 1;
   InfoGotoColRow(4, line);
   if (d > 0) {
@@ -218,28 +202,13 @@ TShedDuty NextDutyOfLoco(int32_t loco) {
 
 void WriteShedDuty(const TShedDuty& duty) {
   const int32_t d = duty.Departure;
-  if (IsPilotDutyCode(d)) {
-    if (Departures.DepTime[d] > Clock.GameTime) {
-      W(" Next duty: ");
-      InfoWriteTime(Departures.DepTime[d]);
-    }
-    W(" Shunter at ");
-    W(PlaceNameOf(Departures.DepFromPlace[d]));
-    if (!Departures.DepDestName[d].empty()) W(" " + Departures.DepDestName[d]);
-  } else {
-    W(" Next duty: ");
-    if (duty.Pilot) W("Pilot ");
-    InfoWriteTime(Departures.DepTime[d]);
-    W(" from ");
-    W(PlaceNameOf(Departures.DepFromPlace[d]));
-    W(" to " + Departures.DepDestName[d]);
-  }
+  InfoWriteNextDuty(d, duty.Pilot);
   const int32_t booked = duty.Pilot ? Departures.DepPilot[d] : Departures.DepLoco[d];
-  W(", Rostered: ");
-  W(ClassNameOf(booked));
-  W(" " + ShedOf(booked) + " ");
+  InfoWrite(", Rostered: ");
+  InfoWrite(ClassNameOf(booked));
+  InfoWrite(" " + ShedOf(booked) + " ");
   if (!Settings.HideLocoData) {
-    W(", Allocated: ");
+    InfoWrite(", Allocated: ");
     InfoWriteLocoTag(booked);
   }
 }
@@ -303,13 +272,13 @@ void DrawDepartureDetailsPage() {
 
   const uint8_t type = Departures.DepType[d];
   if (type >= kFirstGoodsType && type <= kLastGoodsType) {
-    W("Maximum portions for this train: " + RightAligned(MaximumPortions(d), 2));
+    InfoWrite("Maximum portions for this train: " + RightAligned(MaximumPortions(d), 2));
     InfoNewLine();
   }
 
   InfoNewLine();
   const int32_t r = Departures.DepRoad[d];
-  if (r >= 1 && r <= kRoadEntryCount) W("This departure is " + DepartureWhereabouts(d, r));
+  if (r >= 1 && r <= kRoadEntryCount) InfoWrite("This departure is " + DepartureWhereabouts(d, r));
 }
 
 void DrawArrivalDetailsPage() {
@@ -318,38 +287,38 @@ void DrawArrivalDetailsPage() {
   int32_t line = 2;
   InfoGotoColRow(2, line);
   WriteArrivalOpening(a);
-  W(HasCoaches(a) ? RightAligned(Arrivals.ArrCoaches[a], 2) : std::string("  "));
-  W(")");
+  InfoWrite(HasCoaches(a) ? RightAligned(Arrivals.ArrCoaches[a], 2) : std::string("  "));
+  InfoWrite(")");
 
   line += 1;
   InfoNormalColours();
   InfoGotoColRow(4, line);
-  W(" ");
+  InfoWrite(" ");
   const int32_t l = Arrivals.ArrLoco[a];
   if (l == kNoLocoYet) {
-    W("Outbound working not yet departed");
+    InfoWrite("Outbound working not yet departed");
   } else {
     if (IsRosterLoco(l) && ArrivesFromTheNorth(Arrivals.ArrFromPlace[a])) Locos.LocoFacing[l] = false;
-    W(Locos.LocoNumber[LocoRecord(l)]);
+    InfoWrite(Locos.LocoNumber[LocoRecord(l)]);
     InfoNormalColours();
-    W("  ");
-    W(ClassNameOf(l));
-    W("  " + ShedOf(l));
+    InfoWrite("  ");
+    InfoWrite(ClassNameOf(l));
+    InfoWrite("  " + ShedOf(l));
   }
 
   const int32_t pilot = Arrivals.ArrPilot[a];
   if (pilot != 0 && pilot != kNoLocoYet) {
     line += 1;
     InfoGotoColRow(4, line);
-    W("with pilot ");
+    InfoWrite("with pilot ");
     InfoHeadingColours();
-    W(" ");
+    InfoWrite(" ");
     InfoWriteLocoTag(pilot);
-    W(" ");
+    InfoWrite(" ");
     InfoNormalColours();
-    W(" ");
-    W(ClassNameOf(pilot));
-    W(" " + ShedOf(pilot));
+    InfoWrite(" ");
+    InfoWrite(ClassNameOf(pilot));
+    InfoWrite(" " + ShedOf(pilot));
   }
 
   line += 1;
@@ -357,16 +326,16 @@ void DrawArrivalDetailsPage() {
   const int32_t d = DepartureFormedByArrival(a);
   const int32_t first = Arrivals.ArrFirstPortion[a];
   if (Arrivals.ArrType[a] == kLightEngineType && d == 0) {
-    W("Light engine");
+    InfoWrite("Light engine");
   } else if (d > 0) {
-    W("Becomes ");
+    InfoWrite("Becomes ");
     line += 1;
     InfoGotoColRow(4, line);
     InfoWriteLocoRequired(a, d, 4, line);
   } else if (first == 0) {
-    W("ECS to carriage sidings");
+    InfoWrite("ECS to carriage sidings");
   } else {
-    W("Becomes ");
+    InfoWrite("Becomes ");
     line += 1;
     InfoGotoColRow(6, line);
     InfoWritePortionChain(first, 6, line, true);
@@ -430,11 +399,11 @@ void DrawRoadContentsPage(int32_t road) {
   InfoGotoColRow(2, line);
   switch (s) {
     case rsEmpty:
-      W("No train present");
+      InfoWrite("No train present");
       break;
     case rsCollieryLoading: {
       const int32_t t = Roads.RoadTimer[road];
-      W(t == 0 ? "Waiting for empties" : t < 200 ? "Coal loading " : "Preparing to load");
+      InfoWrite(t == 0 ? "Waiting for empties" : t < 200 ? "Coal loading " : "Preparing to load");
       break;
     }
     case rsArrival:
@@ -453,7 +422,7 @@ void DrawRoadContentsPage(int32_t road) {
       InfoWriteTrafficDetail(std::abs(o), 2, line, true);
       break;
     case rsThroughMove:
-      W("Through movement");
+      InfoWrite("Through movement");
       break;
     default:
       WriteUnknownState(s);
@@ -470,7 +439,7 @@ void DrawRoadContentsPage(int32_t road) {
         total += DepartureCoaches(o2);
         break;
       case rsStock:
-        W(" ");
+        InfoWrite(" ");
         InfoWritePortionChain(o2, 2, line, true);
         break;
       case rsTrafficWork:
@@ -485,7 +454,7 @@ void DrawRoadContentsPage(int32_t road) {
   if (total != 0) {
     line += 2;
     InfoGotoColRow(2, line);
-    W("Total length (coaches) " + RightAligned(total, 2) + ", capacity (coaches) " +
+    InfoWrite("Total length (coaches) " + RightAligned(total, 2) + ", capacity (coaches) " +
       RightAligned(Roads.RoadLength[road], 2));
   }
 }
@@ -496,7 +465,7 @@ void DrawLocoLocationPage() {
   int32_t line = 2;
   InfoGotoColRow(1, line);
   InfoWriteLocoSummary(l);
-  W("is ");
+  InfoWrite("is ");
   InfoWriteLocoPosition(l, line);
   if (!Settings.HideLocoData) {
     InfoGotoColRow(1, 5);
@@ -509,11 +478,11 @@ void DrawRecentMessagesPage() {
   InfoGotoColRow(1, 2);
   const int32_t newest = MessageHistory.MessageHistoryIndex;
   if (newest < 1 || newest > kMessageHistorySize) {
-    W("No messages recorded");
+    InfoWrite("No messages recorded");
     return;
   }
   InfoSetTextColour(InfoScreen().HighlightedTextColour());
-  W("Time   Message");
+  InfoWrite("Time   Message");
   InfoGotoColRow(1, 4);
   InfoNormalColours();
 

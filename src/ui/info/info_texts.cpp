@@ -17,6 +17,7 @@
 #include "core/tables/train_types.h"
 #include "ui/info/info_window.h"
 #include "ui/screens/diagram_primitives.h"
+#include "ui/screens/main_window_texts.h"
 
 namespace {
 
@@ -24,21 +25,12 @@ namespace {
 constexpr int32_t kAnyLocoDiagram = 900;
 // Duties from minute 1500 (01.00 the next day) on are not today's.
 constexpr int32_t kLastDutyShown = 1500;
-// Departure codes: a fourth character "$" marks a pilot duty.
-constexpr char kPilotDutyMark = '$';
 // How the traffic page reckons working hours: parcels, milk, loco coal and
 // wagons for repair at any hour, other goods after 08.00 and before 20.30 on
 // weekdays and Saturdays.
 constexpr bool WorkedAtAnyHour(uint8_t type) { return type == 1 || type == 2 || type == 6 || type == 10; }
 constexpr int32_t kWorkStartTime = 480;
 constexpr int32_t kWorkEndTime = 1230;
-
-void W(std::string_view text) { InfoWrite(std::string(text)); }
-
-bool IsPilotDutyCode(int32_t d) {
-  const std::string& code = Departures.DepCode[d];
-  return code.size() >= 4 && code[3] == kPilotDutyMark;
-}
 
 bool GoesToLocalPlace(int32_t d) { return LocalPlaces.Contains(Departures.DepToPlace[d]); }
 
@@ -50,24 +42,20 @@ std::string_view ClassNameOf(int32_t loco) { return LocoClassNames[Locos.LocoCla
 
 bool IsAnyLoco(int32_t loco) { return Locos.LocoDiagram[LocoRecord(loco)] == kAnyLocoDiagram; }
 
-std::string_view PlaceNameOf(int32_t place) {
-  return place >= 0 && place <= kLastPlace ? PlaceNames[static_cast<size_t>(place)] : std::string_view{};
-}
-
 std::string_view RoadCodeOf(int32_t r) {
   return r >= 0 && r <= kRoadEntryCount ? std::string_view(Roads.RoadCode[r]) : std::string_view{};
 }
 
 // Shed, a blank and class of loco.
 void WriteShedAndClass(int32_t loco) {
-  W(Locos.LocoShed[LocoRecord(loco)]);
-  W(" ");
-  W(ClassNameOf(loco));
+  InfoWrite(Locos.LocoShed[LocoRecord(loco)]);
+  InfoWrite(" ");
+  InfoWrite(ClassNameOf(loco));
 }
 
 // ": " + number + " is " + where the loco is.
 void WriteNumberAndPosition(int32_t loco, int32_t& line) {
-  W(": " + Locos.LocoNumber[LocoRecord(loco)] + " is ");
+  InfoWrite(": " + Locos.LocoNumber[LocoRecord(loco)] + " is ");
   InfoWriteLocoPosition(loco, line);
 }
 
@@ -80,23 +68,18 @@ int32_t EarlierDuty(int32_t train, int32_t pilotDuty, bool& pilot) {
 
 // "Pilot " for a pilot's duty, then the duty's time, where from and where to.
 void WriteDutyTrip(int32_t d, bool pilot) {
-  if (pilot) W("Pilot ");
+  if (pilot) InfoWrite("Pilot ");
   InfoWriteTime(Departures.DepTime[d]);
-  W(" from ");
-  W(PlaceNameOf(Departures.DepFromPlace[d]));
-  W(" to " + Departures.DepDestName[d]);
-}
-
-void WritePriorityTraffic(int32_t d) {
-  W(Departures.DepType[d] == 9 ? "high " : "low ");
-  W("priority traffic");
+  InfoWrite(" from ");
+  InfoWrite(PlaceNameOf(Departures.DepFromPlace[d]));
+  InfoWrite(" to " + Departures.DepDestName[d]);
 }
 
 void WriteViaOutsidePlace(int32_t d) {
   const int32_t to = Departures.DepToPlace[d];
   if (OutsidePlaces.Contains(to)) {
-    W(" via ");
-    W(PlaceAbbrevs[static_cast<size_t>(to)]);
+    InfoWrite(" via ");
+    InfoWrite(PlaceAbbrevs[static_cast<size_t>(to)]);
   }
 }
 
@@ -123,11 +106,11 @@ void InfoWriteLocoTag(int32_t loco) {
 
 void InfoWriteLocoSummary(int32_t loco) {
   InfoWriteLocoTag(loco);
-  W(" ");
-  W(ClassNameOf(loco));
-  W(" " + Locos.LocoShed[LocoRecord(loco)] + " ");
+  InfoWrite(" ");
+  InfoWrite(ClassNameOf(loco));
+  InfoWrite(" " + Locos.LocoShed[LocoRecord(loco)] + " ");
   InfoNormalColours();
-  W(" ");
+  InfoWrite(" ");
 }
 
 int32_t NextTrainDutyOfLoco(int32_t start, int32_t loco) {
@@ -135,7 +118,7 @@ int32_t NextTrainDutyOfLoco(int32_t start, int32_t loco) {
   if (loco == 0) return 0;
   for (int32_t d = start + 1; d <= Departures.DepartureCount; ++d) {
     if (Departures.DepLoco[d] != loco || Departures.DepState[d] >= dsLeaving) continue;
-    if (IsPilotDutyCode(d)) {
+    if (IsPilotDuty(d)) {
       const int32_t minutes = Departures.DepLoad[d];
       const int32_t end = minutes != 0 ? Departures.DepTime[d] + minutes : 1440;
       if (end <= Clock.GameTime) continue;
@@ -153,43 +136,47 @@ int32_t NextPilotDutyOfLoco(int32_t start, int32_t loco) {
   return 0;
 }
 
+void InfoWriteNextDuty(int32_t d, bool pilot) {
+  if (IsPilotDuty(d)) {
+    if (Departures.DepTime[d] > Clock.GameTime) {
+      InfoWrite(" Next duty: ");
+      InfoWriteTime(Departures.DepTime[d]);
+    }
+    InfoWrite(" Shunter at ");
+    InfoWrite(PlaceNameOf(Departures.DepFromPlace[d]));
+    // The end of the duty, as "Until 10am".
+    if (!Departures.DepDestName[d].empty()) InfoWrite(" " + Departures.DepDestName[d]);
+  } else {
+    InfoWrite(" Next duty: ");
+    WriteDutyTrip(d, pilot);
+  }
+}
+
 void InfoWriteLocoNextDuties(int32_t loco) {
   bool pilot = false;
   const int32_t first = EarlierDuty(NextTrainDutyOfLoco(0, loco), NextPilotDutyOfLoco(0, loco), pilot);
   if (first == 0 || Departures.DepTime[first] >= kLastDutyShown) {
-    W(" No further scheduled duty today");
+    InfoWrite(" No further scheduled duty today");
     return;
   }
-  if (IsPilotDutyCode(first)) {
-    if (Departures.DepTime[first] > Clock.GameTime) {
-      W(" Next duty: ");
-      InfoWriteTime(Departures.DepTime[first]);
-    }
-    W(" Shunter at ");
-    W(PlaceNameOf(Departures.DepFromPlace[first]));
-    // The end of the duty, as "Until 10am".
-    if (!Departures.DepDestName[first].empty()) W(" " + Departures.DepDestName[first]);
-  } else {
-    W(" Next duty: ");
-    WriteDutyTrip(first, pilot);
-  }
+  InfoWriteNextDuty(first, pilot);
   if (!GoesToLocalPlace(first)) return;
   bool secondPilot = false;
   const int32_t second = EarlierDuty(NextTrainDutyOfLoco(first, loco), NextPilotDutyOfLoco(first, loco), secondPilot);
-  if (second == 0 || second == first || IsPilotDutyCode(second) || Departures.DepTime[second] >= kLastDutyShown) {
+  if (second == 0 || second == first || IsPilotDuty(second) || Departures.DepTime[second] >= kLastDutyShown) {
     return;
   }
   InfoGotoColRow(21, InfoWindow.InfoCursorLine + 1);
-  W(" and then: ");
+  InfoWrite(" and then: ");
   WriteDutyTrip(second, secondPilot);
 }
 
 void InfoWriteLocoReadyIn(int32_t loco) {
   const int32_t minutes = StepsAsMinutesCut(Locos.LocoServiceTimer[LocoRecord(loco)]);
   if (minutes > 1450 - Clock.GameTime) {
-    W(", not ready today");
+    InfoWrite(", not ready today");
   } else {
-    W(", ready in " + std::to_string(minutes) + " minutes");
+    InfoWrite(", ready in " + std::to_string(minutes) + " minutes");
   }
 }
 
@@ -198,30 +185,30 @@ void InfoWriteLocoCondition(int32_t loco, int32_t road) {
   const TLocoCondition condition = Locos.LocoCondition[l];
   if (condition == lcNeedsService) {
     if (IsShedServiceRoad(road)) {
-      W(" being serviced");
+      InfoWrite(" being serviced");
       InfoWriteLocoReadyIn(l);
     } else {
-      W(" needs service");
+      InfoWrite(" needs service");
     }
   }
   if (condition == lcNeedsRepair) {
     if (IsShedServiceRoad(road)) {
-      W(" under repair");
+      InfoWrite(" under repair");
       InfoWriteLocoReadyIn(l);
     } else {
-      W(" needs repair");
+      InfoWrite(" needs repair");
     }
   }
   if (condition == lcNeedsCoal) {
     if (IsCoalingSpot(road) && Locos.LocoServiceTimer[l] > 0) {
-      W(" being coaled");
+      InfoWrite(" being coaled");
       InfoWriteLocoReadyIn(l);
     } else {
-      W(" needs coal");
+      InfoWrite(" needs coal");
     }
   }
   if (Locos.LocoWatering[l]) {
-    W(" being watered");
+    InfoWrite(" being watered");
     InfoWriteLocoReadyIn(l);
   }
 }
@@ -233,28 +220,28 @@ void InfoWriteLocoPosition(int32_t loco, int32_t& line) {
     if (Roads.RoadKind[r] == rkExit) {
       // The road numbered one below an exit is the entry road of the same
       // line: the loco leaves by that line.
-      W("leaving via ");
-      W(RoadCodeOf(r - 1));
+      InfoWrite("leaving via ");
+      InfoWrite(RoadCodeOf(r - 1));
     } else {
-      W("approaching ");
-      W(RoadCodeOf(r));
-      W(" (");
-      W(AreaNames[Roads.RoadArea[r]]);
-      W(")");
+      InfoWrite("approaching ");
+      InfoWrite(RoadCodeOf(r));
+      InfoWrite(" (");
+      InfoWrite(AreaNames[Roads.RoadArea[r]]);
+      InfoWrite(")");
     }
     return;
   }
   if (const int32_t r = RoadOfLocation(where); r != 0) {
     if (Roads.RoadKind[r] == rkEntry) {
-      W("approaching on ");
-      W(RoadCodeOf(r));
+      InfoWrite("approaching on ");
+      InfoWrite(RoadCodeOf(r));
       return;
     }
-    W("in ");
-    W(RoadCodeOf(r));
-    W(" (");
-    W(AreaNames[Roads.RoadArea[r]]);
-    W(")");
+    InfoWrite("in ");
+    InfoWrite(RoadCodeOf(r));
+    InfoWrite(" (");
+    InfoWrite(AreaNames[Roads.RoadArea[r]]);
+    InfoWrite(")");
     if (Locos.LocoCondition[l] != lcFit && r < kLastRoad) {
       line += 1;
       InfoGotoColRow(10, line);
@@ -265,59 +252,59 @@ void InfoWriteLocoPosition(int32_t loco, int32_t& line) {
   const int32_t a = where - kLocoOfArrivalBase;
   if (a >= 1 && a <= Arrivals.ArrivalCount && Arrivals.ArrTime[a] != 0 &&
       Arrivals.ArrTime[a] + Arrivals.ArrDelay[a] < Clock.GameTime - 30) {
-    W("arriving on ");
+    InfoWrite("arriving on ");
     InfoWriteTime(Arrivals.ArrTime[a]);
-    W(" at ");
-    W(PlaceNameOf(Arrivals.ArrAtPlace[a]));
-    W(" from " + Arrivals.ArrFromName[a]);
+    InfoWrite(" at ");
+    InfoWrite(PlaceNameOf(Arrivals.ArrAtPlace[a]));
+    InfoWrite(" from " + Arrivals.ArrFromName[a]);
     return;
   }
-  W("not in Glenvarr area");
+  InfoWrite("not in Glenvarr area");
 }
 
 void InfoWritePortionPosition(int32_t portion) {
   int32_t r = Portions.PortionRoad[portion];
   if (r == 0 || r >= kRoadEntryCount) return;
   if (r > kLastRoad) {
-    W("approaching ");
+    InfoWrite("approaching ");
     r -= kLastRoad;
   } else {
-    W("in ");
+    InfoWrite("in ");
   }
   if (r < 0) {
-    W(PlaceNameOf(PlaceOfPortionRoad(r)));
+    InfoWrite(PlaceNameOf(PlaceOfPortionRoad(r)));
   } else if (Roads.RoadKind[r] == rkPlatform) {
-    W("platform ");
-    W(RoadCodeOf(r));
+    InfoWrite("platform ");
+    InfoWrite(RoadCodeOf(r));
   } else if (Roads.RoadKind[r] == rkSiding) {
-    W("siding ");
-    W(RoadCodeOf(r));
+    InfoWrite("siding ");
+    InfoWrite(RoadCodeOf(r));
   } else {
-    W(RoadCodeOf(r));
+    InfoWrite(RoadCodeOf(r));
   }
 }
 
 void InfoWriteDepartureLine(int32_t d) {
   if (IsPseudoDeparture(d)) {
-    WritePriorityTraffic(d);
+    InfoWrite(PriorityTrafficText(d));
   } else {
     if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed && !InfoTexts.InfoHidePartOf) {
-      W("part of ");
+      InfoWrite("part of ");
     }
     InfoWriteTime(Departures.DepTime[d]);
-    W(" from ");
-    W(PlaceNameOf(Departures.DepFromPlace[d]));
-    W(" (");
-    W(TrainTypeLetters.substr(Departures.DepType[d], 1));
+    InfoWrite(" from ");
+    InfoWrite(PlaceNameOf(Departures.DepFromPlace[d]));
+    InfoWrite(" (");
+    InfoWrite(TrainTypeLetters.substr(Departures.DepType[d], 1));
     if (Departures.DepType[d] <= kLastPassengerType && Departures.DepLoad[d] != 0) {
-      W(RightAligned(Departures.DepLoad[d], 2));
+      InfoWrite(RightAligned(Departures.DepLoad[d], 2));
     }
-    W(")");
+    InfoWrite(")");
   }
-  W(" to " + Departures.DepDestName[d]);
+  InfoWrite(" to " + Departures.DepDestName[d]);
   if (BankerRequired(d, kItemIsDeparture)) {
     InfoSetTextColour(kPurple);
-    W("B");
+    InfoWrite("B");
     InfoNormalColours();
   }
   WriteViaOutsidePlace(d);
@@ -336,7 +323,7 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
   const int32_t back = Departures.DepReturnArrival[d];
   // A trip with no arrival booked to bring it back has no time to show.
   if (local && back != 0) {
-    W(" arriving ");
+    InfoWrite(" arriving ");
     InfoWriteTime(Arrivals.ArrTime[back]);
   }
   line += 1;
@@ -345,7 +332,7 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
     if (!Departures.DepTrainName[d].empty()) {
       InfoSetTextColour(kDarkRed);
       InfoSetBackColour(kWhite);
-      W(" " + Departures.DepTrainName[d] + " ");
+      InfoWrite(" " + Departures.DepTrainName[d] + " ");
       InfoNormalColours();
       line += 1;
     }
@@ -353,18 +340,18 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
     const int32_t l = Departures.DepLoco[d];
     const bool anyLoco = IsAnyLoco(l);
     InfoGotoColRow(indent + 4, line);
-    W("Loco required: ");
+    InfoWrite("Loco required: ");
     if (anyLoco) {
-      W("Any");
+      InfoWrite("Any");
     } else {
       WriteShedAndClass(l);
     }
     if (!Settings.HideLocoData && !anyLoco) {
-      W(": " + Locos.LocoNumber[LocoRecord(l)]);
+      InfoWrite(": " + Locos.LocoNumber[LocoRecord(l)]);
       if (a > 0 && l == InfoTexts.InfoThroughLoco && Arrivals.ArrTime[a] > Departures.DepTime[d] - 60) {
-        W(" works through");
+        InfoWrite(" works through");
       } else {
-        W(" is ");
+        InfoWrite(" is ");
         InfoWriteLocoPosition(l, line);
         line += 1;
       }
@@ -375,9 +362,9 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
     if (p != 0) {
       const bool anyPilot = IsAnyLoco(p);
       InfoGotoColRow(indent + 4, line);
-      W("Pilot required: ");
+      InfoWrite("Pilot required: ");
       if (anyPilot) {
-        W("Any");
+        InfoWrite("Any");
       } else {
         WriteShedAndClass(p);
       }
@@ -385,7 +372,7 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
       line += 1;
     } else if (Departures.DepLoad[d] == 99) {
       InfoGotoColRow(indent + 4, line);
-      W("Banker required");
+      InfoWrite("Banker required");
       line += 1;
     }
   }
@@ -394,12 +381,12 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
 
   if (indent == 2) {
     if (a > 0 && Departures.DepTime[d] < Arrivals.ArrTime[a] + 60) {
-      W("Due ");
+      InfoWrite("Due ");
       InfoWriteTime(Arrivals.ArrTime[a]);
-      W(" from " + Arrivals.ArrFromName[a]);
+      InfoWrite(" from " + Arrivals.ArrFromName[a]);
       line += 1;
     } else if (Departures.DepFirstPortion[d] != 0) {
-      W("Formed from:");
+      InfoWrite("Formed from:");
       line += 1;
       InfoWriteFormedFrom(d, indent + 4, line);
       line += 1;
@@ -411,15 +398,15 @@ void InfoWriteDepartureDetail(int32_t d, int32_t indent, int32_t& line, bool wit
     const int32_t n = DepartureFormedByArrival(back);
     InfoGotoColRow(indent, line);
     if (n != 0 && Departures.DepTime[n] < Arrivals.ArrTime[back] + 30 && indent < 12) {
-      W("Becoming");
+      InfoWrite("Becoming");
       line += 1;
       InfoGotoColRow(indent + 2, line);
       InfoWriteItemDetail(n, indent + 2, line, true);
     } else if (n != 0) {
       const int32_t o = LastOnwardDeparture(d);
-      if (o != 0 && o != d) W("continuing to " + Departures.DepDestName[o]);
+      if (o != 0 && o != d) InfoWrite("continuing to " + Departures.DepDestName[o]);
     } else {
-      W("Becoming");
+      InfoWrite("Becoming");
       line += 1;
       InfoGotoColRow(indent + 2, line);
       InfoWritePortionChain(Arrivals.ArrFirstPortion[back], indent + 2, line, true);
@@ -437,35 +424,35 @@ void InfoWriteFormedFrom(int32_t d, int32_t indent, int32_t& line) {
     const int32_t length = Portions.PortionLength[p];
     if (t != 0 && Portions.PortionState[p] == psBeingWorked) {
       const uint8_t type = TrafficGroups.TrafficType[t];
-      W(TrafficTypeNames[type]);
-      if (type <= 2) W(" (" + RightAligned(length, 2) + ")");
-      W(" loading in ");
-      W(RoadCodeOf(Portions.PortionRoad[p]));
+      InfoWrite(TrafficTypeNames[type]);
+      if (type <= 2) InfoWrite(" (" + RightAligned(length, 2) + ")");
+      InfoWrite(" loading in ");
+      InfoWrite(RoadCodeOf(Portions.PortionRoad[p]));
     } else if (a != 0) {
-      if (passenger && length != 0) W(" (" + std::to_string(length) + ")");
+      if (passenger && length != 0) InfoWrite(" (" + std::to_string(length) + ")");
       InfoWriteTime(Arrivals.ArrTime[a]);
-      W(" from " + Arrivals.ArrFromName[a]);
+      InfoWrite(" from " + Arrivals.ArrFromName[a]);
       switch (Portions.PortionState[p]) {
         case psNotArrived:
-          W(" - Not yet arrived");
+          InfoWrite(" - Not yet arrived");
           break;
         case psAwaitingWork:
-          W(" - Arrived, ");
+          InfoWrite(" - Arrived, ");
           InfoWritePortionPosition(p);
           break;
         case psReady:
-          W(" - Ready, ");
+          InfoWrite(" - Ready, ");
           InfoWritePortionPosition(p);
           break;
         default:
           break;
       }
     } else if (!CarriesPassengers(Departures.DepType[d])) {
-      W("Overnight traffic - ");
+      InfoWrite("Overnight traffic - ");
       InfoWritePortionPosition(p);
     } else {
-      W("Empty stock - ");
-      W(" (" + std::to_string(length) + ") - ");
+      InfoWrite("Empty stock - ");
+      InfoWrite(" (" + std::to_string(length) + ") - ");
       InfoWritePortionPosition(p);
     }
     line += 1;
@@ -475,7 +462,7 @@ void InfoWriteFormedFrom(int32_t d, int32_t indent, int32_t& line) {
 
 void InfoWriteTrafficDetail(int32_t t, int32_t indent, int32_t& line, bool withWillForm) {
   const uint8_t type = TrafficGroups.TrafficType[t];
-  W(TrafficTypeNames[type]);
+  InfoWrite(TrafficTypeNames[type]);
   if (type == 0) return;
 
   const int32_t timer = TrafficGroups.TrafficWorkTimer[t];
@@ -486,25 +473,25 @@ void InfoWriteTrafficDetail(int32_t t, int32_t indent, int32_t& line, bool withW
     const int32_t finish = StepsAsMinutesCut(timer) + now;
     const bool sunday = Session.DayKind == dkSunday;
     if (anyHour || (!sunday && now > kWorkStartTime && now < kWorkEndTime)) {
-      W(place == 7 && type == 10 ? " under repair" : " unloading/loading");
+      InfoWrite(place == 7 && type == 10 ? " under repair" : " unloading/loading");
       if (finish > 1440 || (finish >= kWorkEndTime && !anyHour)) {
-        W(type == 13 ? ", available for loading" : ", not ready today");
+        InfoWrite(type == 13 ? ", available for loading" : ", not ready today");
       } else {
-        W(", ready in " + std::to_string(StepsAsWholeMinutes(timer)) + " min");
+        InfoWrite(", ready in " + std::to_string(StepsAsWholeMinutes(timer)) + " min");
       }
     } else if (sunday || now <= kWorkStartTime) {
-      W(" waiting for working hours");
+      InfoWrite(" waiting for working hours");
     } else {
-      W(" work adjourned for the day");
+      InfoWrite(" work adjourned for the day");
     }
   } else {
-    W(" en route to ");
+    InfoWrite(" en route to ");
     const int32_t road = MoveCommand.CurrentRoad;
     // CurrentRoad also carries click ids (700 and up) that are no road.
     if (road >= 1 && road <= kLastRoad && Roads.RoadPlace[road] == place) {
-      W("siding");
+      InfoWrite("siding");
     } else {
-      W(PlaceNameOf(place));
+      InfoWrite(PlaceNameOf(place));
     }
   }
 
@@ -512,7 +499,7 @@ void InfoWriteTrafficDetail(int32_t t, int32_t indent, int32_t& line, bool withW
   if (withWillForm && d > 0) {
     line += 1;
     InfoGotoColRow(indent + 2, line);
-    W("Will form ");
+    InfoWrite("Will form ");
     InfoWriteDepartureLine(d);
   }
   line += 1;
@@ -524,7 +511,7 @@ void InfoWriteItemDetail(int32_t item, int32_t indent, int32_t& line, bool withB
   } else if (item < 0) {
     InfoWriteTrafficDetail(-item, indent + 2, line, false);
   } else {
-    W("Empty stock to carriage sidings");
+    InfoWrite("Empty stock to carriage sidings");
     line += 1;
   }
 }
@@ -538,42 +525,42 @@ void InfoWritePortionLine(int32_t p) {
     const uint8_t type = TrafficGroups.TrafficType[t];
     if (type == 0 && length != 0) {
       const std::string shown = RightAligned(length, 2);
-      W("(" + shown + ") ");
+      InfoWrite("(" + shown + ") ");
     }
-    W(TrafficTypeNames[type]);
+    InfoWrite(TrafficTypeNames[type]);
     const int32_t place = TrafficGroups.TrafficPlace[t];
     if (type != 0 && PortionStandsAtPlace(p) != place) {
-      W(" to ");
-      W(PlaceNameOf(place));
+      InfoWrite(" to ");
+      InfoWrite(PlaceNameOf(place));
     }
     if (d == 0) {
       if (type == 13) {
-        W(", available for loading");
+        InfoWrite(", available for loading");
       } else if (type != 0) {
-        W(", not ready today");
+        InfoWrite(", not ready today");
       }
     } else {
-      W(", becoming ");
+      InfoWrite(", becoming ");
     }
   }
 
   if (d == 0) return;
   if (IsPseudoDeparture(d)) {
-    WritePriorityTraffic(d);
+    InfoWrite(PriorityTrafficText(d));
   } else {
     const uint8_t type = Departures.DepType[d];
     if (type <= kLastPassengerType && length != 0) {
       const std::string shown = std::to_string(length);
-      W("(" + shown + ") ");
+      InfoWrite("(" + shown + ") ");
     }
-    if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) W("part of ");
+    if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) InfoWrite("part of ");
     InfoWriteTime(Departures.DepTime[d]);
     if (type >= 9 && type <= 12) {
-      W(" from ");
-      W(PlaceNameOf(Departures.DepFromPlace[d]));
+      InfoWrite(" from ");
+      InfoWrite(PlaceNameOf(Departures.DepFromPlace[d]));
     }
   }
-  W(" to " + Departures.DepDestName[d]);
+  InfoWrite(" to " + Departures.DepDestName[d]);
   WriteViaOutsidePlace(d);
 }
 
@@ -588,7 +575,7 @@ void InfoWritePortionChain(int32_t p, int32_t col, int32_t& line, bool all) {
     });
   } else if (p != 0) {
     const int32_t n = PortionChainCount(Portions.PortionNextInChain[p]);
-    if (n > 0) W(" and " + std::to_string(n) + " other part" + (n > 1 ? "s" : ""));
+    if (n > 0) InfoWrite(" and " + std::to_string(n) + " other part" + (n > 1 ? "s" : ""));
   }
   line += 1;
 }
@@ -599,9 +586,9 @@ void InfoWriteLocoRequired(int32_t a, int32_t d, int32_t indent, int32_t line) {
   InfoGotoColRow(indent + 4, line);
   const int32_t l = Departures.DepLoco[d];
   if (l == Arrivals.ArrLoco[a]) {
-    W("Loco works through");
+    InfoWrite("Loco works through");
   } else {
-    W("Loco required: ");
+    InfoWrite("Loco required: ");
     WriteShedAndClass(l);
     if (!Settings.HideLocoData) WriteNumberAndPosition(l, line);
   }
@@ -609,7 +596,7 @@ void InfoWriteLocoRequired(int32_t a, int32_t d, int32_t indent, int32_t line) {
   if (p != 0) {
     line += 1;
     InfoGotoColRow(indent + 4, line);
-    W("Pilot required: ");
+    InfoWrite("Pilot required: ");
     WriteShedAndClass(p);
     if (!Settings.HideLocoData) WriteNumberAndPosition(p, line);
   }

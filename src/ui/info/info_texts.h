@@ -41,6 +41,10 @@ int32_t NextTrainDutyOfLoco(int32_t start, int32_t loco);
 // The first departure after start that loco is booked to assist as pilot and
 // that has not started to leave; 0 when none.
 int32_t NextPilotDutyOfLoco(int32_t start, int32_t loco);
+// Duty d as " Next duty: " and the trip (with "Pilot " when the loco is
+// booked to it as pilot), or for a pilot duty " Shunter at " the place and
+// until when, its time first only while the duty is still to start.
+void InfoWriteNextDuty(int32_t d, bool pilot);
 // The loco's next duty today and, after a trip within the layout, the one
 // after it on the next line from column 21.
 void InfoWriteLocoNextDuties(int32_t loco);

@@ -188,8 +188,8 @@ void InfoGotoColRow(int32_t col, int32_t row) {
   MovePenToCursor();
 }
 
-void InfoWrite(const std::string& text) {
-  InfoScreen().TextOut(InfoWindow.InfoCursorX, InfoWindow.InfoCursorY, text);
+void InfoWrite(std::string_view text) {
+  InfoScreen().TextOut(InfoWindow.InfoCursorX, InfoWindow.InfoCursorY, std::string(text));
   InfoWindow.InfoCursorX += static_cast<int32_t>(text.size()) * InfoWindow.InfoCharWidth;
   // A page width of 0 (nothing measured) would never stop wrapping.
   while (InfoWindow.InfoPageWidth > 0 && InfoWindow.InfoCursorX > InfoWindow.InfoPageWidth) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -141,7 +142,7 @@ void InfoClearPage();
 void InfoGotoColRow(int32_t col, int32_t row);
 // Draws text in one piece at the cursor. The cursor, and only the cursor,
 // wraps at InfoPageWidth: the text runs on to the window's edge.
-void InfoWrite(const std::string& text);
+void InfoWrite(std::string_view text);
 void InfoWriteLine(const std::string& text);
 void InfoNewLine();
 // Down by the lower half of a line (15 pixels of 31); x and line unchanged.

@@ -22,11 +22,6 @@ void WriteName(std::string_view name) { WriteText(std::string(name)); }
 
 std::string_view TypeLetter(int32_t d) { return TrainTypeLetters.substr(Departures.DepType[d], 1); }
 
-void WritePriorityTraffic(int32_t d) {
-  WriteText(Departures.DepType[d] == 9 ? "high " : "low ");
-  WriteText("priority traffic");
-}
-
 // "(" with the type letter, the load of a passenger-group train, ")".
 void WriteTypeAndLoad(int32_t d) {
   WriteText(" (");
@@ -63,6 +58,10 @@ int32_t PortionStandsAtPlace(int32_t p) {
 
 }  // namespace
 
+std::string PriorityTrafficText(int32_t d) {
+  return std::string(IsHighPriorityTraffic(d) ? "high " : "low ") + "priority traffic";
+}
+
 void WritePortionLine(int32_t p) {
   const int32_t d = Portions.PortionDeparture[p];
   const int32_t t = Portions.PortionTraffic[p];
@@ -90,7 +89,7 @@ void WritePortionLine(int32_t p) {
   if (d == 0) return;
   const bool pseudo = IsPseudoDeparture(d);
   if (pseudo) {
-    WritePriorityTraffic(d);
+    WriteText(PriorityTrafficText(d));
   } else {
     if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) WriteText("part of ");
     WriteTimetableTime(Departures.DepTime[d]);
@@ -144,7 +143,7 @@ void WriteItemShort(int32_t x) {
 
 void WriteDepartureLine(int32_t d) {
   if (IsPseudoDeparture(d)) {
-    WritePriorityTraffic(d);
+    WriteText(PriorityTrafficText(d));
   } else {
     if (Departures.DepPortionCount[d] > 1 && Departures.DepState[d] < dsFormed) WriteText("Part of ");
     WriteTimetableTime(Departures.DepTime[d]);

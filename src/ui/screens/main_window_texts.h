@@ -18,6 +18,9 @@ void WritePortionLine(int32_t p);
 // Portion p and the rest of its chain: the next portion, or the number of
 // portions between and the chain's tail.
 void WritePortionChainSummary(int32_t p);
+// "high priority traffic" or "low priority traffic": what a traffic
+// pseudo-departure d stands for.
+std::string PriorityTrafficText(int32_t d);
 // Traffic -x (x < 0) or departure x (x > 0) in short form; nothing for 0.
 void WriteItemShort(int32_t x);
 void WriteDepartureLine(int32_t d);

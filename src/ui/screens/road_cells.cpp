@@ -79,16 +79,14 @@ std::string TrafficAbbrev(int32_t t) { return std::string(TrafficTypeAbbrevs[Tra
 
 // "H" or "L" for high- or low-priority traffic, " via" and where it goes.
 std::string PseudoDepartureText(int32_t d) {
-  return std::string(Departures.DepType[d] == 9 ? "H" : "L") + " via" + GetDestinationPlaceAbbrev(d, 2);
+  return std::string(IsHighPriorityTraffic(d) ? "H" : "L") + " via" + GetDestinationPlaceAbbrev(d, 2);
 }
 
 // A leading engine coupled this soon before the booked time is ready to go:
-// 5 minutes for passenger trains and light engines, an hour for freight.
+// 5 minutes for passenger trains and light engines, an hour for freight, as
+// long as the train is not early.
 bool DueForReadyEngine(int32_t d) {
-  const int32_t now = Clock.GameTime;
-  const int32_t type = Departures.DepType[d];
-  const int32_t time = Departures.DepTime[d];
-  return (type <= 8 && time <= now + kFormingMinutes) || (type > 8 && time - 61 < now);
+  return DueInWindow(d, Departures.DepType[d] <= kLightEngineType ? kStandingWindow : kFreightLeavingWindow);
 }
 
 // What a cell shows for a road: the state s and occupant o it draws, from

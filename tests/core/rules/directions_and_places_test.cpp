@@ -73,11 +73,4 @@ TEST(PlacesCompatibleTest, WhereStockForAPlaceMayStand) {
   for (const Case& c : cases) EXPECT_EQ(PlacesCompatible(c.p, c.q), c.compatible) << c.p << " at " << c.q;
 }
 
-TEST(TrainTypeTimingGroupTest, LightEnginesAndFastFreightRunInGroupTwoSlowerFreightInThree) {
-  const int32_t expected[] = {1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 3, 3};
-  for (int32_t type = 0; type <= 12; ++type) EXPECT_EQ(TrainTypeTimingGroup(type), expected[type]) << type;
-  EXPECT_EQ(TrainTypeTimingGroup(13), 1);
-  EXPECT_EQ(TrainTypeTimingGroup(-1), 1);
-}
-
 }  // namespace

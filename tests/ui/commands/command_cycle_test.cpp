@@ -749,6 +749,57 @@ TEST_F(ApproachingThroughGoodsTest, WithoutADepartureItStaysTheArrival) {
   EXPECT_EQ(Origin.Item, a);
 }
 
+// A departure of the road's own place still on the road's approach: it is
+// moved on from there while a passenger-group train is early (not yet in the
+// standing window), a goods train comes onto a platform or loop, or a
+// train outside the passenger group is ready; otherwise the command waits
+// for it to stand.
+TEST_F(CommandCycleTest, ADepartureOnItsWayInIsMovedOnFromTheApproachByItsTypeAndTime) {
+  constexpr int32_t kPlatform = 69;  // PL6, the Station, clicked on the Middle screen
+  constexpr int32_t kSiding = 76;    // NC1, the Station, clicked on the North screen
+  struct Case {
+    const char* what;
+    uint8_t type;
+    int32_t dueIn;
+    TDepState state;
+    int32_t road;
+    bool fromApproach;
+  };
+  const Case cases[] = {
+      {"a passenger train within the standing window", 4, 5, dsFormed, kPlatform, false},
+      {"a passenger train early", 4, 6, dsFormed, kPlatform, true},
+      {"empty stock early", 7, 6, dsFormed, kSiding, true},
+      {"a goods train onto a platform", 10, 30, dsFormed, kPlatform, true},
+      {"a goods train onto a siding", 10, 30, dsFormed, kSiding, false},
+      {"a goods train ready", 10, 30, dsReady, kSiding, true},
+      {"a light engine onto a platform", 8, 30, dsFormed, kPlatform, false},
+      {"a light engine ready", 8, 30, dsReady, kPlatform, true},
+  };
+  // The clock stands, so that no minute passes between a case's time and its click.
+  Settings.ClockRunning = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Loop.CurrentScreen = c.road == kPlatform ? arMiddle : arNorth;
+    const int32_t loco = Loco(14);
+    const int32_t d = Departure(4, Clock.GameTime + c.dueIn, 14, c.type);
+    Departures.DepLoco.Write(d) = loco;
+    Departures.DepState.Write(d) = c.state;
+    const int32_t approach = ApproachEntryOf(c.road);
+    Roads.RoadState.Write(c.road) = rsApproaching;
+    Roads.RoadTimer.Write(c.road) = 30;
+    Roads.RoadState.Write(approach) = rsDeparture;
+    Roads.RoadOccupant.Write(approach) = d;
+    Roads.RoadLocoSlots.Write(approach)[2] = loco;
+    Roads.RoadEndCoupled.Write(approach)[1] = true;
+    ClickRoad(In(300), c.road);
+    platform.app.ScriptKey(In(700), 'x');
+    Pass();
+    EXPECT_EQ(MoveCommand.MoveFromApproach, c.fromApproach);
+    ClearRoad(c.road);
+    ClearRoad(approach);
+  }
+}
+
 // Mended: a roster board clicked as the destination shows that board's shed,
 // as it does when clicked as the origin.
 TEST_F(CommandCycleTest, ARosterBoardShowsItsOwnShedAsOriginOrDestination) {

@@ -113,7 +113,7 @@ const std::map<std::string, std::vector<int>> kShowingRoutines = {
 
 // What writes a text at the cursor; it shows a message when the cursor stands
 // on the status line or the row below it.
-const std::set<std::string> kCursorWriters = {"WriteText", "W"};
+const std::set<std::string> kCursorWriters = {"WriteText"};
 
 // Variables whose texts are read from a table rather than given to them, by
 // the file they are in: the texts given to Source there count as theirs.
