@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -888,6 +889,77 @@ TEST_F(SavedGameTest, AFileThatBreaksARuleOfPlayIsRefusedAndTheRunningGameStaysA
     EXPECT_TRUE(TakeReports().empty());
     ExpectSameGame(*saved);
     EXPECT_EQ(invariants::FirstViolation(), "");
+  }
+}
+
+// The lines of two roads of one length swapped give a file whose every
+// value lies within its table and whose lengths agree with the layout, but
+// whose roads may hold what their kind never holds. The file is refused
+// whole, the running game and the file staying as they were; or it is a
+// game the step plays by the rules of play. The player's case first: at a
+// weekday's first step, DU's arrival with its loco put on the exit dd, which
+// the step clears at once, leaving the loco located on a road that no longer
+// holds it.
+TEST_F(SavedGameTest, RoadLinesSwappedAreRefusedOrPlayByTheRules) {
+  constexpr int32_t kStepsAfterLoad = 6;
+  for (const int32_t steps : {1, 600}) {
+    SCOPED_TRACE(steps == 1 ? "a weekday at its first step" : "a weekday under way");
+    StartProgramAgain();
+    PlayWeekday(steps);
+    ASSERT_TRUE(SaveGame());
+    const std::string good = ReadWholeFile(SavePath());
+    const std::vector<std::string> goodLines = SplitLines(good);
+    const TFileLayout at = TFileLayout::OfRunningGame();
+    // The running game as the file holds it, for every comparison below.
+    ASSERT_TRUE(LoadGame());
+    const auto running = Snapshot();
+    TakeReports();
+
+    struct TSwap {
+      int32_t First;
+      int32_t Second;
+    };
+    std::vector<TSwap> swaps;
+    if (steps == 1) {
+      ASSERT_EQ(Roads.RoadKind[1], rkEntry);
+      ASSERT_EQ(Roads.RoadKind[2], rkExit);
+      ASSERT_EQ(Roads.RoadState[1], rsArrival) << "DU holds the first arrival";
+      swaps.push_back({1, 2});
+    }
+    // Sixty swaps of two roads of one length, drawn the same on every run.
+    std::mt19937 random(static_cast<uint32_t>(steps));
+    std::uniform_int_distribution<int32_t> road(1, kRoadEntryCount);
+    for (const size_t wanted = swaps.size() + 60; swaps.size() < wanted;) {
+      const TSwap swap{road(random), road(random)};
+      if (Roads.RoadLength[swap.First] != Roads.RoadLength[swap.Second]) continue;
+      if (goodLines[at.Road(swap.First)] == goodLines[at.Road(swap.Second)]) continue;
+      swaps.push_back(swap);
+    }
+
+    const std::string bad = dir.File("swapped.sav").string();
+    for (const TSwap& swap : swaps) {
+      SCOPED_TRACE("roads " + std::to_string(swap.First) + " and " + std::to_string(swap.Second) + " swapped");
+      std::vector<std::string> lines = goodLines;
+      std::swap(lines[at.Road(swap.First)], lines[at.Road(swap.Second)]);
+      const std::string text = JoinLines(lines);
+      WriteWholeFile(bad, text);
+      SystemInfo.SaveFileName = bad;
+      if (!LoadGame()) {
+        EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+        ExpectSameGame(*running);
+        EXPECT_EQ(ReadWholeFile(bad), text);
+        continue;
+      }
+      EXPECT_FALSE(steps == 1 && swap.First == 1 && swap.Second == 2) << "the player's file was taken";
+      for (int32_t step = 1; step <= kStepsAfterLoad; ++step) {
+        SimulationStep();
+        ASSERT_EQ(invariants::FirstViolation(), "") << "step " << step << " after the load";
+      }
+      TakeReports();
+      // Back to the running game for the next swap.
+      SystemInfo.SaveFileName = SavePath();
+      ASSERT_TRUE(LoadGame());
+    }
   }
 }
 
