@@ -415,6 +415,13 @@ TEST_F(InvariantCheckerTest, FindsEachKindOfFault) {
          Roads.RoadTimer.Write(r) = 3;
        },
        "timed, is in state 10"},
+      {"a portion count that is not the formation's",
+       [] {
+         int32_t d = 1;
+         while (Departures.DepPortionCount[d] == 0) ++d;
+         Departures.DepPortionCount.Write(d) += 1;
+       },
+       "portions in its formation"},
   };
   for (const TFault& fault : kFaults) {
     SCOPED_TRACE(fault.Name);

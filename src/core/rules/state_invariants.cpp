@@ -409,10 +409,29 @@ std::string CheckRoadKinds() {
   return {};
 }
 
+// Every departure's DepPortionCount is the number of portions its formation
+// list holds: the forming rules compare a standing chain's length with it.
+std::string CheckFormationCounts() {
+  const int32_t n = Portions.PortionCount;
+  for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
+    int32_t listed = 0;
+    // Walked no further than the table, should a formation run round in a circle.
+    for (int32_t p = Departures.DepFirstPortion[d]; p >= 1 && p <= n && listed <= n;
+         p = Portions.PortionNextOfDeparture[p]) {
+      ++listed;
+    }
+    if (listed != Departures.DepPortionCount[d]) {
+      return Departures.DepCode[d] + " has DepPortionCount " + std::to_string(Departures.DepPortionCount[d]) +
+             " and " + std::to_string(listed) + " portions in its formation";
+    }
+  }
+  return {};
+}
+
 // Every check above, in turn; the first violation found.
 std::string FirstViolation() {
   for (std::string (*check)() : {CheckCounts, CheckTimers, CheckOccupants, CheckLocoSlots, CheckPortionChains,
-                                  CheckStandingContents, CheckRoadKinds}) {
+                                  CheckStandingContents, CheckRoadKinds, CheckFormationCounts}) {
     std::string fault = check();
     if (!fault.empty()) return fault;
   }

@@ -29,6 +29,8 @@ std::string CheckStandingContents();
 // Every road holds only what its kind holds, settled and while timed: the
 // step's rules for each kind act on nothing else.
 std::string CheckRoadKinds();
+// Every departure's DepPortionCount is the length of its formation list.
+std::string CheckFormationCounts();
 
 // Every check above, in turn; the first violation found, empty when none.
 std::string FirstViolation();
