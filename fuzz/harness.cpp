@@ -15,6 +15,7 @@
 #include "core/rules/game_reset.h"
 #include "core/rules/road_table.h"
 #include "core/rules/sim_step.h"
+#include "core/rules/state_invariants.h"
 #include "core/services/settings.h"
 #include "core/services/system.h"
 #include "core/services/text_screen.h"
@@ -115,10 +116,16 @@ bool SaveAndLoadAgain() {
   return again;
 }
 
-void RunSteps(int32_t steps) {
-  for (int32_t i = 0; i < steps && !Clock.SessionOver; ++i) SimulationStep();
+std::string RunSteps(int32_t steps) {
+  std::string fault;
+  for (int32_t i = 1; i <= steps && !Clock.SessionOver && fault.empty(); ++i) {
+    SimulationStep();
+    fault = invariants::FirstViolation();
+    if (!fault.empty()) fault = "step " + std::to_string(i) + " after the load: " + fault;
+  }
   Platform().dialogs.ClearCalls();
   Platform().canvas().ClearRecord();
+  return fault;
 }
 
 }  // namespace fuzzing

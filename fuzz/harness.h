@@ -31,7 +31,10 @@ bool LoadBytes(const uint8_t* data, size_t size);
 // the first and its own load takes it back. Answers whether both succeeded.
 bool SaveAndLoadAgain();
 
-// After a load: the simulation runs steps steps from the loaded state.
-void RunSteps(int32_t steps);
+// After a load: the simulation runs steps steps from the loaded state, the
+// rules of play checked after each of them as random play checks them.
+// Answers the first rule broken, with the step it was broken at; empty when
+// every step kept them all.
+std::string RunSteps(int32_t steps);
 
 }  // namespace fuzzing

@@ -1,10 +1,11 @@
 // Feeds bytes to the saved-game loader as a player's file reaches it; a
 // loaded game must hold every rule of play, and is then saved and loaded
-// again and runs for a few steps, so that whatever the loader accepts is
-// also written, taken back and played.
+// again and runs for a few steps that must each keep the rules of play, so
+// that whatever the loader accepts is also written, taken back and played.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -37,7 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // load takes back; anything else is a loader that accepts what the format
   // cannot hold.
   if (!fuzzing::SaveAndLoadAgain()) std::abort();
-  fuzzing::RunSteps(kStepsAfterLoad);
+  // Play goes on from it by the rules of play, each step judged as random
+  // play judges it: a rule broken is a state the load should have refused.
+  const std::string fault = fuzzing::RunSteps(kStepsAfterLoad);
+  if (!fault.empty()) {
+    std::fprintf(stderr, "%s\n", fault.c_str());
+    std::abort();
+  }
   return 0;
 }
 

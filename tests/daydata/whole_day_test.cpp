@@ -232,6 +232,15 @@ class InvariantCheckerTest : public NewGameTest {
     }
     return {0, 0};
   }
+  // The first road of a kind with no train on it and nothing timed.
+  static int32_t EmptyRoadOfKind(TRoadKind kind) {
+    int32_t r = 1;
+    while (r <= kLastRoad &&
+           (Roads.RoadKind[r] != kind || Roads.RoadState[r] != rsEmpty || Roads.RoadTimer[r] != 0)) {
+      ++r;
+    }
+    return r;
+  }
   // Two new portions, linked to nothing.
   static int32_t TwoLonePortions() {
     const int32_t p = Portions.PortionCount + 1;
@@ -354,6 +363,65 @@ TEST_F(InvariantCheckerTest, FindsEachKindOfFault) {
          Roads.RoadOccupant.Write(12) = Arrivals.ArrivalCount + 1;
        },
        "has occupant"},
+      // What each kind of road holds.
+      {"an arrival standing on an exit with nothing timed",
+       [] {
+         Roads.RoadState.Write(2) = rsArrival;
+         Roads.RoadOccupant.Write(2) = 1;
+       },
+       "road 2 (dd ), settled, is in state 2"},
+      {"a loco standing on an exit with nothing timed",
+       [] {
+         const TSlot at = StandingLoco();
+         const int32_t v = Roads.RoadLocoSlots[at.Road][at.Slot];
+         Roads.RoadLocoSlots.Write(at.Road)[at.Slot] = 0;
+         Roads.RoadLocoSlots.Write(2)[2] = v;
+         Locos.LocoLocation.Write(v) = 2;
+       },
+       "road 2 (dd ) lists locos of its own"},
+      {"an entry timed with no arrival for it to clear",
+       [] {
+         const int32_t r = EmptyRoadOfKind(rkEntry);
+         Roads.RoadState.Write(r) = rsVacating;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "no arrival"},
+      {"an entry in a state of no arrival",
+       [] {
+         const int32_t r = EmptyRoadOfKind(rkEntry);
+         Roads.RoadState.Write(r) = rsThroughMove;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "timed, is in state 11"},
+      {"a train's state on a loco spot",
+       [] {
+         const int32_t r = EmptyRoadOfKind(rkLocoSpot);
+         Roads.RoadState.Write(r) = rsArrival;
+         Roads.RoadOccupant.Write(r) = 1;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "timed, is in state 2"},
+      {"a second content on a shed road",
+       [] {
+         const int32_t r = EmptyRoadOfKind(rkShedRoad);
+         Roads.RoadState2.Write(r) = rsArrival;
+         Roads.RoadOccupant2.Write(r) = 1;
+       },
+       "has a second content"},
+      {"a turn on a siding",
+       [] {
+         const int32_t r = EmptyRoadOfKind(rkSiding);
+         Roads.RoadState.Write(r) = rsTurning;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "timed, is in state 10"},
+      {"a portion count that is not the formation's",
+       [] {
+         int32_t d = 1;
+         while (Departures.DepPortionCount[d] == 0) ++d;
+         Departures.DepPortionCount.Write(d) += 1;
+       },
+       "portions in its formation"},
   };
   for (const TFault& fault : kFaults) {
     SCOPED_TRACE(fault.Name);

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cassert>
 #include <cstdlib>
-#include <initializer_list>
 #include <limits>
 #include <string>
 #include <utility>
@@ -29,6 +28,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/kept_answer.h"
 #include "core/tables/random.h"
+#include "core/tables/road_state_sets.h"
 #include "core/tables/shell_hooks.h"
 #include "core/tables/train_types.h"
 #include "platform/step_timer.h"
@@ -101,16 +101,6 @@ bool CouplingTimed(int32_t r) {
   const auto& outer = Roads.RoadEndOuterCoupleTimer[r];
   return (inner[1] | inner[2] | outer[1] | outer[2]) != 0;
 }
-
-// A set of road states: bit s for TRoadState s.
-using TRoadStates = uint16_t;
-
-constexpr TRoadStates StatesOf(std::initializer_list<TRoadState> states) {
-  TRoadStates set = 0;
-  for (const TRoadState s : states) set |= static_cast<TRoadStates>(1u << s);
-  return set;
-}
-constexpr TRoadStates kEveryState = (1u << (rsJoinedDeparture + 1)) - 1;
 
 // A rule of a road's step that acts on what stands on the road: the states
 // it acts on (the road's state as the step found it), on every road or on

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "core/rules/loco_slots.h"
+#include "core/rules/roads.h"
 #include "core/services/messages.h"
 #include "core/tables/game_state.h"
+#include "core/tables/road_state_sets.h"
 
 namespace invariants {
 
@@ -129,6 +132,45 @@ std::string CheckPortionList(const char* what, const int32_t* next, const int32_
   }
   return {};
 }
+
+// What a road of one kind is ever left holding between two steps by the
+// rules that act on it: its states while settled and while a move or work is
+// timed on it, whether it takes a second content, and whether locos stand in
+// its own slots.
+struct TKindHolds {
+  TRoadStates Settled;
+  TRoadStates Timed;
+  bool SecondContent;
+  bool OwnLocos;
+};
+
+// An entry holds the arrival admitted to it: waiting, moving off or leaving
+// its engine to go, the last two timed; when the timer runs out the entry is
+// cleared and its occupant taken for the arrival that has gone, so it is
+// always an arrival. An exit holds something only while a run onto it is
+// timed, a train approaching or a light engine arriving, listed on its
+// approach; the step clears a settled exit at once, moving none of its locos
+// and judging none of its trains. Shed roads, loco spots and turntables hold
+// locos and no train; each of their states but the empty one ends with its
+// timer, and only a turntable turns a loco. A track road may hold anything
+// but a turn, whose end clears the road whole.
+constexpr TRoadStates kLocoRoadMoves = StatesOf({rsEmpty, rsApproaching, rsLocoArriving, rsThroughMove});
+constexpr TRoadStates kTrackRoad = kEveryState & ~StatesOf({rsTurning});
+// clang-format off
+constexpr TKindHolds kKindHolds[] = {
+    //                   settled                         timed                                      second own locos
+    /* rkEntry       */ {StatesOf({rsEmpty, rsArrival}), StatesOf({rsArrival, rsVacating}),         false, true},
+    /* rkExit        */ {StatesOf({rsEmpty}),            StatesOf({rsApproaching, rsLocoArriving}), false, false},
+    /* rkPlatform    */ {kTrackRoad,                     kTrackRoad,                                true,  true},
+    /* rkLoop        */ {kTrackRoad,                     kTrackRoad,                                true,  true},
+    /* rkShedRoad    */ {StatesOf({rsEmpty}),            kLocoRoadMoves,                            false, true},
+    /* rkLocoSpot    */ {StatesOf({rsEmpty}),            kLocoRoadMoves,                            false, true},
+    /* rkSiding      */ {kTrackRoad,                     kTrackRoad,                                true,  true},
+    /* rkTurntable   */ {StatesOf({rsEmpty}),            kLocoRoadMoves | StatesOf({rsTurning}),    false, true},
+    /* rkRunningLine */ {kTrackRoad,                     kTrackRoad,                                true,  true},
+};
+// clang-format on
+static_assert(std::size(kKindHolds) == rkRunningLine + 1, "a row for every road kind");
 
 }  // namespace
 
@@ -341,10 +383,55 @@ std::string CheckStandingContents() {
   return {};
 }
 
+// Every road holds what its kind holds, settled or timed (kKindHolds), and
+// an entry's occupant is the arrival it is cleared for.
+std::string CheckRoadKinds() {
+  for (int32_t r = 1; r <= kLastRoad; ++r) {
+    const TKindHolds& holds = kKindHolds[Roads.RoadKind[r]];
+    const TRoadState state = Roads.RoadState[r];
+    const bool timed = Roads.RoadTimer[r] != 0;
+    if (!InStates(timed ? holds.Timed : holds.Settled, state)) {
+      return Entry(r) + (timed ? ", timed," : ", settled,") + " is in state " + std::to_string(state) +
+             ", which no road of its kind is";
+    }
+    if (!holds.SecondContent && Roads.RoadState2[r] != rsEmpty) {
+      return Entry(r) + " has a second content, which no road of its kind holds";
+    }
+    if (!holds.OwnLocos && RoadLocoCount(r) != 0) {
+      return Entry(r) + " lists locos of its own, which no road of its kind does";
+    }
+    if (Roads.RoadKind[r] == rkEntry && state != rsEmpty &&
+        (Roads.RoadOccupant[r] < 1 || Roads.RoadOccupant[r] > Arrivals.ArrivalCount)) {
+      return Entry(r) + " in state " + std::to_string(state) + " has occupant " +
+             std::to_string(Roads.RoadOccupant[r]) + ", no arrival";
+    }
+  }
+  return {};
+}
+
+// Every departure's DepPortionCount is the number of portions its formation
+// list holds: the forming rules compare a standing chain's length with it.
+std::string CheckFormationCounts() {
+  const int32_t n = Portions.PortionCount;
+  for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
+    int32_t listed = 0;
+    // Walked no further than the table, should a formation run round in a circle.
+    for (int32_t p = Departures.DepFirstPortion[d]; p >= 1 && p <= n && listed <= n;
+         p = Portions.PortionNextOfDeparture[p]) {
+      ++listed;
+    }
+    if (listed != Departures.DepPortionCount[d]) {
+      return Departures.DepCode[d] + " has DepPortionCount " + std::to_string(Departures.DepPortionCount[d]) +
+             " and " + std::to_string(listed) + " portions in its formation";
+    }
+  }
+  return {};
+}
+
 // Every check above, in turn; the first violation found.
 std::string FirstViolation() {
-  for (std::string (*check)() :
-       {CheckCounts, CheckTimers, CheckOccupants, CheckLocoSlots, CheckPortionChains, CheckStandingContents}) {
+  for (std::string (*check)() : {CheckCounts, CheckTimers, CheckOccupants, CheckLocoSlots, CheckPortionChains,
+                                  CheckStandingContents, CheckRoadKinds, CheckFormationCounts}) {
     std::string fault = check();
     if (!fault.empty()) return fault;
   }

@@ -26,6 +26,11 @@ std::string CheckOccupants();
 std::string CheckTimers();
 // What stands on a settled road agrees with where it says it stands.
 std::string CheckStandingContents();
+// Every road holds only what its kind holds, settled and while timed: the
+// step's rules for each kind act on nothing else.
+std::string CheckRoadKinds();
+// Every departure's DepPortionCount is the length of its formation list.
+std::string CheckFormationCounts();
 
 // Every check above, in turn; the first violation found, empty when none.
 std::string FirstViolation();

@@ -22,6 +22,7 @@
 #include "core/tables/constant_tables.h"
 #include "core/tables/game_state.h"
 #include "core/tables/shell_hooks.h"
+#include "core/tables/train_types.h"
 #include "platform/text_file.h"
 #include "platform/whole_file.h"
 
@@ -53,9 +54,15 @@ constexpr int32_t kLargestValue = 9'999'999;
 // The returning-loco block always has every entry of the list.
 constexpr int32_t kReturningLocoLines = kReturningLocoCapacity;
 constexpr int32_t kLevels[] = {5, 10, 15, 20, 25};
-// A session lies within one day of minutes; its clock may stand one minute
-// past the end, where the day is over.
+// A session lies within one day of minutes.
 constexpr int32_t kMinutesInDay = 1440;
+// The latest booked time of any train: the timetable runs past midnight into
+// the next morning, and a traffic pseudo-departure is booked at 48.00; the
+// time an admission gives an arrival lies within the day. A time far from
+// the day would make the lateness and return delays worked out from it run
+// past the widest value a file holds, so that the game's next save could not
+// be loaded again.
+constexpr int32_t kLatestBookedTime = kPseudoDepartureTime;
 // As many entries as the score log's field can hold.
 constexpr int32_t kLargestLogLineCount = 999'999;
 // LocoNeedLevel: 1 needs water, 2 needs coal, 3 end of duty.
@@ -541,12 +548,14 @@ class TSavedGameCheck {
 
   void CheckSession() const {
     // GameTime -1 would mean that no game is loaded. A session that ends
-    // before it starts, or a clock past the minute after its end, is no day
-    // the game can play or end.
+    // before it starts is no day the game can play. Mended: a clock past the
+    // end was taken, though play saves no game there (the step that passes
+    // the end ends the day, and saving with it); the loaded day ended at
+    // once, every closing penalty shown again.
     const TClock& c = g_.Clock;
     Require(InRange(c.SessionStartTime, 0, kMinutesInDay));
     Require(InRange(c.SessionEndTime, c.SessionStartTime, kMinutesInDay));
-    Require(InRange(c.GameTime, 0, c.SessionEndTime + 1));
+    Require(InRange(c.GameTime, 0, c.SessionEndTime));
     // Every day has a points target; the session is rated against it.
     Require(g_.Scoring.PointsTarget > 0);
     Require(InRange(g_.Clock.StepsLeftInMinute, 1, 3));
@@ -585,6 +594,7 @@ class TSavedGameCheck {
       Require(Place(ar.ArrFromPlace[a]) && Place(ar.ArrAtPlace[a]));
       Require(TrainType(ar.ArrType[a]));
       Require(Portion(ar.ArrFirstPortion[a]));
+      Require(InRange(ar.ArrTime[a], 0, kLatestBookedTime));
     }
   }
 
@@ -599,6 +609,7 @@ class TSavedGameCheck {
       Require(Arrival(de.DepReturnArrival[d]) && Arrival(de.DepReturnArrival2[d]));
       Require(Portion(de.DepFirstPortion[d]));
       Require(TrainType(de.DepType[d]));
+      Require(InRange(de.DepTime[d], 0, kLatestBookedTime));
     }
   }
 

@@ -27,10 +27,12 @@ bool SaveGame();
 // cannot be opened, is not a regular file, is not a saved game of this
 // simulation, or holds a count or reference outside its table, a value that
 // is no number, a line longer than any of the format, a clock or session the
-// game cannot play, a road length other than the built layout's, or ends
-// early is refused with a report, and the running game (GameTime included,
-// whatever the caller set it to) is left exactly as it was. A single step
-// asked for is dropped either way. Answers whether the game was loaded.
+// game cannot play, a booked time outside 0..48.00, a road length other than
+// the built layout's, or a game that breaks a rule of play (the state
+// invariants), or ends early is refused with a report, and the running game
+// (GameTime included, whatever the caller set it to) is left exactly as it
+// was. A single step asked for is dropped either way. Answers whether the
+// game was loaded.
 bool LoadGame();
 
 // Asks "Do you really want to quit?" and sets QuitConfirmed and SessionOver

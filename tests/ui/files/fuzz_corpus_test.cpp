@@ -43,8 +43,9 @@ class FuzzCorpusTest : public ::testing::Test {
 
 // Every seed, a real file of the game's own save, loads into a game that
 // holds every invariant and goes on holding them as it plays; every other
-// file of the corpus is loaded, holding every invariant, or refused without
-// harm; what loads is saved and loaded again, and plays.
+// file of the corpus is loaded, holding every invariant and keeping them
+// through the steps it plays, or refused without harm; what loads is saved
+// and loaded again.
 TEST_F(FuzzCorpusTest, EverySavedGameOfTheCorpusLoadsOrIsRefusedAndWhatLoadsPlays) {
   const std::vector<std::filesystem::path> files = CorpusFiles(GLENVARR_SOURCE_DIR "/fuzz/corpus/load");
   ASSERT_EQ(std::count_if(files.begin(), files.end(), IsSeed), 6) << "a fresh and a midday file of each day kind";
@@ -60,15 +61,9 @@ TEST_F(FuzzCorpusTest, EverySavedGameOfTheCorpusLoadsOrIsRefusedAndWhatLoadsPlay
     // Whatever the loader takes holds every rule of play.
     ASSERT_EQ(invariants::FirstViolation(), "") << "after the load";
     EXPECT_TRUE(fuzzing::SaveAndLoadAgain()) << "what loaded could not be saved and loaded again";
-    if (!IsSeed(file)) {
-      fuzzing::RunSteps(6);
-      continue;
-    }
-    for (int step = 1; step <= 30; ++step) {
-      fuzzing::RunSteps(1);
-      const std::string fault = invariants::FirstViolation();
-      ASSERT_EQ(fault, "") << "step " << step << " after the load";
-    }
+    // Every step played from it keeps the rules of play: a seed for ten
+    // minutes, any other file for the fuzz target's two.
+    EXPECT_EQ(fuzzing::RunSteps(IsSeed(file) ? 30 : 6), "");
   }
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +30,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/random.h"
 #include "core/tables/shell_hooks.h"
+#include "core/tables/train_types.h"
 #include "daydata/day_fixture.h"
 #include "daydata/new_session.h"
 #include "support/child_process.h"
@@ -755,13 +757,20 @@ struct TFileLayout {
                                                       LightEngineDeps.LightEngineDepCount + kReturningLocoCapacity);
     return at;
   }
+  // The line of an arrival's numbers, and of a departure's.
+  static size_t Arrival(int32_t a) {
+    return 4 + static_cast<size_t>(LocoNeeds.LocoNeedCount + kLastPlace + 2 * (a - 1) + 1);
+  }
+  static size_t Departure(int32_t d) {
+    return 4 + static_cast<size_t>(LocoNeeds.LocoNeedCount + kLastPlace + 2 * Arrivals.ArrivalCount + 3 * (d - 1) + 1);
+  }
   size_t Road(int32_t r) const { return FirstRoad + static_cast<size_t>(r - 1); }
   size_t Element(int32_t e) const { return FirstRoad + static_cast<size_t>(kRoadEntryCount + e - 1); }
   size_t Portion(int32_t p) const { return FirstPortion + static_cast<size_t>(p - 1); }
   size_t Loco(int32_t l) const { return FirstLoco + static_cast<size_t>(2 * (l - 1)); }
 };
 
-// Fields of a road's line and a loco's first line.
+// Fields of a road's line, a loco's first line, an arrival's and a departure's numbers.
 constexpr int kRoadSlotField = 7;  // + the slot
 constexpr int kRoadOccupantField = 15;
 constexpr int kRoadTimerField = 17;
@@ -769,6 +778,9 @@ constexpr int kRoadStateField = 19;
 constexpr int kPortionRoadField = 3;
 constexpr int kLocoLocationField = 2;
 constexpr int kLocoServiceTimerField = 5;
+constexpr int kArrTimeField = 0;
+constexpr int kDepTimeField = 0;
+constexpr int kDepPortionCountField = 8;
 
 // The first settled road 1..254 that passes test.
 int32_t SettledRoad(const std::function<bool(int32_t)>& test) {
@@ -888,6 +900,158 @@ TEST_F(SavedGameTest, AFileThatBreaksARuleOfPlayIsRefusedAndTheRunningGameStaysA
     EXPECT_TRUE(TakeReports().empty());
     ExpectSameGame(*saved);
     EXPECT_EQ(invariants::FirstViolation(), "");
+  }
+}
+
+// The lines of two roads of one length swapped give a file whose every
+// value lies within its table and whose lengths agree with the layout, but
+// whose roads may hold what their kind never holds. The file is refused
+// whole, the running game and the file staying as they were; or it is a
+// game the step plays by the rules of play. The player's case first: at a
+// weekday's first step, DU's arrival with its loco put on the exit dd, which
+// the step clears at once, leaving the loco located on a road that no longer
+// holds it.
+TEST_F(SavedGameTest, RoadLinesSwappedAreRefusedOrPlayByTheRules) {
+  constexpr int32_t kStepsAfterLoad = 6;
+  for (const int32_t steps : {1, 600}) {
+    SCOPED_TRACE(steps == 1 ? "a weekday at its first step" : "a weekday under way");
+    StartProgramAgain();
+    PlayWeekday(steps);
+    ASSERT_TRUE(SaveGame());
+    const std::string good = ReadWholeFile(SavePath());
+    const std::vector<std::string> goodLines = SplitLines(good);
+    const TFileLayout at = TFileLayout::OfRunningGame();
+    // The running game as the file holds it, for every comparison below.
+    ASSERT_TRUE(LoadGame());
+    const auto running = Snapshot();
+    TakeReports();
+
+    struct TSwap {
+      int32_t First;
+      int32_t Second;
+    };
+    std::vector<TSwap> swaps;
+    if (steps == 1) {
+      ASSERT_EQ(Roads.RoadKind[1], rkEntry);
+      ASSERT_EQ(Roads.RoadKind[2], rkExit);
+      ASSERT_EQ(Roads.RoadState[1], rsArrival) << "DU holds the first arrival";
+      swaps.push_back({1, 2});
+    }
+    // Sixty swaps of two roads of one length, drawn the same on every run.
+    std::mt19937 random(static_cast<uint32_t>(steps));
+    std::uniform_int_distribution<int32_t> road(1, kRoadEntryCount);
+    for (const size_t wanted = swaps.size() + 60; swaps.size() < wanted;) {
+      const TSwap swap{road(random), road(random)};
+      if (Roads.RoadLength[swap.First] != Roads.RoadLength[swap.Second]) continue;
+      if (goodLines[at.Road(swap.First)] == goodLines[at.Road(swap.Second)]) continue;
+      swaps.push_back(swap);
+    }
+
+    const std::string bad = dir.File("swapped.sav").string();
+    for (const TSwap& swap : swaps) {
+      SCOPED_TRACE("roads " + std::to_string(swap.First) + " and " + std::to_string(swap.Second) + " swapped");
+      std::vector<std::string> lines = goodLines;
+      std::swap(lines[at.Road(swap.First)], lines[at.Road(swap.Second)]);
+      const std::string text = JoinLines(lines);
+      WriteWholeFile(bad, text);
+      SystemInfo.SaveFileName = bad;
+      if (!LoadGame()) {
+        EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+        ExpectSameGame(*running);
+        EXPECT_EQ(ReadWholeFile(bad), text);
+        continue;
+      }
+      EXPECT_FALSE(steps == 1 && swap.First == 1 && swap.Second == 2) << "the player's file was taken";
+      for (int32_t step = 1; step <= kStepsAfterLoad; ++step) {
+        SimulationStep();
+        ASSERT_EQ(invariants::FirstViolation(), "") << "step " << step << " after the load";
+      }
+      TakeReports();
+      // Back to the running game for the next swap.
+      SystemInfo.SaveFileName = SavePath();
+      ASSERT_TRUE(LoadGame());
+    }
+  }
+}
+
+// Values each within its field that play never writes: a departure's
+// portion count that is not the number of portions in its formation (the
+// forming rules compare a standing chain with it, so the train would never
+// form, or form short), and a time outside 0..48.00 (the delays worked out
+// from it would outgrow the file) are refused whole, the running game and
+// the file staying as they were. A score of any value the field holds is
+// taken: play sets it no bound, and it is only summed and shown.
+TEST_F(SavedGameTest, ValuesPlayNeverWritesAreRefusedWhereTheRulesWouldMisbehave) {
+  PlayWeekday(600);
+  const auto booked = [](int32_t portions) {
+    for (int32_t d = 1; d <= Departures.DepartureCount; ++d) {
+      if (Departures.DepPortionCount[d] == portions && Departures.DepTime[d] < 1440) return d;
+    }
+    return 0;
+  };
+  const int32_t one = booked(1);
+  const int32_t two = booked(2);
+  ASSERT_NE(one, 0);
+  ASSERT_NE(two, 0);
+  ASSERT_TRUE(SaveGame());
+  const std::string goodFile = SavePath();
+  const std::vector<std::string> good = SplitLines(ReadWholeFile(goodFile));
+  const size_t arrival = TFileLayout::Arrival(1);
+  const size_t departure = TFileLayout::Departure(one);
+
+  struct Case {
+    const char* name;
+    size_t line;
+    int field;
+    int32_t value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a portion count of 1 where 2 portions are booked", TFileLayout::Departure(two), kDepPortionCountField, 1,
+       false},
+      {"a portion count of 0 where 1 is booked", departure, kDepPortionCountField, 0, false},
+      {"a portion count of 9 where 1 is booked", departure, kDepPortionCountField, 9, false},
+      {"a departure booked past 48.00", departure, kDepTimeField, kPseudoDepartureTime + 1, false},
+      {"a departure booked at 9999999", departure, kDepTimeField, 9'999'999, false},
+      {"a departure booked at -9999999", departure, kDepTimeField, -9'999'999, false},
+      {"a departure booked before the day", departure, kDepTimeField, -1, false},
+      {"a departure booked after midnight", departure, kDepTimeField, 1500, true},
+      {"an arrival booked past 48.00", arrival, kArrTimeField, kPseudoDepartureTime + 1, false},
+      {"an arrival booked at 9999999", arrival, kArrTimeField, 9'999'999, false},
+      {"an arrival booked at -9999999", arrival, kArrTimeField, -9'999'999, false},
+      {"an arrival booked at 24.04", arrival, kArrTimeField, 1444, true},
+      {"a score of 9999999", 0, 0, 9'999'999, true},
+      {"a score of -9999999", 0, 0, -9'999'999, true},
+  };
+
+  ChangeRunningGame();
+  const auto running = Snapshot();
+  TakeReports();
+  const std::string file = dir.File("edited.sav").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = good;
+    lines[c.line] = WithField(lines[c.line], c.field, std::to_string(c.value));
+    ASSERT_NE(lines, good);
+    const std::string text = JoinLines(lines);
+    WriteWholeFile(file, text);
+    SystemInfo.SaveFileName = file;
+    EXPECT_EQ(LoadGame(), c.taken);
+    EXPECT_EQ(ReadWholeFile(file), text);
+    if (!c.taken) {
+      EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+      ExpectSameGame(*running);
+      continue;
+    }
+    EXPECT_TRUE(TakeReports().empty());
+    // What was taken is saved as read, and loads again.
+    ASSERT_TRUE(SaveGame());
+    EXPECT_EQ(FieldOf(SplitLines(ReadWholeFile(file))[c.line], c.field), c.value);
+    ASSERT_TRUE(LoadGame());
+    // Back to the running game for the next case.
+    SystemInfo.SaveFileName = goodFile;
+    ASSERT_TRUE(LoadGame());
+    ChangeRunningGame();
   }
 }
 
@@ -1024,7 +1188,12 @@ TEST_F(SavedGameTest, AClockOrSessionTheGameCannotPlayIsRefusedAndTheEdgesAreTak
       {"a session that ends before it starts", {{kStart, "700"}, {kEnd, "600"}, {kGameTime, "650"}}, false},
       {"a session that starts where it ends", {{kStart, "700"}, {kEnd, "700"}, {kGameTime, "700"}}, true},
       {"a clock two minutes past the end of the day", {{kGameTime, "1442"}}, false},
-      {"a clock one minute past the end of the day", {{kGameTime, "1441"}}, true},
+      // Play never saves once the clock has passed the end: the step that
+      // passes it ends the day.
+      {"a clock one minute past the end of the day", {{kGameTime, "1441"}}, false},
+      {"a clock one minute past the end of a short session", {{kStart, "700"}, {kEnd, "700"}, {kGameTime, "701"}},
+       false},
+      {"a clock at the end of the day", {{kGameTime, "1440"}}, true},
       {"a clock far beyond any day", {{kGameTime, "9999999"}}, false},
       {"a clock before the day, where no game is loaded", {{kGameTime, "-1"}}, false},
       {"a points target of 0", {{kTarget, "0"}}, false},

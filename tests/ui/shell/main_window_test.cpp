@@ -446,7 +446,9 @@ std::string FirstSaveOfNewDay(const std::string& dir, const std::string& badFile
 }
 
 TEST_F(MainWindowTest, ResumeRefusedPartWayChangesNothing) {
-  // A saved game cut off in its middle, and one with a bad line there.
+  // A saved game cut off in its middle, one with a bad line there, and one
+  // with the lines of DU (road 1, an entry) and dd (road 2, an exit) swapped,
+  // which puts DU's waiting arrival on the exit.
   const std::string good = FirstSaveOfNewDay(dir.Dir(), "", dir.Dir() + "good.sav");
   ASSERT_GT(good.size(), 1000u);
   {
@@ -454,8 +456,26 @@ TEST_F(MainWindowTest, ResumeRefusedPartWayChangesNothing) {
     std::string bad = good;
     bad.replace(bad.size() / 2, 6, "xx\r\nyy");
     std::ofstream(dir.File("bad.sav"), std::ios::binary) << bad;
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = good.find("\r\n", at)) != std::string::npos; at = end + 2) {
+      lines.push_back(good.substr(at, end - at));
+    }
+    const auto field = [&lines](size_t line, int index) {
+      std::istringstream fields(lines[line]);
+      int32_t value = 0;
+      for (int i = 0; i <= index; ++i) fields >> value;
+      return static_cast<size_t>(value);
+    };
+    // After the header, the loco needs, the places, two lines an arrival,
+    // three a departure, one each traffic and portion.
+    const size_t road1 = 4 + field(2, 10) + kLastPlace + 2 * field(3, 3) + 3 * field(3, 0) + field(3, 2) + field(3, 4);
+    ASSERT_EQ(field(road1, 19), size_t{rsArrival}) << "DU's state";
+    std::swap(lines[road1], lines[road1 + 1]);
+    std::string swapped;
+    for (const std::string& line : lines) swapped += line + "\r\n";
+    std::ofstream(dir.File("swapped.sav"), std::ios::binary) << swapped;
   }
-  for (const char* file : {"short.sav", "bad.sav", "missing.sav"}) {
+  for (const char* file : {"short.sav", "bad.sav", "swapped.sav", "missing.sav"}) {
     SCOPED_TRACE(file);
     EXPECT_EQ(FirstSaveOfNewDay(dir.Dir(), dir.Dir() + file, dir.Dir() + "again.sav"), good);
   }
