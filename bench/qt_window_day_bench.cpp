@@ -1,10 +1,14 @@
-// The memory of a day played in the real window: a whole weekday through the
-// Qt windows on the offscreen platform, the player switching between the
-// screens and opening the boards, the report and the info window as the day
-// goes, every modal window answered. The steps come one after another as
-// fast as the window takes them rather than at the game's speed, so that the
-// day is over in seconds; what is drawn and kept is the same. The peak
-// resident memory is that of this program alone, which runs nothing else.
+// The memory and time of a day played in the real window: a whole weekday
+// through the Qt windows on the offscreen platform, the player switching
+// between the screens and opening the boards, the report and the info window
+// as the day goes, every modal window answered. The steps come one after
+// another as fast as the window takes them rather than at the game's speed:
+// the step timer ticks whenever the event loop allows, and the game's sleeps
+// (a tenth of a second for each turn of the command cycle's waits, the pause
+// of a timed notice) move a virtual clock on instead of the real one, as on
+// the headless platform. What is drawn and kept is the same; the day takes as
+// long as drawing it in the window and playing its steps. The peak resident
+// memory is that of this program alone, which runs nothing else.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -16,7 +20,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +33,8 @@
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "core/tables/random.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_application.h"
 #include "platform/step_timer.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/qt_program.h"
@@ -45,6 +53,20 @@ QApplication& Application() {
   }();
   return *app;
 }
+
+// The program's application with its sleeps made virtual: a sleep returns at
+// once and moves the clock the game reads on by its length, so that a wait
+// of so many milliseconds ends after as many milliseconds of sleeps, however
+// little real time they took. Its event loop, waits and windows are the real
+// application's.
+class TVirtualSleepApplication : public platform::qt::QtApplication {
+ public:
+  int64_t NowMs() const override { return QtApplication::NowMs() + slept_; }
+  void Sleep(int ms) override { slept_ += std::max(ms, 0); }
+
+ private:
+  int64_t slept_ = 0;
+};
 
 // The step timer of the window, ticking as often as the event loop allows
 // whatever interval the game asks for.
@@ -131,12 +153,20 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
   if (hadSettings) fs::rename(settings, saved);
   int64_t steps = 0;
   int64_t turns = 0;
-  // Messages as boxes, which the player answers at once, rather than on the
-  // status line for seconds of real time each; no sound.
+  double daySeconds = 0;
+  // Messages as boxes, which the player answers at once, so that the day
+  // opens and closes the program's message boxes as it goes; no sound.
   std::ofstream(settings, std::ios::binary) << "[GV47]\r\nWait=1\r\nClock=1\r\nSound=0\r\n";
   for (auto _ : state) {
     {
+      // Made before the program and so freed after it: the program's windows
+      // reach the installed application until they are gone.
+      TVirtualSleepApplication application;
       TQtProgram program;
+      application.SetTitle(program.platform.application.Title());
+      platform::Services services = platform::Installed();
+      services.application = &application;
+      platform::Install(services);
       TFastStepTimer fast;
       BindMainWindow(program.form, fast);
       SeedRandom(1947);
@@ -171,7 +201,9 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
 
       QPushButton& start = program.form.StartButtonWidget(platform::StartButton::New);
       QTimer::singleShot(0, &start, [&start] { QTest::mouseClick(&start, Qt::LeftButton); });
+      const auto began = std::chrono::steady_clock::now();
       QApplication::exec();
+      daySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       steps += (Clock.GameTime - Clock.SessionStartTime) * 3;
       answerer.stop();
       playing.stop();
@@ -187,6 +219,7 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
   }
   state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
   state.counters["turns"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
+  state.counters["ms_per_step"] = steps == 0 ? 0 : 1e3 * daySeconds / static_cast<double>(steps);
   state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKb()) / 1024.0;
 }
 BENCHMARK(BM_DayInTheQtWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
