@@ -1,14 +1,15 @@
 // The memory and time of a day played in the real window: a whole weekday
 // through the Qt windows on the offscreen platform, the player switching
 // between the screens and opening the boards, the report and the info window
-// as the day goes, every modal window answered. The steps come one after
-// another as fast as the window takes them rather than at the game's speed:
-// the step timer ticks whenever the event loop allows, and the game's sleeps
-// (a tenth of a second for each turn of the command cycle's waits, the pause
-// of a timed notice) move a virtual clock on instead of the real one, as on
-// the headless platform. What is drawn and kept is the same; the day takes as
-// long as drawing it in the window and playing its steps. The peak resident
-// memory is that of this program alone, which runs nothing else.
+// as the day goes, every modal window answered once it has been drawn. The
+// steps come one after another as fast as the window takes them rather than
+// at the game's speed: the step timer ticks whenever the event loop allows,
+// and the game's sleeps (a tenth of a second for each turn of the command
+// cycle's waits, the pause of a timed notice) move a virtual clock on instead
+// of the real one, as on the headless platform. What is drawn and kept is the
+// same; the day takes as long as the window takes to draw it and play its
+// steps. The peak resident memory is that of this program alone, which runs
+// nothing else.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "core/rules/game_reset.h"
@@ -104,12 +106,37 @@ class TFastStepTimer : public platform::StepTimer {
   std::function<void()> handler_;
 };
 
-// Every modal window answered as a player who wants to get on: OK in the
-// new-game dialog and in boxes, No to a question (the day is played to its
-// end), Cancel to file dialogs; the info window is closed once looked at.
-void AnswerModalWindows() {
+// The windows painted since they were last answered, so that the player
+// answers a modal window once it has been drawn and not before: answered on
+// a short timer alone, most boxes close before their first paint.
+class TPaintedWindows : public QObject {
+ public:
+  TPaintedWindows() { QApplication::instance()->installEventFilter(this); }
+  ~TPaintedWindows() override { QApplication::instance()->removeEventFilter(this); }
+  bool Drawn(QWidget* window) const { return painted_.contains(window); }
+  // A window shown again must be drawn again.
+  void Forget(QWidget* window) { painted_.erase(window); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      painted_.insert(static_cast<QWidget*>(watched)->window());
+    }
+    return false;
+  }
+
+ private:
+  std::set<QWidget*> painted_;
+};
+
+// Every modal window answered, once drawn, as a player who wants to get on:
+// OK in the new-game dialog and in boxes, No to a question (the day is
+// played to its end), Cancel to file dialogs; the info window is closed
+// once looked at.
+void AnswerModalWindows(TPaintedWindows& painted) {
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr) return;
+  if (modal == nullptr || !painted.Drawn(modal)) return;
+  painted.Forget(modal);
   if (auto* files = qobject_cast<QFileDialog*>(modal)) {
     files->reject();
     return;
@@ -173,9 +200,10 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
       program.Show();
       while (!Loop.StartScreenShown) QApplication::processEvents();
 
+      TPaintedWindows painted;
       QTimer answerer;
-      QObject::connect(&answerer, &QTimer::timeout, [] { AnswerModalWindows(); });
-      answerer.start(20);
+      QObject::connect(&answerer, &QTimer::timeout, [&painted] { AnswerModalWindows(painted); });
+      answerer.start(1);
       size_t next = 0;
       int32_t lastStep = 0;
       QTimer playing;
