@@ -1,10 +1,15 @@
-// The memory of a day played in the real window: a whole weekday through the
-// Qt windows on the offscreen platform, the player switching between the
-// screens and opening the boards, the report and the info window as the day
-// goes, every modal window answered. The steps come one after another as
-// fast as the window takes them rather than at the game's speed, so that the
-// day is over in seconds; what is drawn and kept is the same. The peak
-// resident memory is that of this program alone, which runs nothing else.
+// The memory and time of a day played in the real window: a whole weekday
+// through the Qt windows on the offscreen platform, the player switching
+// between the screens and opening the boards, the report and the info window
+// as the day goes, every modal window answered once it has been drawn. The
+// steps come one after another as fast as the window takes them rather than
+// at the game's speed: the step timer ticks whenever the event loop allows,
+// and the game's sleeps (a tenth of a second for each turn of the command
+// cycle's waits, the pause of a timed notice) move a virtual clock on instead
+// of the real one, as on the headless platform. What is drawn and kept is the
+// same; the day takes as long as the window takes to draw it and play its
+// steps. The peak resident memory is that of this program alone, which runs
+// nothing else.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -16,17 +21,22 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "core/rules/game_reset.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
 #include "core/tables/random.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_application.h"
 #include "platform/step_timer.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/qt_program.h"
@@ -45,6 +55,20 @@ QApplication& Application() {
   }();
   return *app;
 }
+
+// The program's application with its sleeps made virtual: a sleep returns at
+// once and moves the clock the game reads on by its length, so that a wait
+// of so many milliseconds ends after as many milliseconds of sleeps, however
+// little real time they took. Its event loop, waits and windows are the real
+// application's.
+class TVirtualSleepApplication : public platform::qt::QtApplication {
+ public:
+  int64_t NowMs() const override { return QtApplication::NowMs() + slept_; }
+  void Sleep(int ms) override { slept_ += std::max(ms, 0); }
+
+ private:
+  int64_t slept_ = 0;
+};
 
 // The step timer of the window, ticking as often as the event loop allows
 // whatever interval the game asks for.
@@ -82,12 +106,37 @@ class TFastStepTimer : public platform::StepTimer {
   std::function<void()> handler_;
 };
 
-// Every modal window answered as a player who wants to get on: OK in the
-// new-game dialog and in boxes, No to a question (the day is played to its
-// end), Cancel to file dialogs; the info window is closed once looked at.
-void AnswerModalWindows() {
+// The windows painted since they were last answered, so that the player
+// answers a modal window once it has been drawn and not before: answered on
+// a short timer alone, most boxes close before their first paint.
+class TPaintedWindows : public QObject {
+ public:
+  TPaintedWindows() { QApplication::instance()->installEventFilter(this); }
+  ~TPaintedWindows() override { QApplication::instance()->removeEventFilter(this); }
+  bool Drawn(QWidget* window) const { return painted_.contains(window); }
+  // A window shown again must be drawn again.
+  void Forget(QWidget* window) { painted_.erase(window); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      painted_.insert(static_cast<QWidget*>(watched)->window());
+    }
+    return false;
+  }
+
+ private:
+  std::set<QWidget*> painted_;
+};
+
+// Every modal window answered, once drawn, as a player who wants to get on:
+// OK in the new-game dialog and in boxes, No to a question (the day is
+// played to its end), Cancel to file dialogs; the info window is closed
+// once looked at.
+void AnswerModalWindows(TPaintedWindows& painted) {
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr) return;
+  if (modal == nullptr || !painted.Drawn(modal)) return;
+  painted.Forget(modal);
   if (auto* files = qobject_cast<QFileDialog*>(modal)) {
     files->reject();
     return;
@@ -131,21 +180,30 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
   if (hadSettings) fs::rename(settings, saved);
   int64_t steps = 0;
   int64_t turns = 0;
-  // Messages as boxes, which the player answers at once, rather than on the
-  // status line for seconds of real time each; no sound.
+  double daySeconds = 0;
+  // Messages as boxes, which the player answers at once, so that the day
+  // opens and closes the program's message boxes as it goes; no sound.
   std::ofstream(settings, std::ios::binary) << "[GV47]\r\nWait=1\r\nClock=1\r\nSound=0\r\n";
   for (auto _ : state) {
     {
+      // Made before the program and so freed after it: the program's windows
+      // reach the installed application until they are gone.
+      TVirtualSleepApplication application;
       TQtProgram program;
+      application.SetTitle(program.platform.application.Title());
+      platform::Services services = platform::Installed();
+      services.application = &application;
+      platform::Install(services);
       TFastStepTimer fast;
       BindMainWindow(program.form, fast);
       SeedRandom(1947);
       program.Show();
       while (!Loop.StartScreenShown) QApplication::processEvents();
 
+      TPaintedWindows painted;
       QTimer answerer;
-      QObject::connect(&answerer, &QTimer::timeout, [] { AnswerModalWindows(); });
-      answerer.start(20);
+      QObject::connect(&answerer, &QTimer::timeout, [&painted] { AnswerModalWindows(painted); });
+      answerer.start(1);
       size_t next = 0;
       int32_t lastStep = 0;
       QTimer playing;
@@ -171,7 +229,9 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
 
       QPushButton& start = program.form.StartButtonWidget(platform::StartButton::New);
       QTimer::singleShot(0, &start, [&start] { QTest::mouseClick(&start, Qt::LeftButton); });
+      const auto began = std::chrono::steady_clock::now();
       QApplication::exec();
+      daySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       steps += (Clock.GameTime - Clock.SessionStartTime) * 3;
       answerer.stop();
       playing.stop();
@@ -187,6 +247,7 @@ void BM_DayInTheQtWindow(benchmark::State& state) {
   }
   state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
   state.counters["turns"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
+  state.counters["ms_per_step"] = steps == 0 ? 0 : 1e3 * daySeconds / static_cast<double>(steps);
   state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKb()) / 1024.0;
 }
 BENCHMARK(BM_DayInTheQtWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
