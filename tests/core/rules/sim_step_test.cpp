@@ -213,6 +213,58 @@ TEST_F(SimStepTest, AWriteNoCountSeesIsFoundByTheChecksOfTheStep) {
   BuildRoadTable();
 }
 
+// A road the step passed over that had a step to do is stepped by the test
+// build's check on a copy of the game: the check finds the fault, and the
+// game plays on exactly as the shipped step leaves it, which passes the road
+// over. Before, the check stepped the road on the live game, so a checked
+// day went on from a game the shipped one never had.
+TEST_F(SimStepTest, TheCheckOfARoadPassedOverLeavesTheGameAsTheShippedStep) {
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+    std::function<void()> uncounted;
+  };
+  const Case cases[] = {
+      {"a road's timer set", [] {}, [] { const_cast<int32_t&>(Roads.RoadTimer[140]) = 5; }},
+      {"a road made an exit under a train",
+       [] {
+         Roads.RoadState.Write(140) = rsArrival;
+         Roads.RoadOccupant.Write(140) = 1;
+       },
+       [] { Roads.RoadKind[140] = rkExit; }},
+  };
+  struct Played {
+    TRoads roads;
+    int32_t currentRoad;
+    TAlerts alerts;
+  };
+  TKeptAnswerFaults faults;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Played> played;
+    for (const bool checked : {true, false}) {
+      ResetDayTables();
+      BuildRoadTable();
+      KeptAnswersChecked = checked;
+      c.setUp();
+      SimulationStep();
+      SimulationStep();
+      c.uncounted();
+      SimulationStep();
+      KeptAnswersChecked = true;
+      EXPECT_EQ(faults.Take().empty(), !checked) << (checked ? "checked" : "shipped");
+      played.push_back({Roads, MoveCommand.CurrentRoad, Alerts});
+    }
+    EXPECT_EQ(played[0].roads.RoadState, played[1].roads.RoadState);
+    EXPECT_EQ(played[0].roads.RoadOccupant, played[1].roads.RoadOccupant);
+    EXPECT_EQ(played[0].roads.RoadTimer, played[1].roads.RoadTimer);
+    EXPECT_EQ(played[0].currentRoad, played[1].currentRoad);
+    EXPECT_EQ(played[0].alerts, played[1].alerts);
+  }
+  ResetDayTables();
+  BuildRoadTable();
+}
+
 TEST_F(SimStepTest, TenMinuteEventsRunOnTheTenMinutesOnly) {
   struct Case {
     int32_t start;
