@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -208,32 +209,14 @@ class TUncountedPlay {
   // Only what a road's step that calls a rule can change; a road no rule
   // acts on and with no timer (nearly every one passed over) changes the
   // counts and the current road at most.
-  explicit TUncountedPlay(bool ruleCalled) : whole_(ruleCalled) {
-    if (!whole_) return;
-    locos_ = {Locos.LocoDiagram,      Locos.LocoClass,  Locos.LocoCondition, Locos.LocoServiceTimer,
-              Locos.LocoArrivalDelay, Locos.LocoFacing, Locos.LocoWatering,  Locos.LocoCount};
-    places_ = Places;
-    needs_ = LocoNeeds;
-    lightEngines_ = LightEngineDeps;
-    returning_ = ReturningLocos;
-    staff_ = RouteElements.StaffTimer;
-    scoring_ = Scoring;
-    flags_ = MoveFlags;
-    messages_ = MessageHistory;
-    random_ = RandomState();
+  explicit TUncountedPlay(bool ruleCalled) {
+    if (ruleCalled) tables_.emplace(TTables::Taken());
   }
 
   // Nothing here was changed.
   [[nodiscard]] bool Stands() const {
     return counts_ == Counts() && alerts_ == Alerts && clock_ == Clock &&
-           (!whole_ || (locos_ == TLocoColumns{Locos.LocoDiagram, Locos.LocoClass, Locos.LocoCondition,
-                                               Locos.LocoServiceTimer, Locos.LocoArrivalDelay, Locos.LocoFacing,
-                                               Locos.LocoWatering, Locos.LocoCount} &&
-                        places_ == Places && needs_ == LocoNeeds && lightEngines_ == LightEngineDeps &&
-                        returning_ == ReturningLocos && staff_ == RouteElements.StaffTimer && scoring_ == Scoring &&
-                        flags_ == MoveFlags && messages_.MessageHistoryIndex == MessageHistory.MessageHistoryIndex &&
-                        messages_.MessageHistoryText == MessageHistory.MessageHistoryText &&
-                        random_ == RandomState()));
+           (!tables_ || *tables_ == TTables::Taken());
   }
 
   void PutBack() const {
@@ -242,47 +225,73 @@ class TUncountedPlay {
     Alerts = alerts_;
     Clock = clock_;
     MoveCommand = command_;
-    if (!whole_) return;
-    std::tie(Locos.LocoDiagram, Locos.LocoClass, Locos.LocoCondition, Locos.LocoServiceTimer, Locos.LocoArrivalDelay,
-             Locos.LocoFacing, Locos.LocoWatering, Locos.LocoCount) = locos_;
-    Places = places_;
-    LocoNeeds = needs_;
-    LightEngineDeps = lightEngines_;
-    ReturningLocos = returning_;
-    RouteElements.StaffTimer = staff_;
-    Scoring = scoring_;
-    MoveFlags = flags_;
-    MessageHistory = messages_;
-    SetRandomState(random_);
+    if (tables_) tables_->PutBack();
   }
 
  private:
   using TCounts = std::tuple<uint64_t, uint64_t, uint64_t, uint64_t, uint64_t, uint64_t>;
-  using TLocoColumns = std::tuple<decltype(Locos.LocoDiagram), decltype(Locos.LocoClass),
-                                  decltype(Locos.LocoCondition), decltype(Locos.LocoServiceTimer),
-                                  decltype(Locos.LocoArrivalDelay), decltype(Locos.LocoFacing),
-                                  decltype(Locos.LocoWatering), int32_t>;
   static TCounts Counts() {
     return {RoadChanges, RoadTimerChanges, TrainChanges, LocoLocationChanges, ElementTimerChanges, TimerCountDowns};
   }
 
-  bool whole_;
+  // The tables a rule can change that no count sees.
+  struct TTables {
+    std::tuple<decltype(Locos.LocoDiagram), decltype(Locos.LocoClass), decltype(Locos.LocoCondition),
+               decltype(Locos.LocoServiceTimer), decltype(Locos.LocoArrivalDelay), decltype(Locos.LocoFacing),
+               decltype(Locos.LocoWatering), int32_t>
+        LocoColumns;
+    TPlaces PlacesSeen;
+    TLocoNeedEvents NeedsSeen;
+    TLightEngineDeps LightEnginesSeen;
+    TReturningLocos ReturningSeen;
+    std::array<int32_t, 2> StaffSeen;
+    TScoring ScoringSeen;
+    TMoveFlags FlagsSeen;
+    int32_t MessageIndexSeen;
+    std::array<std::string, 17> MessagesSeen;
+    std::array<int32_t, 17> MessageTimesSeen;
+    uint64_t RandomSeen;
+
+    static TTables Taken() {
+      return {{Locos.LocoDiagram, Locos.LocoClass, Locos.LocoCondition, Locos.LocoServiceTimer,
+               Locos.LocoArrivalDelay, Locos.LocoFacing, Locos.LocoWatering, Locos.LocoCount},
+              Places,
+              LocoNeeds,
+              LightEngineDeps,
+              ReturningLocos,
+              RouteElements.StaffTimer,
+              Scoring,
+              MoveFlags,
+              MessageHistory.MessageHistoryIndex,
+              MessageHistory.MessageHistoryText,
+              MessageHistory.MessageHistoryTime,
+              RandomState()};
+    }
+    void PutBack() const {
+      std::tie(Locos.LocoDiagram, Locos.LocoClass, Locos.LocoCondition, Locos.LocoServiceTimer,
+               Locos.LocoArrivalDelay, Locos.LocoFacing, Locos.LocoWatering, Locos.LocoCount) = LocoColumns;
+      Places = PlacesSeen;
+      LocoNeeds = NeedsSeen;
+      LightEngineDeps = LightEnginesSeen;
+      ReturningLocos = ReturningSeen;
+      RouteElements.StaffTimer = StaffSeen;
+      Scoring = ScoringSeen;
+      MoveFlags = FlagsSeen;
+      MessageHistory.MessageHistoryIndex = MessageIndexSeen;
+      MessageHistory.MessageHistoryText = MessagesSeen;
+      MessageHistory.MessageHistoryTime = MessageTimesSeen;
+      SetRandomState(RandomSeen);
+    }
+    friend bool operator==(const TTables&, const TTables&) = default;
+  };
+
   TCounts counts_ = Counts();
   TAlerts alerts_ = Alerts;
   TClock clock_ = Clock;
   // Named the current road by the road's step, put back as the step that
   // passed the road over left it.
   TMoveCommand command_ = MoveCommand;
-  TLocoColumns locos_{};
-  TPlaces places_{};
-  TLocoNeedEvents needs_{};
-  TLightEngineDeps lightEngines_{};
-  TReturningLocos returning_{};
-  std::array<int32_t, 2> staff_{};
-  TScoring scoring_{};
-  TMoveFlags flags_{};
-  TMessageHistoryEntry messages_{};
-  uint64_t random_ = 0;
+  std::optional<TTables> tables_;
 };
 
 // The roads from first to last were passed over: the test build, checking
