@@ -206,9 +206,11 @@ TKept<TRoadsToStep> KeptRoadsToStep;
 // score log's line) cannot be taken back and is left as it happened.
 class TUncountedPlay {
  public:
-  // Only what a road's step that calls a rule can change; a road no rule
-  // acts on and with no timer (nearly every one passed over) changes the
-  // counts and the current road at most.
+  // The tables no count sees are taken only for a road whose step calls a
+  // rule. On a road no row acts on, with no timer and no coupling change
+  // timed (nearly every road passed over), StepRoad calls none of its rules,
+  // so the counted tables, the counts and the current road are all it could
+  // change; a rule written into StepRoad outside its rows would change more.
   explicit TUncountedPlay(bool ruleCalled) {
     if (ruleCalled) tables_.emplace(TTables::Taken());
   }
@@ -296,10 +298,11 @@ class TUncountedPlay {
 
 // The roads from first to last were passed over: the test build, checking
 // what was kept, steps each of them on a copy of the game and finds that
-// its step did nothing. The copy is the live game with every write the
-// step makes kept to be undone, and undone after, so that the checked build
-// plays on as the shipped one does even where the check finds a fault.
-// Within it every rule is asked afresh and nothing kept.
+// its step did nothing. The copy is the live game with every write into a
+// counted table kept to be undone and what no count sees taken before
+// (TUncountedPlay), both put back after, so that the checked build plays on
+// as the shipped one does even where the check finds a fault. Within it
+// every rule is asked afresh and nothing kept.
 void CheckPassedOverRoads(int32_t first, int32_t last, TStepTurn turn) {
   for (int32_t r = first; r <= last; ++r) {
     const bool ruleCalled =
