@@ -139,7 +139,8 @@ TStandingTill<bool> StandingStockWaits(int32_t r) {
 // The rules of a road's step that act on what stands on it, in the order
 // they are applied. RoadsToStep steps every road one of them acts on,
 // worked out from these rows, and passes a road over only while every row
-// that acts on it says it waits; a row with no wait is never passed over.
+// that acts on it says it waits: a rule with no wait is applied at every
+// step to every road it acts on.
 // clang-format off
 constexpr TStandingRule kStandingRules[] = {
     // states it acts on                   exits only  rule                     waits
