@@ -69,8 +69,11 @@ int64_t RunDay(platform::headless::HeadlessPlatform& platform) {
 }
 
 // The live floor over the game as it stands: a day's steps, each reading
-// what every step must look at. Answers the seconds taken.
-double LiveFloorSeconds() {
+// what every step must look at. Answers the seconds taken. Its code starts
+// on a 64-byte line wherever the rest of the program puts it: its loops
+// took a third longer at one placement than another, which moved x_floor
+// with changes that did not touch the floor.
+[[gnu::aligned(64)]] double LiveFloorSeconds() {
   const auto start = std::chrono::steady_clock::now();
   for (int32_t step = 0; step < kStepsInDay; ++step) {
     int32_t seen = 0;

@@ -5,9 +5,13 @@
 #include <bit>
 #include <cassert>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/rules/collieries.h"
 #include "core/rules/departure_readiness.h"
@@ -18,6 +22,7 @@
 #include "core/rules/private_sidings.h"
 #include "core/rules/road_states.h"
 #include "core/rules/roads.h"
+#include "core/rules/standing_rules.h"
 #include "core/rules/traffic_work.h"
 #include "core/services/messages.h"
 #include "core/services/settings.h"
@@ -77,7 +82,7 @@ void WorkTraffic(int32_t r, TStepTurn turn) {
   Portions.PortionState.Write(p) = psReady;
   Portions.PortionCoupled.Write(p) = false;
   const int32_t d = DepartureCompletedByChain(p);
-  if (d != 0 && Departures.DepTime[d] < Clock.GameTime + kStockDueMinutes) {
+  if (d != 0 && StockDepartureDue(d)) {
     Roads.RoadOccupant.Write(r) = d;
     Roads.RoadState.Write(r) = rsDeparture;
     SetDepartureRoad(d, r);
@@ -94,23 +99,8 @@ constexpr TStockForming kStandingStock{.Window = kStandingWindow,
                                        .PairPassengerOnly = false,
                                        .Readiness = TFormedReadiness::kAsEachIsFormed};
 
-// A coupling change is being timed at an end of road r: without one,
-// RecheckCoupling has nothing to count down and does nothing.
-bool CouplingTimed(int32_t r) {
-  const auto& inner = Roads.RoadEndCoupleTimer[r];
-  const auto& outer = Roads.RoadEndOuterCoupleTimer[r];
-  return (inner[1] | inner[2] | outer[1] | outer[2]) != 0;
-}
-
-// A rule of a road's step that acts on what stands on the road: the states
-// it acts on (the road's state as the step found it), on every road or on
-// exits only.
-struct TStandingRule {
-  TRoadStates States;
-  bool ExitsOnly;
-  void (*Act)(int32_t r, TRoadState S2, TStepTurn turn);
-};
-
+// The rules of a road's step that act on what stands on it
+// (TStandingRule in core/rules/standing_rules.h).
 void WorkTrafficRule(int32_t r, TRoadState /*S2*/, TStepTurn turn) { WorkTraffic(r, turn); }
 
 // A train on an exit whose move is done has left the layout.
@@ -135,29 +125,32 @@ void FormStandingStockRule(int32_t r, TRoadState S2, TStepTurn /*turn*/) {
   if (S2 == rsEmpty && Roads.RoadTimer[r] == 0) FormStandingStock(r, kStandingStock);
 }
 
+// Standing stock waits while the forming rule forms nothing from it: with a
+// second occupant or a timer for ever, as the rule asks those first; stock
+// alone that forms nothing till the first minute one of its departures
+// comes due for forming.
+TStandingTill<bool> StandingStockWaits(int32_t r) {
+  if (Roads.RoadState2[r] != rsEmpty || Roads.RoadTimer[r] != 0) return {true, kStandsForEver};
+  if (StockFormable(r, kStandingStock).Head != 0) return {false, kStandsForEver};
+  const int32_t minute = FirstMinuteStockFormable(Roads.RoadOccupant[r], kStandingStock.Window);
+  return {true, minute == std::numeric_limits<int32_t>::max() ? kStandsForEver : FirstStepOfMinute(minute)};
+}
+
 // The rules of a road's step that act on what stands on it, in the order
-// they are applied. RoadsToStep steps every road one of them could act on
-// (StandingRulesActOn), so a rule added as a row here is never passed over.
+// they are applied. RoadsToStep steps every road one of them acts on,
+// worked out from these rows, and passes a road over only while every row
+// that acts on it says it waits: a rule with no wait is applied at every
+// step to every road it acts on.
 // clang-format off
 constexpr TStandingRule kStandingRules[] = {
-    // states it acts on                   exits only  rule
-    {StatesOf({rsTrafficWork}),            false,      WorkTrafficRule},
-    {kEveryState & ~StatesOf({rsEmpty}),   true,       ClearExitRule},
-    {StatesOf({rsDeparture}),              false,      TellFormedTrainItsRoad},
-    {StatesOf({rsStock}),                  false,      FormStandingStockRule},
+    // states it acts on                   exits only  rule                     waits
+    {StatesOf({rsTrafficWork}),            false,      WorkTrafficRule,         nullptr},
+    {kEveryState & ~StatesOf({rsEmpty}),   true,       ClearExitRule,           nullptr},
+    {StatesOf({rsDeparture}),              false,      TellFormedTrainItsRoad,  nullptr},
+    {StatesOf({rsStock}),                  false,      FormStandingStockRule,   StandingStockWaits},
 };
 // clang-format on
-
-// Every rule of kStandingRules that acts on a road in state S, in order:
-// unrolled, so that each rule is called directly and inlined.
-template <size_t... Rule>
-[[gnu::always_inline]] inline void ApplyStandingRules(int32_t r, TRoadState S, TRoadState S2, TStepTurn turn,
-                                                      std::index_sequence<Rule...> /*rules*/) {
-  const auto actsOn = [r, S](const TStandingRule& rule) {
-    return ((rule.States >> S) & 1u) != 0 && (!rule.ExitsOnly || Roads.RoadKind[r] == rkExit);
-  };
-  ((actsOn(kStandingRules[Rule]) ? kStandingRules[Rule].Act(r, S2, turn) : void()), ...);
-}
+using TStepRules = TStandingRules<kStandingRules>;
 
 // The step of road r, in the order of the rules: a coupling change that has
 // had its time, the rules of what stands on the road, and its timer. Inline
@@ -171,78 +164,15 @@ template <size_t... Rule>
   }
   if (Roads.RoadState[r] == rsTrafficWork) S = rsTrafficWork;
 
-  ApplyStandingRules(r, S, S2, turn, std::make_index_sequence<std::size(kStandingRules)>());
+  TStepRules::Apply(r, S, S2, turn);
 
   MoveCommand.CurrentRoad = r;
   if (Roads.RoadTimer.CountDown(turn, static_cast<size_t>(r))) CompleteRoadTimer(r, S);
 }
 
-// Bit i is set for road first + i of a block whose state is one of Set,
-// from the block's states read as bytes: one compare for each state of Set.
-template <TRoadStates Set, size_t... State>
-[[gnu::always_inline]] inline uint32_t EqualAnyMask16(const uint8_t* states, std::index_sequence<State...> /*all*/) {
-  return ((((Set >> State) & 1u) != 0 ? EqualMask16(states, static_cast<uint8_t>(State)) : 0u) | ...);
-}
-
-// The same, where a set of most states is asked by the few it leaves out.
-template <TRoadStates Set>
-[[gnu::always_inline]] inline uint32_t InStatesMask16(const uint8_t* states) {
-  constexpr TRoadStates kLeft = kEveryState & ~Set;
-  constexpr auto kAll = std::make_index_sequence<rsJoinedDeparture + 1>();
-  if constexpr (std::popcount(kLeft) < std::popcount(Set)) {
-    return ~EqualAnyMask16<kLeft>(states, kAll);
-  } else {
-    return EqualAnyMask16<Set>(states, kAll);
-  }
-}
-
-// Bit i is set for road first + i of a block that a rule of kStandingRules
-// acts on, from the block's states and which of its roads are exits.
-template <size_t... Rule>
-uint32_t StandingRulesActOn(const uint8_t* states, uint32_t exits, std::index_sequence<Rule...> /*rules*/) {
-  return ((InStatesMask16<kStandingRules[Rule].States>(states) & (kStandingRules[Rule].ExitsOnly ? exits : ~0u)) |
-          ...);
-}
-
-// Bit i is set for road first + i of a block of count roads whose step can
-// do something: a timer runs on it or on one of its ends, or a rule of
-// kStandingRules acts on what stands on it (traffic being worked, a
-// departure, stock, a train on an exit). Stock standing alone on a road that
-// is no exit, with no timer, that the step's forming rule (kStandingStock)
-// forms nothing from is left out too: its step would do nothing until the
-// first minute one of its departures comes due for forming, the step of the
-// day the answer stands till.
-TStandingTill<uint32_t> RoadsToStep(int32_t first, int32_t count) {
-  TStandingTill<uint32_t> found;
-  const auto bytes = [first](const auto& row) { return reinterpret_cast<const uint8_t*>(&row[first]); };
-  const uint8_t* states = bytes(Roads.RoadState);
-  const uint32_t stock = EqualMask16(states, rsStock);
-  const uint32_t timed = NonZeroMask16(&Roads.RoadTimer[first]);
-  const uint32_t exits = EqualMask16(bytes(Roads.RoadKind), rkExit);
-  uint32_t couplingTimed = 0;
-  // The rows of a block are read whole, those after the last road too.
-  if (AnyNonZero(Roads.RoadEndCoupleTimer[first].data(), Roads.RoadEndOuterCoupleTimer[first].data(),
-                 3 * kMaskBlock)) {
-    for (int32_t i = 0; i < count; ++i) couplingTimed |= static_cast<uint32_t>(CouplingTimed(first + i)) << i;
-  }
-  const uint32_t busy =
-      (timed | StandingRulesActOn(states, exits, std::make_index_sequence<std::size(kStandingRules)>()) |
-       couplingTimed) &
-      FirstEntries(count);
-  uint32_t waiting = busy & stock & ~timed & ~exits & ~couplingTimed & EqualMask16(bytes(Roads.RoadState2), rsEmpty);
-  for (uint32_t rest = waiting; rest != 0; rest &= rest - 1) {
-    const int32_t i = std::countr_zero(rest);
-    const int32_t r = first + i;
-    if (StockFormable(r, kStandingStock).Head != 0) {
-      waiting &= ~(1u << i);
-      continue;
-    }
-    const int32_t minute = FirstMinuteStockFormable(Roads.RoadOccupant[r], kStandingStock.Window);
-    if (minute != std::numeric_limits<int32_t>::max()) found.Until = std::min(found.Until, FirstStepOfMinute(minute));
-  }
-  found.Value = busy & ~waiting;
-  return found;
-}
+// The roads of a block with a step to do (RoadsToStepWith), standing till
+// the first step a road passed over waits till.
+TStandingTill<uint32_t> RoadsToStep(int32_t first, int32_t count) { return RoadsToStepWith<kStandingRules>(first, count); }
 
 // The roads with a step to do, sixteen to an entry, one for each block.
 using TRoadsToStep = std::array<uint32_t, (kLastRoad + kMaskBlock - 1) / kMaskBlock>;
@@ -267,13 +197,128 @@ uint64_t RoadsToStepFrom() { return RoadChanges + RoadTimerChanges + TrainChange
 // The roads to step, kept for the steps after.
 TKept<TRoadsToStep> KeptRoadsToStep;
 
+// What a road's step can change besides the counted tables, which keep
+// their own undo while a check steps a road (UndoWrites): the counts, the
+// alerts and clock, the locos' other columns, the small tables of places,
+// needs and lists, the score, the command in hand, the messages kept and
+// the random sequence. Taken before a road passed over is stepped by the
+// check and put back after, so that the check changes nothing the rules
+// read next; what a step shows or plays (a status line, a box, a sound, a
+// score log's line) cannot be taken back and is left as it happened.
+class TUncountedPlay {
+ public:
+  // The tables no count sees are taken only for a road whose step calls a
+  // rule. On a road no row acts on, with no timer and no coupling change
+  // timed (nearly every road passed over), StepRoad calls none of its rules,
+  // so the counted tables, the counts and the current road are all it could
+  // change; a rule written into StepRoad outside its rows would change more.
+  explicit TUncountedPlay(bool ruleCalled) {
+    if (ruleCalled) tables_.emplace(TTables::Taken());
+  }
+
+  // Nothing here was changed.
+  [[nodiscard]] bool Stands() const {
+    return counts_ == Counts() && alerts_ == Alerts && clock_ == Clock &&
+           (!tables_ || *tables_ == TTables::Taken());
+  }
+
+  void PutBack() const {
+    std::tie(RoadChanges, RoadTimerChanges, TrainChanges, LocoLocationChanges, ElementTimerChanges,
+             TimerCountDowns) = counts_;
+    Alerts = alerts_;
+    Clock = clock_;
+    MoveCommand = command_;
+    if (tables_) tables_->PutBack();
+  }
+
+ private:
+  using TCounts = std::tuple<uint64_t, uint64_t, uint64_t, uint64_t, uint64_t, uint64_t>;
+  static TCounts Counts() {
+    return {RoadChanges, RoadTimerChanges, TrainChanges, LocoLocationChanges, ElementTimerChanges, TimerCountDowns};
+  }
+
+  // The tables a rule can change that no count sees.
+  struct TTables {
+    std::tuple<decltype(Locos.LocoDiagram), decltype(Locos.LocoClass), decltype(Locos.LocoCondition),
+               decltype(Locos.LocoServiceTimer), decltype(Locos.LocoArrivalDelay), decltype(Locos.LocoFacing),
+               decltype(Locos.LocoWatering), int32_t>
+        LocoColumns;
+    TPlaces PlacesSeen;
+    TLocoNeedEvents NeedsSeen;
+    TLightEngineDeps LightEnginesSeen;
+    TReturningLocos ReturningSeen;
+    std::array<int32_t, 2> StaffSeen;
+    TScoring ScoringSeen;
+    TMoveFlags FlagsSeen;
+    int32_t MessageIndexSeen;
+    std::array<std::string, 17> MessagesSeen;
+    std::array<int32_t, 17> MessageTimesSeen;
+    uint64_t RandomSeen;
+
+    static TTables Taken() {
+      return {{Locos.LocoDiagram, Locos.LocoClass, Locos.LocoCondition, Locos.LocoServiceTimer,
+               Locos.LocoArrivalDelay, Locos.LocoFacing, Locos.LocoWatering, Locos.LocoCount},
+              Places,
+              LocoNeeds,
+              LightEngineDeps,
+              ReturningLocos,
+              RouteElements.StaffTimer,
+              Scoring,
+              MoveFlags,
+              MessageHistory.MessageHistoryIndex,
+              MessageHistory.MessageHistoryText,
+              MessageHistory.MessageHistoryTime,
+              RandomState()};
+    }
+    void PutBack() const {
+      std::tie(Locos.LocoDiagram, Locos.LocoClass, Locos.LocoCondition, Locos.LocoServiceTimer,
+               Locos.LocoArrivalDelay, Locos.LocoFacing, Locos.LocoWatering, Locos.LocoCount) = LocoColumns;
+      Places = PlacesSeen;
+      LocoNeeds = NeedsSeen;
+      LightEngineDeps = LightEnginesSeen;
+      ReturningLocos = ReturningSeen;
+      RouteElements.StaffTimer = StaffSeen;
+      Scoring = ScoringSeen;
+      MoveFlags = FlagsSeen;
+      MessageHistory.MessageHistoryIndex = MessageIndexSeen;
+      MessageHistory.MessageHistoryText = MessagesSeen;
+      MessageHistory.MessageHistoryTime = MessageTimesSeen;
+      SetRandomState(RandomSeen);
+    }
+    friend bool operator==(const TTables&, const TTables&) = default;
+  };
+
+  TCounts counts_ = Counts();
+  TAlerts alerts_ = Alerts;
+  TClock clock_ = Clock;
+  // Named the current road by the road's step, put back as the step that
+  // passed the road over left it.
+  TMoveCommand command_ = MoveCommand;
+  std::optional<TTables> tables_;
+};
+
 // The roads from first to last were passed over: the test build, checking
-// what was kept, steps them too and finds that their steps did nothing.
+// what was kept, steps each of them on a copy of the game and finds that
+// its step did nothing. The copy is the live game with every write into a
+// counted table kept to be undone and what no count sees taken before
+// (TUncountedPlay), both put back after, so that the checked build plays on
+// as the shipped one does even where the check finds a fault. Within it
+// every rule is asked afresh and nothing kept.
 void CheckPassedOverRoads(int32_t first, int32_t last, TStepTurn turn) {
   for (int32_t r = first; r <= last; ++r) {
-    const kept_answers::TUntouched before;
+    const bool ruleCalled =
+        Roads.RoadTimer[r] != 0 || CouplingTimed(r) || TStepRules::AnyActsOn(r, Roads.RoadState[r]);
+    const TUncountedPlay before(ruleCalled);
+    std::vector<std::function<void()>> undo;
+    UndoWrites = &undo;
+    ++kept_answers::CheckDepth;
     StepRoad(r, turn);
-    if (!before.Stands()) kept_answers::Report("a road passed over had a step to do", {__FILE__, __LINE__});
+    --kept_answers::CheckDepth;
+    UndoWrites = nullptr;
+    const bool didNothing = undo.empty() && before.Stands();
+    for (auto write = undo.rbegin(); write != undo.rend(); ++write) (*write)();
+    before.PutBack();
+    if (!didNothing) kept_answers::Report("a road passed over had a step to do", {__FILE__, __LINE__});
   }
 }
 

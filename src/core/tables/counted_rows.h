@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // Tables whose changes are counted, and their counts. A counted table is
 // read like an array, and a read is only a read; it is written only through
@@ -17,11 +19,16 @@
 // new one writes no table that exists and counts nothing: saving a game
 // copies the running tables so.
 //
-// What Write(i) hands out is no reference to the row but a write that lasts
-// for its statement: it cannot be kept in a name and written through later
-// (`auto& row = T.Write(i)` does not compile, and a write through a named
-// handle does not either), so no write can happen after a kept answer was
-// worked out without being counted.
+// What Write(i) hands out is no reference to the row but a handle that
+// counts when it writes, whenever that is: a handle made and not yet
+// written through counts nothing, one written through counts then. It is
+// meant to be written in the statement that makes it. The compiler refuses
+// a reference to the row (`int32_t& row = T.Write(i)`), an lvalue reference
+// to the handle, a copy or a move of it, and a plain write through a handle
+// kept in a name; a handle kept in a name (`auto&& row = T.Write(i)`, or a
+// parameter) writes only as `std::move(row) = value`, a call a grep finds,
+// as the saved game's reader does. So no write goes uncounted, and one made
+// after a kept answer was worked out is counted after it.
 //
 // A timer counts down by one at each step with CountDown, which is not
 // counted unless the timer runs out: one that reaches 0 is counted as a
@@ -52,6 +59,20 @@ inline uint64_t AllChanges() {
   return RoadChanges + RoadTimerChanges + TrainChanges + LocoLocationChanges + ElementTimerChanges;
 }
 
+// While a check steps what the step passed over (core/rules/sim_step.cpp),
+// every write into a counted table and every countdown first keeps here how
+// to put the value back, so that the check can leave the tables as the
+// shipped step leaves them. Null, as always outside such a check, keeps
+// nothing.
+inline std::vector<std::function<void()>>* UndoWrites = nullptr;
+
+template <typename Cell>
+inline void KeepForUndo(Cell& cell) {
+  if (UndoWrites != nullptr) [[unlikely]] {
+    UndoWrites->push_back([&cell, was = cell]() { cell = was; });
+  }
+}
+
 void SimulationStep();
 
 // The simulation step's turn to count the timers down. Only SimulationStep
@@ -69,10 +90,10 @@ template <typename Row, size_t Count, uint64_t& Changes>
 class TCountedRows;
 
 // A write into a row of a counted table, or into one entry of a row that is
-// an array, for the statement it is made in: every way of writing it counts
-// once in the table's group when it writes, and only a temporary can write
-// (each operator is for an rvalue only, and the write can be neither copied
-// nor moved).
+// an array: every way of writing it counts once in the table's group when
+// it writes. Each operator is for an rvalue only, so a handle writes as the
+// temporary Write made or through std::move of its name, and it can be
+// neither copied nor moved into another.
 template <typename Cell, uint64_t& Changes>
 class TCellWrite {
  public:
@@ -83,12 +104,14 @@ class TCellWrite {
   ~TCellWrite() = default;
 
   void operator=(const Cell& value) && {
+    KeepForUndo(cell_);
     ++Changes;
     cell_ = value;
   }
   template <typename Value>
     requires(!std::is_same_v<std::remove_cvref_t<Value>, TCellWrite> && std::is_assignable_v<Cell&, Value &&>)
   void operator=(Value&& value) && {
+    KeepForUndo(cell_);
     ++Changes;
     cell_ = std::forward<Value>(value);
   }
@@ -96,6 +119,7 @@ class TCellWrite {
   void operator+=(const Value& value) &&
     requires requires(Cell& c, const Value& v) { c += v; }
   {
+    KeepForUndo(cell_);
     ++Changes;
     cell_ += value;
   }
@@ -103,18 +127,21 @@ class TCellWrite {
   void operator-=(const Value& value) &&
     requires requires(Cell& c, const Value& v) { c -= v; }
   {
+    KeepForUndo(cell_);
     ++Changes;
     cell_ -= value;
   }
   void operator++() &&
     requires std::is_arithmetic_v<Cell>
   {
+    KeepForUndo(cell_);
     ++Changes;
     ++cell_;
   }
   void operator--() &&
     requires std::is_arithmetic_v<Cell>
   {
+    KeepForUndo(cell_);
     ++Changes;
     --cell_;
   }
@@ -144,11 +171,13 @@ class TCountedRows {
   TCountedRows(const TCountedRows& other) = default;
   TCountedRows(TCountedRows&& other) noexcept = default;
   TCountedRows& operator=(const TCountedRows& other) {
+    KeepForUndo(rows_);
     rows_ = other.rows_;
     ++Changes;
     return *this;
   }
   TCountedRows& operator=(TCountedRows&& other) noexcept {
+    KeepForUndo(rows_);
     rows_ = std::move(other.rows_);
     ++Changes;
     return *this;
@@ -156,9 +185,10 @@ class TCountedRows {
   ~TCountedRows() = default;
 
   const Row& operator[](size_t i) const { return rows_[i]; }
-  // Row i, to be written in this statement: the write counts.
+  // Row i, to be written through: the write counts when it is made.
   [[nodiscard]] TCellWrite<Row, Changes> Write(size_t i) { return TCellWrite<Row, Changes>(rows_[i]); }
   void WriteAll(const Row& value) {
+    KeepForUndo(rows_);
     ++Changes;
     rows_.fill(value);
   }
@@ -175,6 +205,9 @@ class TCountedRows {
   // written alike so that the compiler counts many at once.
   void CountDownEach(TStepTurn /*turn*/, size_t first, size_t count) {
     bool ranOut = false;
+    if (UndoWrites != nullptr) [[unlikely]] {
+      for (size_t i = first; i < first + count; ++i) KeepForUndo(rows_[i]);
+    }
     for (size_t i = first; i < first + count; ++i) {
       ranOut |= rows_[i] == 1;
       rows_[i] -= static_cast<Row>(rows_[i] > 0);
@@ -192,6 +225,7 @@ class TCountedRows {
   template <typename Timer>
   static bool CountDownTimer(Timer& timer) {
     if (timer <= 0) return false;
+    KeepForUndo(timer);
     if (--timer != 0) {
       ++TimerCountDowns;
       return false;

@@ -394,6 +394,7 @@ struct TPlaces {
   std::array<int32_t, kLastPlace + 1> PlaceHoldCount{};
   std::array<int32_t, kLastPlace + 1> PlaceEntryRoad{};
   std::array<int32_t, kLastPlace + 1> PlaceEntryElement{};
+  friend bool operator==(const TPlaces&, const TPlaces&) = default;
 };
 
 // Timed needs of pilot locos.
@@ -404,6 +405,7 @@ struct TLocoNeedEvents {
   // 1 needs water, 2 needs coal, 3 end of duty.
   std::array<uint8_t, kLocoNeedCapacity + 1> LocoNeedLevel{};
   int32_t LocoNeedCount = 0;
+  friend bool operator==(const TLocoNeedEvents&, const TLocoNeedEvents&) = default;
 };
 
 // Light-engine departures that nothing forms, reminded every 10 minutes.
@@ -411,6 +413,7 @@ struct TLightEngineDeps {
   std::array<int32_t, kLightEngineDepCapacity + 1> LightEngineDep{};
   std::array<int32_t, kLightEngineDepCapacity + 1> LightEngineDepTime{};
   int32_t LightEngineDepCount = 0;
+  friend bool operator==(const TLightEngineDeps&, const TLightEngineDeps&) = default;
 };
 
 // Bankers returning after assisting a departure.
@@ -422,6 +425,7 @@ struct TReturningLocos {
   // The last arrival of the day's list: a light-engine working reused to
   // bring a returning banker back.
   int32_t ReturningLocoArrival = 0;
+  friend bool operator==(const TReturningLocos&, const TReturningLocos&) = default;
 };
 
 // Ranges of train codes that carry a train name.
@@ -475,6 +479,7 @@ struct TScoring {
   // Entries written to the score log in this game; 0 = the next entry
   // starts a new log.
   int32_t LogLineCount = 0;
+  friend bool operator==(const TScoring&, const TScoring&) = default;
 };
 
 // Where something needs the player's attention, per diagram screen, and the
@@ -541,6 +546,7 @@ struct TMoveCommand {
   // What moves is still on the origin road's approach entry.
   bool MoveFromApproach = false;
   bool IsThroughTrain = false;
+  friend bool operator==(const TMoveCommand&, const TMoveCommand&) = default;
 };
 
 // What move validation found out about the command in hand, read by
@@ -561,6 +567,7 @@ struct TMoveFlags {
   // A leg of this command has already asked whether the light engine takes
   // its booked working; the later legs keep that answer.
   bool BookedWorkingOffered = false;
+  friend bool operator==(const TMoveFlags&, const TMoveFlags&) = default;
 };
 
 inline TArrivals Arrivals;

@@ -29,6 +29,9 @@ int32_t Random(int32_t n) {
 
 void SeedRandom(uint64_t seed) { gState = seed; }
 
+uint64_t RandomState() { return gState; }
+void SetRandomState(uint64_t state) { gState = state; }
+
 void SeedRandomFromTimeOfDay() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   SeedRandom(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));

@@ -12,3 +12,8 @@ int32_t Random(int32_t n);
 // (SeedRandomFromTimeOfDay); tests seed with a fixed number.
 void SeedRandom(uint64_t seed);
 void SeedRandomFromTimeOfDay();
+
+// Where the sequence stands, to be put back where it stood: the check of
+// what the step passed over puts back what a road's step drew.
+uint64_t RandomState();
+void SetRandomState(uint64_t state);

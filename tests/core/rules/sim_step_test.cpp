@@ -165,6 +165,27 @@ TEST_F(SimStepTest, ARoadSetGoingAfterQuietStepsIsStepped) {
 }
 
 // A write that no count sees, as a writer that forgot to count would make
+// it, after what was set up.
+struct TUncountedWrite {
+  const char* what;
+  std::function<void()> setUp;
+  std::function<void()> uncounted;
+};
+
+// Uncounted writes that give a road passed over a step to do.
+std::vector<TUncountedWrite> UncountedRoadWrites() {
+  return {
+      {"a road's timer set", [] {}, [] { const_cast<int32_t&>(Roads.RoadTimer[140]) = 5; }},
+      {"a road made an exit under a train",
+       [] {
+         Roads.RoadState.Write(140) = rsArrival;
+         Roads.RoadOccupant.Write(140) = 1;
+       },
+       [] { Roads.RoadKind[140] = rkExit; }},
+  };
+}
+
+// A write that no count sees, as a writer that forgot to count would make
 // it (a cast), is found by the test build's check of every kept answer of
 // the step that stands on what it wrote: the check does what was passed
 // over and finds it had something to do, or asks the rule afresh and finds
@@ -174,25 +195,14 @@ TEST_F(SimStepTest, AWriteNoCountSeesIsFoundByTheChecksOfTheStep) {
   // out of place at every step, as in a day, so that the step asks for the
   // refresh of the locations at every step.
   constexpr int32_t kLoco = 1;
-  struct Case {
-    const char* what;
-    std::function<void()> setUp;
-    std::function<void()> uncounted;
-  };
-  const Case cases[] = {
-      {"a road's timer set", [] {}, [] { const_cast<int32_t&>(Roads.RoadTimer[140]) = 5; }},
-      {"a road made an exit under a train",
-       [] {
-         Roads.RoadState.Write(140) = rsArrival;
-         Roads.RoadOccupant.Write(140) = 1;
-       },
-       [] { Roads.RoadKind[140] = rkExit; }},
+  std::vector<TUncountedWrite> cases = UncountedRoadWrites();
+  cases.insert(cases.end(), {
       {"a route element's timer set", [] {}, [] { const_cast<int32_t&>(RouteElements.ElementTimer[40]) = 3; }},
       {"a loco moved off the road whose slots hold it", [] {},
        [] { const_cast<int32_t&>(Locos.LocoLocation[kLoco]) = 39; }},
-  };
+  });
   TKeptAnswerFaults faults;
-  for (const Case& c : cases) {
+  for (const TUncountedWrite& c : cases) {
     SCOPED_TRACE(c.what);
     ResetDayTables();
     BuildRoadTable();
@@ -208,6 +218,44 @@ TEST_F(SimStepTest, AWriteNoCountSeesIsFoundByTheChecksOfTheStep) {
     c.uncounted();
     SimulationStep();
     EXPECT_FALSE(faults.Take().empty());
+  }
+  ResetDayTables();
+  BuildRoadTable();
+}
+
+// A road the step passed over that had a step to do is stepped by the test
+// build's check on a copy of the game: the check finds the fault, and the
+// game plays on exactly as the shipped step leaves it, which passes the road
+// over. Before, the check stepped the road on the live game, so a checked
+// day went on from a game the shipped one never had.
+TEST_F(SimStepTest, TheCheckOfARoadPassedOverLeavesTheGameAsTheShippedStep) {
+  struct Played {
+    TRoads roads;
+    int32_t currentRoad;
+    TAlerts alerts;
+  };
+  TKeptAnswerFaults faults;
+  for (const TUncountedWrite& c : UncountedRoadWrites()) {
+    SCOPED_TRACE(c.what);
+    std::vector<Played> played;
+    for (const bool checked : {true, false}) {
+      ResetDayTables();
+      BuildRoadTable();
+      KeptAnswersChecked = checked;
+      c.setUp();
+      SimulationStep();
+      SimulationStep();
+      c.uncounted();
+      SimulationStep();
+      KeptAnswersChecked = true;
+      EXPECT_EQ(faults.Take().empty(), !checked) << (checked ? "checked" : "shipped");
+      played.push_back({Roads, MoveCommand.CurrentRoad, Alerts});
+    }
+    EXPECT_EQ(played[0].roads.RoadState, played[1].roads.RoadState);
+    EXPECT_EQ(played[0].roads.RoadOccupant, played[1].roads.RoadOccupant);
+    EXPECT_EQ(played[0].roads.RoadTimer, played[1].roads.RoadTimer);
+    EXPECT_EQ(played[0].currentRoad, played[1].currentRoad);
+    EXPECT_EQ(played[0].alerts, played[1].alerts);
   }
   ResetDayTables();
   BuildRoadTable();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "core/tables/game_state.h"
 #include "support/step_turn.h"
@@ -83,6 +84,30 @@ TEST(CountedTablesTest, AWriteWritesWhatItSays) {
   Roads.RoadTimer.Write(3) = 0;
   Roads.RoadTimer.Write(4) = 0;
   Roads.RoadLocoSlots.Write(3) = {};
+}
+
+// A handle kept in a name counts when it writes, not when it was made: a
+// kept answer worked out between the two sees the write as a change after
+// it, never before, and a handle never written through counts nothing.
+TEST(CountedTablesTest, AKeptHandleCountsWhenItWrites) {
+  const uint64_t start = RoadTimerChanges;
+  {
+    auto&& unwritten = Roads.RoadTimer.Write(5);
+    (void)unwritten;
+  }
+  EXPECT_EQ(RoadTimerChanges, start);
+  auto&& row = Roads.RoadTimer.Write(5);
+  auto&& entry = Roads.RoadLocoSlots.Write(5)[3];
+  EXPECT_EQ(RoadTimerChanges, start);
+  const uint64_t roads = RoadChanges;
+  std::move(row) = 4;
+  EXPECT_EQ(RoadTimerChanges, start + 1);
+  EXPECT_EQ(Roads.RoadTimer[5], 4);
+  std::move(entry) = 9;
+  EXPECT_EQ(RoadChanges, roads + 1);
+  EXPECT_EQ(Roads.RoadLocoSlots[5][3], 9);
+  Roads.RoadTimer.Write(5) = 0;
+  Roads.RoadLocoSlots.Write(5)[3] = 0;
 }
 
 // A timer's countdown is counted only when it runs out: while its group's
