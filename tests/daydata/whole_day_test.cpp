@@ -14,6 +14,7 @@
 #include "core/rules/alerts.h"
 #include "core/rules/arrivals.h"
 #include "core/rules/loco_slots.h"
+#include "core/rules/roads.h"
 #include "core/rules/sim_step.h"
 #include "core/services/messages.h"
 #include "core/tables/game_state.h"
@@ -241,6 +242,12 @@ class InvariantCheckerTest : public NewGameTest {
     }
     return r;
   }
+  // The first road of a kind with a loco standing on it and nothing timed.
+  static int32_t RoadOfKindWithLoco(TRoadKind kind) {
+    int32_t r = 1;
+    while (r <= kLastRoad && (Roads.RoadKind[r] != kind || Roads.RoadTimer[r] != 0 || RoadLocoCount(r) == 0)) ++r;
+    return r;
+  }
   // Two new portions, linked to nothing.
   static int32_t TwoLonePortions() {
     const int32_t p = Portions.PortionCount + 1;
@@ -415,6 +422,24 @@ TEST_F(InvariantCheckerTest, FindsEachKindOfFault) {
          Roads.RoadTimer.Write(r) = 3;
        },
        "timed, is in state 10"},
+      // What a timed move on a loco road ends by taking off or putting on.
+      {"a shed road timed for a loco leaving that its approach does not record",
+       [] { Roads.RoadTimer.Write(RoadOfKindWithLoco(rkShedRoad)) = 3; },
+       "is timed for a loco leaving that its approach does not record"},
+      {"a shed road timed for its back loco leaving, its front one recorded",
+       [] {
+         const int32_t r = RoadOfKindWithLoco(rkShedRoad);
+         Roads.RoadLocoSlots.Write(ApproachEntryOf(r))[2] = Roads.RoadLocoSlots[r][1];
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "is timed for a loco leaving that its approach does not record"},
+      {"a loco spot timed for a loco arriving that its approach does not record",
+       [] {
+         const int32_t r = EmptyRoadOfKind(rkLocoSpot);
+         Roads.RoadState.Write(r) = rsLocoArriving;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "is timed for a loco arriving that its approach does not record"},
       {"a portion count that is not the formation's",
        [] {
          int32_t d = 1;
@@ -456,11 +481,22 @@ TEST_F(InvariantCheckerTest, OnlyAShedRoadsRecordHoldsItsLeaverBeyondFourSlots) 
            to == from) {
       ++to;
     }
-    const TSlot at = StandingLoco();
-    const int32_t v = Roads.RoadLocoSlots[at.Road][at.Slot];
-    Roads.RoadLocoSlots.Write(at.Road)[at.Slot] = 0;
-    // On its way from slot 5 of from to the approach of to, both timed.
-    Roads.RoadLocoSlots.Write(ApproachEntryOf(from))[5] = v;
+    // The leaver: from a shed road its back loco, which the road still lists
+    // until its move ends; onto the siding any standing loco, taken off.
+    int32_t slot = 5;
+    int32_t v = 0;
+    if (c.Kind == rkShedRoad) {
+      slot = Roads.RoadSlotCount[from];
+      while (slot >= 1 && Roads.RoadLocoSlots[from][slot] == 0) --slot;
+      ASSERT_GT(slot, 4) << "a shed road whose back loco stands beyond four slots";
+      v = Roads.RoadLocoSlots[from][slot];
+    } else {
+      const TSlot at = StandingLoco();
+      v = Roads.RoadLocoSlots[at.Road][at.Slot];
+      Roads.RoadLocoSlots.Write(at.Road)[at.Slot] = 0;
+    }
+    // On its way from that slot of from to the approach of to, both timed.
+    Roads.RoadLocoSlots.Write(ApproachEntryOf(from))[slot] = v;
     Roads.RoadTimer.Write(from) = 5;
     Roads.RoadLocoSlots.Write(ApproachEntryOf(to))[1] = v;
     Roads.RoadTimer.Write(to) = 5;

@@ -409,6 +409,47 @@ std::string CheckRoadKinds() {
   return {};
 }
 
+// A timed move on a shed road, loco spot or turntable ends by taking the
+// loco its approach records off the road, or putting it on, without looking
+// again (CompleteShedRoad, CompleteLocoSpot): the record and the road must
+// agree, or the loco the end takes away or writes over keeps a location
+// whose slots no longer hold it. A loco leaving a shed road is recorded in
+// the slot it had in the road's queue: slot 1 from the front, else the
+// back's; an arriving one in slot 1 or 2, with room for it on the road. A
+// loco spot or turntable holds one loco: one arriving comes to an empty
+// road, and a move off it (any state the end clears) takes away only the
+// loco its approach records.
+std::string CheckLocoRoadMoves() {
+  for (int32_t r = 1; r <= kLastRoad; ++r) {
+    const TRoadKind kind = Roads.RoadKind[r];
+    if (Roads.RoadTimer[r] == 0 || (kind != rkShedRoad && kind != rkLocoSpot && kind != rkTurntable)) continue;
+    const TRoadState state = Roads.RoadState[r];
+    if (state == rsThroughMove || state == rsTurning) continue;
+    const auto& own = Roads.RoadLocoSlots[r];
+    const auto& record = Roads.RoadLocoSlots[ApproachEntryOf(r)];
+    const std::string timed = Entry(r) + " is timed for ";
+    if (kind == rkShedRoad && state == rsLocoArriving) {
+      if (!IsRosterLoco(record[1] != 0 ? record[1] : record[2])) {
+        return timed + "a loco arriving that its approach does not record";
+      }
+      if (RoadLocoCount(r) >= Roads.RoadSlotCount[r]) return timed + "a loco arriving with no room for it";
+    } else if (kind == rkShedRoad) {
+      int32_t back = Roads.RoadSlotCount[r];
+      while (back >= 1 && own[back] == 0) --back;
+      const int32_t k = record[1] != 0 ? 1 : back;
+      if (k < 1 || own[k] == 0 || record[k] != own[k]) {
+        return timed + "a loco leaving that its approach does not record at that end";
+      }
+    } else if (state == rsApproaching || state == rsLocoArriving) {
+      if (!IsRosterLoco(record[1])) return timed + "a loco arriving that its approach does not record";
+      if (own[1] != 0) return timed + "a loco arriving onto " + Loco(own[1]);
+    } else if (own[1] != 0 && own[1] != record[1]) {
+      return timed + "a move off it that would take away " + Loco(own[1]) + ", which its approach does not record";
+    }
+  }
+  return {};
+}
+
 // Every departure's DepPortionCount is the number of portions its formation
 // list holds: the forming rules compare a standing chain's length with it.
 std::string CheckFormationCounts() {
@@ -431,7 +472,8 @@ std::string CheckFormationCounts() {
 // Every check above, in turn; the first violation found.
 std::string FirstViolation() {
   for (std::string (*check)() : {CheckCounts, CheckTimers, CheckOccupants, CheckLocoSlots, CheckPortionChains,
-                                  CheckStandingContents, CheckRoadKinds, CheckFormationCounts}) {
+                                  CheckStandingContents, CheckRoadKinds, CheckLocoRoadMoves,
+                                  CheckFormationCounts}) {
     std::string fault = check();
     if (!fault.empty()) return fault;
   }

@@ -29,6 +29,9 @@ std::string CheckStandingContents();
 // Every road holds only what its kind holds, settled and while timed: the
 // step's rules for each kind act on nothing else.
 std::string CheckRoadKinds();
+// A timed move on a shed road, loco spot or turntable agrees with the loco
+// its approach records, which the move's end takes off or puts on unasked.
+std::string CheckLocoRoadMoves();
 // Every departure's DepPortionCount is the length of its formation list.
 std::string CheckFormationCounts();
 
