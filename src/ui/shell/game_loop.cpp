@@ -65,20 +65,20 @@ void EndPlay() {
 static_assert(platform::IniFile::kMaxBytes == 64 * 1024, "the limit the message names");
 std::string SettingsNotKeptText(TSettingsFault fault) {
   const std::string file = SystemInfo.ProgramDir + kSettingsFileName;
+  // The file was not touched: the same last line for every such case.
+  const std::string leftAsItIs = "\r\nIt is left as it is. Your settings of this run are not kept.";
   switch (fault) {
     case TSettingsFault::None:
       return "";
     case TSettingsFault::Unwritable:
       return "Unable to write the settings file " + file + "\r\nYour settings of this run are not kept.";
     case TSettingsFault::Unreadable:
-      return "Unable to read the settings file " + file +
-             "\r\nIt is left as it is. Your settings of this run are not kept.";
+      return "Unable to read the settings file " + file + leftAsItIs;
     case TSettingsFault::TooLarge:
-      return "The settings file " + file +
-             " is too large (the limit is 64 KB)\r\nIt is left as it is. Your settings of this run are not kept.";
+      return "The settings file " + file + " is too large (the limit is 64 KB)" + leftAsItIs;
     case TSettingsFault::WouldPassLimit:
       return "Writing the settings would make the settings file " + file +
-             " larger than the limit of 64 KB\r\nIt is left as it is. Your settings of this run are not kept.";
+             " larger than the limit of 64 KB" + leftAsItIs;
   }
   return "";
 }
