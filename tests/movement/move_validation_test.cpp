@@ -206,8 +206,10 @@ TEST_F(MoveValidationTest, TheDirectionFlagsFollowTheRoadsOfTheMove) {
     bool up, reversing;
   };
   const Case cases[] = {
-      {195, 196, true, true}, {196, 195, false, true}, {202, 233, true, true},  {234, 203, false, true},
+      {195, 196, true, true}, {196, 195, false, true}, {202, 233, true, true},  {225, 203, false, true},
       {195, 225, true, true}, {195, 199, true, false}, {196, 225, true, false}, {90, 85, false, false},
+      // The way decides: MM3 to MM1 runs by MM2 and never over the single line.
+      {234, 196, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
