@@ -1082,6 +1082,28 @@ TEST_F(MoveValidationTest, CollieryTripsRunWithTheEngineAtTheRightEnd) {
       {236, 3, 241, nullptr},
       {195, 3, 196, " Trips from Fallin must not be propelled"},
       {195, 2, 196, nullptr},
+      // A command meets the rule of every leg its way runs over: FWM and FM2
+      // reach the single line through FM1, drawn down to it with the loco at
+      // end 1; the Millhall roads reach MM1 through MM2; the Junction roads
+      // reach PMC through PMB.
+      {202, 2, 196, nullptr},
+      {202, 3, 196, " Trips from Fallin must not be propelled"},
+      {203, 2, 196, nullptr},
+      {203, 3, 196, " Trips from Fallin must not be propelled"},
+      {195, 3, 225, " Trips from Fallin must not be propelled"},
+      {202, 3, 234, " Trips from Fallin must not be propelled"},
+      {203, 2, 233, nullptr},
+      {225, 3, 196, nullptr},
+      {233, 2, 196, " Trips to Fallin must be propelled"},
+      {234, 3, 196, nullptr},
+      {225, 2, 195, " Trips to Fallin must be propelled"},
+      {225, 3, 202, nullptr},
+      {196, 2, 195, nullptr},
+      {196, 3, 195, nullptr},
+      {244, 2, 236, " Trips to Millhall must be propelled"},
+      {242, 2, 236, " Trips to Millhall must be propelled"},
+      {236, 2, 244, " Trips to Polmaise Jn must not be propelled"},
+      {236, 3, 244, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " slot " + std::to_string(c.slot) + " to " + std::to_string(c.to));
