@@ -1117,6 +1117,38 @@ TEST_F(MoveValidationTest, CollieryTripsRunWithTheEngineAtTheRightEnd) {
   }
 }
 
+// Over the loop a way's legs run both ways; the end of the destination a
+// train comes onto is the one its last leg brings it to, as when that leg
+// is a command of its own.
+TEST_F(MoveValidationTest, ATrainNeedsTheNearEndOfItsDestinationClearWhereItsLastLegComesIn) {
+  struct Case {
+    int32_t from, slot, to;
+    int32_t standing;  // the slot of to a loco stands in
+    bool refused;
+  };
+  const Case cases[] = {
+      {195, 2, 196, 1, true},  {195, 2, 196, 4, false},  // the single line comes onto MM1 at end 1
+      {202, 2, 196, 1, true},  {202, 2, 196, 4, false},  // and so it does at the end of FWM to MM1
+      {195, 3, 202, 1, true},  {195, 3, 202, 4, false},  // FM1 up to FWM comes onto its end 1
+      {225, 3, 202, 1, true},  {225, 3, 202, 4, false},  // and so does MM2 to FWM after the single line
+      {196, 3, 225, 1, true},  {196, 3, 225, 4, false},
+      {203, 2, 225, 1, true},  {203, 2, 225, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to) + ", a loco in slot " +
+                 std::to_string(c.standing));
+    const std::vector<int32_t> wagons = Wagons(2);
+    Stock(c.from, wagons);
+    PutLoco(c.to, c.standing, Loco());
+    Engine(c.from, c.slot, true, c.to);
+    EXPECT_EQ(ValidateMove(c.from, c.to, wagons.front()), !c.refused);
+    EXPECT_EQ(TakeShown(), c.refused ? Texts{"That route is not clear"} : Texts{});
+    ClearRoad(c.from);
+    ClearRoad(c.to);
+    Scoring.Score = 0;
+  }
+}
+
 TEST_F(MoveValidationTest, AnArrivalForThePlaceJoinsTheStockStandingThere) {
   // A Larbert goods for the Up Yard set back onto two wagons in UY4.
   const int32_t a = Arrival(27, 600, 15, 12);
