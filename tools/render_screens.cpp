@@ -961,14 +961,23 @@ void FinishTheDay(ScriptedDay& day) {
   });
 }
 
-void PlayTheGuidesDay(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas) {
+// The running game written quietly, as the hourly autosave writes it, into
+// the pictures' folder; answers the file's path.
+std::string SaveQuietly() {
+  SystemInfo.SaveDir = Folder.toStdString();
+  AutoSaveGame();
+  return AutoSaveFileName();
+}
+
+// Answers the saved game of the day as the second guide leaves it, the
+// branch guide's way to its start.
+std::string PlayTheGuidesDay(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas) {
   ScriptedDay day(doubles, canvas);
   PlayTheFirstHour(day);
   PlayTheSecondHour(day);
-  // The day as the second guide leaves it, for the branch guide's start.
-  SystemInfo.SaveDir = Folder.toStdString();
-  AutoSaveGame();
+  const std::string guidesDay = SaveQuietly();
   FinishTheDay(day);
+  return guidesDay;
 }
 
 // The colliery branch's guide starts from a saved game of the guides' day,
@@ -1011,18 +1020,20 @@ void ResumeSavedGame(platform::qt::QtCanvas& canvas, int fontSize, const std::st
 
 // The guides' day from where the second guide ends, left to run to 3.55
 // (losing no point: the trains that come meanwhile wait at the entries), and
-// saved as the branch guide's start.
-void WriteTheBranchStart(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas,
-                         int fontSize, const std::string& simCode, uint64_t seed) {
-  const std::string guidesDay = QDir(Folder).filePath("autosave.sav").toStdString();
+// saved as the branch guide's start, whose path it answers.
+std::string WriteTheBranchStart(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas,
+                                int fontSize, const std::string& simCode, uint64_t seed,
+                                const std::string& guidesDay) {
   ResumeSavedGame(canvas, fontSize, simCode, guidesDay, seed);
   std::filesystem::remove(guidesDay);
   ScriptedDay day(doubles, canvas);
   day.PlayTo(kBranchSaveTime);
-  SystemInfo.SaveDir = Folder.toStdString();
-  AutoSaveGame();
-  std::filesystem::rename(guidesDay, QDir(Folder).filePath(kBranchSaveName).toStdString());
-  std::printf("%s\n", QDir(Folder).filePath(kBranchSaveName).toLocal8Bit().constData());
+  // The player resumes at the clock's usual speed, not the scripted day's.
+  Settings.Speed = TSettings{}.Speed;
+  const std::string start = QDir(Folder).filePath(kBranchSaveName).toStdString();
+  std::filesystem::rename(SaveQuietly(), start);
+  std::printf("%s\n", start.c_str());
+  return start;
 }
 
 // The colliery branch's guide, from the saved game the help ships: the goods
@@ -1102,9 +1113,9 @@ void PlayTheBranch(ScriptedDay& day) {
 }
 
 void PlayTheBranchGuide(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas,
-                        int fontSize, const std::string& simCode, uint64_t seed) {
-  WriteTheBranchStart(doubles, canvas, fontSize, simCode, seed);
-  ResumeSavedGame(canvas, fontSize, simCode, QDir(Folder).filePath(kBranchSaveName).toStdString(), seed);
+                        int fontSize, const std::string& simCode, uint64_t seed, const std::string& guidesDay) {
+  const std::string start = WriteTheBranchStart(doubles, canvas, fontSize, simCode, seed, guidesDay);
+  ResumeSavedGame(canvas, fontSize, simCode, start, seed);
   ScriptedDay day(doubles, canvas);
   PlayTheBranch(day);
 }
@@ -1199,9 +1210,9 @@ int main(int argc, char** argv) {
     StartDay(doubles, dayKind, level, seed);
     SystemInfo.SimCode = simCode;
     BindScreen(canvas, fontSize);
-    PlayTheGuidesDay(doubles, canvas);
+    const std::string guidesDay = PlayTheGuidesDay(doubles, canvas);
     RenderDialogs();
-    PlayTheBranchGuide(doubles, canvas, fontSize, simCode, seed);
+    PlayTheBranchGuide(doubles, canvas, fontSize, simCode, seed, guidesDay);
   } catch (const std::exception& fault) {
     FreeNewGameDialog();
     std::fprintf(stderr, "render_screens: %s\n", fault.what());
