@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/train_types.h"
 #include "daydata/arrival_rows.h"
 #include "daydata/departure_rows.h"
 #include "daydata/traffic_rows.h"
@@ -25,12 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Train types, as the rows hold them.
-constexpr uint8_t kLastPassengerTrain = 4;  // A T X R B
+// Train types beyond those the game names.
 constexpr uint8_t kParcels = 5;
 constexpr uint8_t kMilk = 6;
 constexpr uint8_t kEmptyStockTrain = 7;
-constexpr uint8_t kLightEngine = 8;
 constexpr uint8_t kWorkTrain = 11;
 constexpr uint8_t kSlowFreight = 12;
 // Traffic types.
@@ -75,13 +74,13 @@ std::set<std::string> KindsOfWork(const TDayTables& day) {
     }
     const bool local = InLayout(d.ToPlace);
     const bool onTheBranch = d.FromPlace == kPolmaiseJn || d.ToPlace == kPolmaiseJn;
-    if (d.Type <= kLastPassengerTrain) {
+    if (d.Type <= kLastTypeCarryingPassengers) {
       kinds.insert("passenger-departure");
     } else if (d.Type == kParcels || d.Type == kMilk) {
       kinds.insert("parcels-train");
     } else if (d.Type == kEmptyStockTrain) {
       kinds.insert("empty-stock-train");
-    } else if (d.Type == kLightEngine) {
+    } else if (d.Type == kLightEngineType) {
       kinds.insert(onTheBranch ? "branch-light-engine" : "light-engine");
     } else if (d.Type == kWorkTrain) {
       kinds.insert("work-train");
@@ -121,7 +120,7 @@ std::set<std::string> KindsOfWork(const TDayTables& day) {
     // arrival is the end of the departure of its code.
     if (a.Code == "544X" || InLayout(a.FromPlace)) continue;
     if (a.LocoDiagram != 999) kinds.insert("engine-servicing");
-    if (a.Type == kLightEngine) {
+    if (a.Type == kLightEngineType) {
       kinds.insert("light-engine-arrival");
       continue;
     }
@@ -130,7 +129,7 @@ std::set<std::string> KindsOfWork(const TDayTables& day) {
       if (NamesDeparture(part)) {
         goesOnWith.insert(part);
         const TDepartureRow* d = departures[part];
-        if (d != nullptr && d->Type <= kLastPassengerTrain) passengerSources[part].insert(a.Code);
+        if (d != nullptr && d->Type <= kLastTypeCarryingPassengers) passengerSources[part].insert(a.Code);
         continue;
       }
       goesOnWith.insert(part);
@@ -143,7 +142,7 @@ std::set<std::string> KindsOfWork(const TDayTables& day) {
         default: kinds.insert("goods-to-sidings"); break;
       }
     }
-    if (a.Type <= kEmptyStockTrain) {
+    if (a.Type <= kLastPassengerType) {
       // Coaches that go on with more than one train, or with a train and as
       // empty stock, are divided at the platform.
       if (goesOnWith.size() > 1) kinds.insert("divided");
@@ -155,7 +154,7 @@ std::set<std::string> KindsOfWork(const TDayTables& day) {
     }
   }
   for (const TDepartureRow& d : day.departures) {
-    if (d.Type > kLastPassengerTrain || d.Code[3] == '#' || d.Code[3] == '$') continue;
+    if (d.Type > kLastTypeCarryingPassengers || d.Code[3] == '#' || d.Code[3] == '$') continue;
     const size_t sources = passengerSources[d.Code].size();
     if (sources > 1) kinds.insert("joined");
     if (sources == 0) kinds.insert("made-from-stock");
