@@ -1,6 +1,6 @@
 // The help's list of the kinds of work a day brings is the list the day's
-// own tables make: every kind a day kind's departures, arrivals and loco
-// needs hold stands on the page for that day kind, no kind is claimed for a
+// own tables make: every kind a day kind's departures, arrivals, loco needs
+// and start-of-day stock hold stands on the page for that day kind, no kind is claimed for a
 // day kind that does not hold it, and each kind leads to where the help says
 // how to do it.
 
@@ -16,10 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/game_state.h"
 #include "core/tables/train_types.h"
 #include "daydata/arrival_rows.h"
 #include "daydata/departure_rows.h"
 #include "daydata/traffic_rows.h"
+#include "daydata/new_game.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -47,6 +49,7 @@ constexpr int32_t kPlaceholderPlace = 5;
 
 struct TDayTables {
   const char* name;  // as the page's data-days names it
+  int32_t dayKind;
   std::span<const TDepartureRow> departures;
   std::span<const TArrivalRow> arrivals;
   std::span<const TArrivalPortionRow> portions;
@@ -56,6 +59,18 @@ struct TDayTables {
 
 bool InLayout(int32_t place) { return place >= 12 && place <= 26; }
 bool NamesDeparture(std::string_view code) { return !code.empty() && code[0] >= '0' && code[0] <= '9'; }
+
+// The work a group of wagons or coaches asks for, by its traffic type.
+std::string TrafficKind(uint8_t type) {
+  switch (type) {
+    case kEmptyStock: return "empty-stock";
+    case kParcelsVans: return "parcels-vans";
+    case kLocoCoal: return "loco-coal";
+    case kWagonsForRepair: return "wagons-for-repair";
+    case kCoalEmpties: return "coal-empties";
+    default: return "goods-to-sidings";
+  }
+}
 
 // The kinds of work a day kind's tables hold, by the keys the page uses.
 std::set<std::string> KindsOfWork(const TDayTables& day) {
@@ -133,14 +148,7 @@ std::set<std::string> KindsOfWork(const TDayTables& day) {
         continue;
       }
       goesOnWith.insert(part);
-      switch (trafficTypes[part]) {
-        case kEmptyStock: kinds.insert("empty-stock"); break;
-        case kParcelsVans: kinds.insert("parcels-vans"); break;
-        case kLocoCoal: kinds.insert("loco-coal"); break;
-        case kWagonsForRepair: kinds.insert("wagons-for-repair"); break;
-        case kCoalEmpties: kinds.insert("coal-empties"); break;
-        default: kinds.insert("goods-to-sidings"); break;
-      }
+      kinds.insert(TrafficKind(trafficTypes[part]));
     }
     if (a.Type <= kLastPassengerType) {
       // Coaches that go on with more than one train, or with a train and as
@@ -155,13 +163,23 @@ std::set<std::string> KindsOfWork(const TDayTables& day) {
   }
   for (const TDepartureRow& d : day.departures) {
     if (d.Type > kLastTypeCarryingPassengers || d.Code[3] == '#' || d.Code[3] == '$') continue;
-    const size_t sources = passengerSources[d.Code].size();
-    if (sources > 1) kinds.insert("joined");
-    if (sources == 0) kinds.insert("made-from-stock");
+    if (passengerSources[d.Code].size() > 1) kinds.insert("joined");
   }
 
   for (const TLocoNeedEventRow& need : day.needs) kinds.insert(need.Level == 1 ? "pilot-water" : "pilot-coal");
   return kinds;
+}
+
+// What the day puts on the roads at its start (the game just set up): wagons
+// under work or standing, and coaches a passenger train is made up from.
+void AddStartOfDayKinds(std::set<std::string>& kinds) {
+  for (int32_t p = 1; p <= Portions.PortionCount; ++p) {
+    if (RoadOfLocation(Portions.PortionRoad[p]) == 0) continue;
+    const int32_t t = Portions.PortionTraffic[p];
+    const int32_t d = Portions.PortionDeparture[p];
+    if (t != 0) kinds.insert(TrafficKind(TrafficGroups.TrafficType[t]));
+    if (d != 0 && Departures.DepType[d] <= kLastTypeCarryingPassengers) kinds.insert("made-from-stock");
+  }
 }
 
 struct TListedKind {
@@ -183,13 +201,15 @@ std::map<std::string, TListedKind> ListedKinds(const std::string& html) {
   return listed;
 }
 
-TEST(WorkKindsPageTest, EveryKindOfWorkTheDayTablesHoldIsListedForItsDayKindWithWhereToLearnIt) {
+class WorkKindsPageTest : public NewGameTest {};
+
+TEST_F(WorkKindsPageTest, EveryKindOfWorkTheDayTablesHoldIsListedForItsDayKindWithWhereToLearnIt) {
   const TDayTables days[] = {
-      {"weekday", WeekdayDepartureRows, WeekdayArrivalRows, WeekdayArrivalPortionRows, WeekdayTrafficRows,
+      {"weekday", dkWeekday, WeekdayDepartureRows, WeekdayArrivalRows, WeekdayArrivalPortionRows, WeekdayTrafficRows,
        WeekdayLocoNeedEventRows},
-      {"saturday", SaturdayDepartureRows, SaturdayArrivalRows, SaturdayArrivalPortionRows, SaturdayTrafficRows,
+      {"saturday", dkSaturday, SaturdayDepartureRows, SaturdayArrivalRows, SaturdayArrivalPortionRows, SaturdayTrafficRows,
        SaturdayLocoNeedEventRows},
-      {"sunday", SundayDepartureRows, SundayArrivalRows, SundayArrivalPortionRows, SundayTrafficRows,
+      {"sunday", dkSunday, SundayDepartureRows, SundayArrivalRows, SundayArrivalPortionRows, SundayTrafficRows,
        SundayLocoNeedEventRows},
   };
   const std::string html = ReadWholeFile(fs::path(GLENVARR_PROGRAM_DIR) / "help" / "work.html");
@@ -199,7 +219,10 @@ TEST(WorkKindsPageTest, EveryKindOfWorkTheDayTablesHoldIsListedForItsDayKindWith
   std::set<std::string> heldSomewhere;
   for (const TDayTables& day : days) {
     SCOPED_TRACE(day.name);
-    const std::set<std::string> held = KindsOfWork(day);
+    std::set<std::string> held = KindsOfWork(day);
+    // The hardest level, where the most optional work is drawn.
+    StartNewGame(day.dayKind, 25, 1);
+    AddStartOfDayKinds(held);
     heldSomewhere.insert(held.begin(), held.end());
     for (const std::string& kind : held) {
       const auto it = listed.find(kind);
