@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -23,23 +22,11 @@
 #include "daydata/arrival_rows.h"
 #include "daydata/departure_rows.h"
 #include "movement/area_plans.h"
+#include "ui/shell/source_scanner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \r\n");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \r\n") - first + 1);
-}
 
 // The page as the player reads it: no tags, entities decoded, runs of white
 // space as one blank.
@@ -135,183 +122,6 @@ const std::map<std::string, std::set<std::string>> kValueNames = {
     {"src/ui/files/working_timetable.cpp", {"name"}},       // the file written
 };
 
-struct TSource {
-  std::string name;  // relative to the source folder
-  std::string code;  // comments taken out
-};
-
-// The code without its comments, string literals kept whole.
-std::string WithoutComments(const std::string& code) {
-  std::string out;
-  for (size_t i = 0; i < code.size(); ++i) {
-    const char c = code[i];
-    if (c == '"' || c == '\'') {
-      const size_t start = i;
-      for (++i; i < code.size() && code[i] != c; ++i) {
-        if (code[i] == '\\') ++i;
-      }
-      out += code.substr(start, i - start + 1);
-    } else if (code.compare(i, 2, "//") == 0) {
-      i = code.find('\n', i);
-      if (i == std::string::npos) break;
-      out += '\n';
-    } else if (code.compare(i, 2, "/*") == 0) {
-      i = code.find("*/", i) + 1;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::vector<TSource> GameSources() {
-  std::vector<TSource> sources;
-  const fs::path root = fs::path(GLENVARR_SOURCE_DIR);
-  for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
-    const std::string ext = entry.path().extension().string();
-    if (ext != ".cpp" && ext != ".h") continue;
-    sources.push_back({fs::relative(entry.path(), root).generic_string(), WithoutComments(ReadWhole(entry.path()))});
-  }
-  std::sort(sources.begin(), sources.end(), [](const TSource& a, const TSource& b) { return a.name < b.name; });
-  return sources;
-}
-
-// The end of the string or character literal that starts at i.
-size_t LiteralEnd(const std::string& code, size_t i) {
-  const char quote = code[i];
-  for (++i; i < code.size() && code[i] != quote; ++i) {
-    if (code[i] == '\\') ++i;
-  }
-  return i;
-}
-
-// The string literals of a piece of code, escapes read.
-std::vector<std::string> Literals(const std::string& code) {
-  std::vector<std::string> found;
-  for (size_t i = 0; i < code.size(); ++i) {
-    if (code[i] == '\'') {
-      i = LiteralEnd(code, i);
-      continue;
-    }
-    if (code[i] != '"') continue;
-    std::string text;
-    for (++i; i < code.size() && code[i] != '"'; ++i) {
-      if (code[i] == '\\' && i + 1 < code.size()) {
-        ++i;
-        text += code[i] == 'n' ? '\n' : code[i] == 'r' ? '\r' : code[i];
-      } else {
-        text += code[i];
-      }
-    }
-    found.push_back(text);
-  }
-  return found;
-}
-
-// The position of the bracket that closes the one at open, or npos.
-size_t Closing(const std::string& code, size_t open) {
-  const char opening = code[open];
-  const char closing = opening == '(' ? ')' : opening == '[' ? ']' : '}';
-  int depth = 0;
-  for (size_t i = open; i < code.size(); ++i) {
-    if (code[i] == '"' || code[i] == '\'') {
-      i = LiteralEnd(code, i);
-    } else if (code[i] == opening) {
-      ++depth;
-    } else if (code[i] == closing && --depth == 0) {
-      return i;
-    }
-  }
-  return std::string::npos;
-}
-
-// The argument text of the call whose opening parenthesis is at open.
-std::string Arguments(const std::string& code, size_t open) {
-  const size_t close = Closing(code, open);
-  return close == std::string::npos ? "" : code.substr(open + 1, close - open - 1);
-}
-
-// Text split at each separator that stands outside brackets and literals.
-std::vector<std::string> SplitTopLevel(const std::string& text, char separator) {
-  std::vector<std::string> parts(1);
-  int depth = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"' || c == '\'') {
-      const size_t end = LiteralEnd(text, i);
-      parts.back() += text.substr(i, end - i + 1);
-      i = end;
-      continue;
-    }
-    if (c == '(' || c == '[' || c == '{') ++depth;
-    if (c == ')' || c == ']' || c == '}') --depth;
-    // "+=" and "++" are not a join of texts.
-    const bool joins = c == separator && depth == 0 &&
-                       (separator != '+' || ((i + 1 >= text.size() || (text[i + 1] != '=' && text[i + 1] != '+')) &&
-                                             (i == 0 || text[i - 1] != '+')));
-    if (joins) {
-      parts.emplace_back();
-    } else {
-      parts.back() += c;
-    }
-  }
-  return parts;
-}
-
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-
-size_t SkipBlanks(const std::string& code, size_t i) {
-  while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i])) != 0) ++i;
-  return i;
-}
-
-struct TName {
-  std::string name;
-  size_t start;
-  size_t end;  // just after the name
-};
-
-// The names in a piece of code, outside its literals.
-std::vector<TName> Names(const std::string& code) {
-  std::vector<TName> names;
-  for (size_t i = 0; i < code.size(); ++i) {
-    if (code[i] == '"' || code[i] == '\'') {
-      i = LiteralEnd(code, i);
-    } else if (IsNameChar(code[i]) && (i == 0 || !IsNameChar(code[i - 1]))) {
-      size_t end = i;
-      while (end < code.size() && IsNameChar(code[end])) ++end;
-      if (std::isdigit(static_cast<unsigned char>(code[i])) == 0) names.push_back({code.substr(i, end - i), i, end});
-      i = end - 1;
-    }
-  }
-  return names;
-}
-
-// The code from at to the next ';' outside literals.
-std::string UpToSemicolon(const std::string& code, size_t at) {
-  size_t i = at;
-  for (; i < code.size() && code[i] != ';'; ++i) {
-    if (code[i] == '"' || code[i] == '\'') i = LiteralEnd(code, i);
-  }
-  return code.substr(at, i - at);
-}
-
-// What is given to the name that ends at end (by =, += or {), or nothing.
-std::optional<std::string> Given(const std::string& code, size_t end) {
-  size_t i = SkipBlanks(code, end);
-  if (i < code.size() && code[i] == '[') {
-    i = code.find(']', i);
-    if (i == std::string::npos) return std::nullopt;
-    i = SkipBlanks(code, i + 1);
-  }
-  if (code.compare(i, 2, "+=") == 0) return UpToSemicolon(code, i + 2);
-  if (i < code.size() && code[i] == '=' && (i + 1 >= code.size() || code[i + 1] != '=')) {
-    return UpToSemicolon(code, i + 1);
-  }
-  if (i < code.size() && code[i] == '{') return UpToSemicolon(code, i);
-  return std::nullopt;
-}
-
 bool IsTextConstantName(const std::string& name) {
   return name.size() >= 2 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1])) != 0;
 }
@@ -331,62 +141,6 @@ std::map<std::string, std::vector<std::string>> TextConstants(const std::vector<
   return constants;
 }
 
-// A function body of a source: its name (empty for a lambda), its parameters
-// and where its braces stand.
-struct TFunction {
-  std::string name;
-  std::set<std::string> parameters;
-  size_t open;
-  size_t close;
-  std::vector<std::string> parameterOrder;  // the parameters in the order of the list
-};
-
-// Every function and lambda body of a piece of code.
-std::vector<TFunction> Functions(const std::string& code) {
-  static const std::set<std::string> kStatements = {"if", "for", "while", "switch", "catch", "return"};
-  static const std::set<std::string> kQualifiers = {"const", "override", "noexcept", "mutable", "final"};
-  std::vector<TFunction> functions;
-  for (size_t i = 0; i < code.size(); ++i) {
-    if (code[i] == '"' || code[i] == '\'') {
-      i = LiteralEnd(code, i);
-      continue;
-    }
-    if (code[i] != '{') continue;
-    // Back over the qualifiers to the parameter list's closing parenthesis.
-    size_t j = i;
-    for (;;) {
-      while (j > 0 && std::isspace(static_cast<unsigned char>(code[j - 1])) != 0) --j;
-      size_t k = j;
-      while (k > 0 && IsNameChar(code[k - 1])) --k;
-      if (k == j || kQualifiers.count(code.substr(k, j - k)) == 0) break;
-      j = k;
-    }
-    if (j == 0 || code[j - 1] != ')') continue;
-    int depth = 0;
-    size_t open = j - 1;
-    for (; open != std::string::npos; --open) {
-      if (code[open] == ')') ++depth;
-      if (code[open] == '(' && --depth == 0) break;
-      if (open == 0) return functions;
-    }
-    size_t nameEnd = open;
-    while (nameEnd > 0 && std::isspace(static_cast<unsigned char>(code[nameEnd - 1])) != 0) --nameEnd;
-    size_t nameStart = nameEnd;
-    while (nameStart > 0 && IsNameChar(code[nameStart - 1])) --nameStart;
-    const std::string name = code.substr(nameStart, nameEnd - nameStart);
-    if (kStatements.count(name) != 0) continue;
-    TFunction function{name, {}, i, Closing(code, i), {}};
-    for (const std::string& parameter : SplitTopLevel(code.substr(open + 1, j - 2 - open), ',')) {
-      const std::vector<TName> words = Names(parameter.substr(0, parameter.find('=')));
-      if (words.empty()) continue;
-      function.parameters.insert(words.back().name);
-      function.parameterOrder.push_back(words.back().name);
-    }
-    functions.push_back(function);
-  }
-  return functions;
-}
-
 bool HasLetter(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
@@ -400,7 +154,7 @@ struct TShownText {
 
 class TMessageScan {
  public:
-  TMessageScan() : sources_(GameSources()), constants_(TextConstants(sources_)) {
+  TMessageScan() : sources_(GameSources(GLENVARR_SOURCE_DIR)), constants_(TextConstants(sources_)) {
     for (const TSource& source : sources_) {
       for (const TFunction& f : Functions(source.code)) {
         if (!f.name.empty() && f.close != std::string::npos && ReturnsText(source.code, f)) {
@@ -417,13 +171,8 @@ class TMessageScan {
  private:
   // Whether the function is declared to return a std::string.
   static bool ReturnsText(const std::string& code, const TFunction& f) {
-    size_t nameAt = code.rfind(f.name + "(", f.open);
+    const size_t nameAt = FunctionNameStart(code, f.name, f.open);
     if (nameAt == std::string::npos) return false;
-    // A member defined outside its class: back over "TClass::".
-    while (nameAt > 1 && code.compare(nameAt - 2, 2, "::") == 0) {
-      nameAt -= 2;
-      while (nameAt > 0 && IsNameChar(code[nameAt - 1])) --nameAt;
-    }
     size_t end = nameAt;
     while (end > 0 && std::isspace(static_cast<unsigned char>(code[end - 1])) != 0) --end;
     const std::string type = "std::string";
@@ -558,7 +307,7 @@ class TMessageScan {
     // Of a choice between texts, only what it chooses between is shown.
     const size_t choice = SplitTopLevel(operand, '?').size() > 1 ? SplitTopLevel(operand, '?')[0].size() : 0;
     for (size_t i = 0; i < operand.size(); ++i) {
-      if (operand[i] == '"' || operand[i] == '\'') {
+      if (LiteralStarts(operand, i)) {
         i = LiteralEnd(operand, i);
         continue;
       }
@@ -906,27 +655,6 @@ std::map<std::string, std::vector<std::string>> MarkTables() {
           {"PlaceAbbrevs", places},       {"GetDestinationPlaceAbbrev", places}};
 }
 
-// The characters of the character literals of a piece of code, escapes read.
-std::vector<unsigned char> CharLiterals(const std::string& code) {
-  std::vector<unsigned char> found;
-  for (size_t i = 0; i < code.size(); ++i) {
-    if (code[i] == '"') {
-      i = LiteralEnd(code, i);
-      continue;
-    }
-    if (code[i] != '\'') continue;
-    const size_t end = LiteralEnd(code, i);
-    const std::string body = code.substr(i + 1, end - i - 1);
-    i = end;
-    if (body.size() == 1) {
-      found.push_back(static_cast<unsigned char>(body[0]));
-    } else if (body.size() > 2 && body[0] == '\\' && body[1] == 'x') {
-      found.push_back(static_cast<unsigned char>(std::stoi(body.substr(2), nullptr, 16)));
-    }
-  }
-  return found;
-}
-
 // Text with its entities read (numeric ones as UTF-8).
 std::string EntitiesRead(const std::string& html) {
   std::string text;
@@ -966,15 +694,6 @@ std::vector<std::string> BlankSeparated(const std::string& text) {
   std::istringstream in(text);
   for (std::string word; in >> word;) words.push_back(word);
   return words;
-}
-
-std::string WithoutIncludes(const std::string& code) {
-  std::string out;
-  std::istringstream in(code);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("#include", 0) != 0) out += line + "\n";
-  }
-  return out;
 }
 
 // A number or a time ("20", "08.00") is read as one, not as a mark.
@@ -1066,18 +785,6 @@ class TMarkScan {
     bool makesText;   // returns a character or a text: its marks are its callers'
     bool givesColour; // returns a colour
   };
-
-  static std::string ReturnType(const std::string& code, const std::string& name, size_t open) {
-    size_t at = code.rfind(name + "(", open);
-    if (at == std::string::npos) return "";
-    while (at > 1 && code.compare(at - 2, 2, "::") == 0) {
-      at -= 2;
-      while (at > 0 && IsNameChar(code[at - 1])) --at;
-    }
-    const size_t lineStart = code.rfind('\n', at);
-    return Trimmed(code.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
-                               at - (lineStart == std::string::npos ? 0 : lineStart + 1)));
-  }
 
   static bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
