@@ -538,23 +538,283 @@ TEST(MessagesPageTest, EveryTextTheGameShowsIsExplained) {
 // those of the colour routines it calls; the normal colours are no colour of
 // a mark's.
 
-// The files that draw. The info window's pages are left out: they write
-// sentences, explained page by page.
-const char* const kDrawingFolders[] = {"src/ui/screens", "src/ui/info"};
-const char* const kNotDrawingFiles[] = {"src/ui/info/info_pages.cpp", "src/ui/info/info_window.cpp",
-                                        "src/ui/info/board_state.cpp"};
-const char* const kDrawingFiles[] = {"src/ui/commands/road_description.cpp", "src/ui/commands/command_cycle.cpp",
-                                     "src/core/services/time_texts.cpp"};
+// What draws: the routines of the canvas and of the text screen that work
+// the screen, and the platform's routines that put a text in a window, a
+// form or the status panel (a parameter named text or caption). Read from
+// their headers, so that a new way to draw is found with them.
+const char* const kDrawingHeaders[] = {"src/platform/canvas.h", "src/core/services/text_screen.h"};
+const char* const kTextSettingHeaders[] = {"src/platform/window.h", "src/platform/main_window.h",
+                                           "src/platform/forms.h"};
+
+bool IsMember(const std::string& code, const TName& n) {
+  return (n.start > 0 && code[n.start - 1] == '.') || (n.start > 1 && code.compare(n.start - 2, 2, "->") == 0);
+}
+
+bool IsCall(const std::string& code, const TName& n) {
+  const size_t after = SkipBlanks(code, n.end);
+  return after < code.size() && code[after] == '(';
+}
+
+struct TDeclaration {
+  std::string name;
+  std::vector<std::string> parameters;  // as written
+  bool returnsVoid;
+};
+
+std::vector<TDeclaration> Declarations(const std::string& header) {
+  std::vector<TDeclaration> found;
+  const std::string code = WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / header));
+  static const std::regex declaration(R"(([\w:<>]+)[\s&*]+(\w+)\s*\(((?:[^()]|\([^()]*\))*)\)[^;{]*;)");
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), declaration); it != std::sregex_iterator(); ++it) {
+    found.push_back({(*it)[2], SplitTopLevel((*it)[3], ','), (*it)[1] == "void"});
+  }
+  return found;
+}
+
+// The literals handed to the platform that it draws: the text or caption of
+// a routine that shows one. The rest it takes as names (a font, a form's
+// control) or measures, and draws none of them.
+const char* const kPlatformHeaders[] = {"src/platform/canvas.h",      "src/core/services/text_screen.h",
+                                        "src/platform/window.h",      "src/platform/main_window.h",
+                                        "src/platform/forms.h",       "src/platform/form_layout.h"};
+
+// The fields of the platform's FileDialogOptions.
+const std::set<std::string> kFileDialogFields = [] {
+  std::set<std::string> fields;
+  const std::string code = WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / "src/platform/dialogs.h"));
+  const size_t open = code.find('{', code.find("struct FileDialogOptions"));
+  const std::string body = code.substr(open + 1, Closing(code, open) - open - 1);
+  for (const std::string& field : SplitTopLevel(body, ';')) {
+    const std::vector<TName> words = Names(field);
+    if (!words.empty()) fields.insert(words.back().name);
+  }
+  return fields;
+}();
+
+bool IsTextParameter(const TDeclaration& d, size_t index) {
+  const std::vector<TName> words = Names(d.parameters[index]);
+  return d.returnsVoid && !words.empty() && (words.back().name == "text" || words.back().name == "caption");
+}
+
+// The code with the literals the platform does not draw, and the texts of
+// the messages, blanked.
+std::string WithoutPlatformNames(const std::string& code) {
+  static const std::map<std::string, TDeclaration> routines = [] {
+    std::map<std::string, TDeclaration> byName;
+    for (const char* header : kPlatformHeaders) {
+      for (const TDeclaration& d : Declarations(header)) byName.emplace(d.name, d);
+    }
+    return byName;
+  }();
+  std::string out = code;
+  for (const TName& n : Names(code)) {
+    // A message is the messages page's, held by its own test: what makes
+    // its text is not followed here.
+    if (kShowingRoutines.count(n.name) != 0 && IsCall(code, n)) {
+      const size_t open = SkipBlanks(code, n.end);
+      const size_t close = Closing(code, open);
+      if (close != std::string::npos) std::fill(out.begin() + static_cast<long>(open) + 1, out.begin() + static_cast<long>(close), ' ');
+      continue;
+    }
+    // A fault's text is told on the messages page by its kind.
+    if (n.name == "throw") {
+      const size_t end = n.end + UpToSemicolon(code, n.end).size();
+      std::fill(out.begin() + static_cast<long>(n.end), out.begin() + static_cast<long>(end), ' ');
+      continue;
+    }
+    // The file dialog's title, names and filters are the platform dialog's.
+    if (kFileDialogFields.count(n.name) != 0 && IsMember(code, n) && Given(code, n.end)) {
+      const size_t end = n.end + UpToSemicolon(code, n.end).size();
+      for (size_t i = n.end; i < end; ++i) {
+        if (!LiteralStarts(code, i)) continue;
+        const size_t close = LiteralEnd(code, i);
+        std::fill(out.begin() + static_cast<long>(i) + 1, out.begin() + static_cast<long>(close), ' ');
+        i = close;
+      }
+      continue;
+    }
+    const auto routine = routines.find(n.name);
+    if (routine == routines.end() || !IsCall(code, n)) continue;
+    const size_t open = SkipBlanks(code, n.end);
+    const size_t close = Closing(code, open);
+    if (close == std::string::npos) continue;
+    size_t index = 0;
+    int depth = 0;
+    for (size_t i = open + 1; i < close; ++i) {
+      if (LiteralStarts(code, i)) {
+        const size_t end = LiteralEnd(code, i);
+        const bool drawn = index < routine->second.parameters.size() && IsTextParameter(routine->second, index);
+        if (!drawn && depth == 0) std::fill(out.begin() + static_cast<long>(i) + 1, out.begin() + static_cast<long>(end), ' ');
+        i = end;
+      } else if (code[i] == '(' || code[i] == '[' || code[i] == '{') {
+        ++depth;
+      } else if (code[i] == ')' || code[i] == ']' || code[i] == '}') {
+        --depth;
+      } else if (code[i] == ',' && depth == 0) {
+        ++index;
+      }
+    }
+  }
+  return out;
+}
+
+std::set<std::string> DrawingCalls() {
+  std::set<std::string> calls;
+  for (const char* header : kDrawingHeaders) {
+    for (const TDeclaration& d : Declarations(header)) {
+      if (d.returnsVoid) calls.insert(d.name);
+    }
+  }
+  for (const char* header : kTextSettingHeaders) {
+    for (const TDeclaration& d : Declarations(header)) {
+      for (size_t i = 0; i < d.parameters.size(); ++i) {
+        if (IsTextParameter(d, i)) calls.insert(d.name);
+      }
+    }
+  }
+  return calls;
+}
+
+// The code that draws, found by what it does, so that no drawing file can
+// escape the keys: a routine draws when it calls what draws (above) or a
+// routine of its own file that draws; a routine that draws a text it is
+// given is a way to draw like the platform's (InfoWrite); and a field a
+// drawing routine shows (the status line's hint, the panel's labels) is a
+// store: the texts given to it, in any file, are drawn by the routines that
+// show it. The messages' routines are left to the messages page.
+struct TDrawingCode {
+  std::set<std::string> files;
+  std::set<std::string> routines;  // "file routine"
+  struct TGiven {
+    std::string file;
+    std::string expression;
+  };
+  std::map<std::string, std::vector<TGiven>> stores;  // by field
+};
+
+// Files that draw but are not read for marks, each with the reason, which
+// a test holds: a folder's files by the folder.
+enum TUnreadReason {
+  urPlatform,  // draws what the game gives it: includes no header of the game's own rooms
+};
+struct TUnreadFile {
+  const char* path;
+  TUnreadReason reason;
+};
+const TUnreadFile kUnreadDrawingFiles[] = {
+    {"src/platform/", urPlatform},
+};
+
+const TUnreadFile* UnreadEntry(const std::string& file) {
+  for (const TUnreadFile& unread : kUnreadDrawingFiles) {
+    if (file.rfind(unread.path, 0) == 0) return &unread;
+  }
+  return nullptr;
+}
+
+TDrawingCode FindDrawingCode(const std::vector<TSource>& sources) {
+  std::set<std::string> calls = DrawingCalls();
+  struct TRoutine {
+    const TSource* source;
+    TFunction f;
+    std::string body;
+    std::set<std::string> called;
+  };
+  std::vector<TRoutine> routines;
+  for (const TSource& source : sources) {
+    if (UnreadEntry(source.name) != nullptr && UnreadEntry(source.name)->reason == urPlatform) continue;
+    for (const TFunction& f : Functions(source.code)) {
+      if (f.name.empty() || f.close == std::string::npos || kShowingRoutines.count(f.name) != 0) continue;
+      TRoutine r{&source, f, source.code.substr(f.open, f.close - f.open), {}};
+      for (const TName& n : Names(r.body)) {
+        if (IsCall(r.body, n)) r.called.insert(n.name);
+      }
+      routines.push_back(r);
+    }
+  }
+  const auto callsAny = [](const TRoutine& r, const std::set<std::string>& names) {
+    return std::any_of(r.called.begin(), r.called.end(), [&](const std::string& c) { return names.count(c) != 0; });
+  };
+  // Ways to draw a text: routines given a text that they draw.
+  for (bool more = true; more;) {
+    more = false;
+    for (const TRoutine& r : routines) {
+      const bool givenText = r.f.parameterList.find("string") != std::string::npos;
+      if (givenText && calls.count(r.f.name) == 0 && callsAny(r, calls)) {
+        calls.insert(r.f.name);
+        more = true;
+      }
+    }
+  }
+  TDrawingCode code;
+  std::map<std::string, std::set<std::string>> drawingByFile;
+  for (bool more = true; more;) {
+    more = false;
+    for (const TRoutine& r : routines) {
+      std::set<std::string>& own = drawingByFile[r.source->name];
+      if (own.count(r.f.name) == 0 && (callsAny(r, calls) || callsAny(r, own))) {
+        own.insert(r.f.name);
+        more = true;
+      }
+    }
+  }
+  std::set<std::string> shownFields;
+  for (const TRoutine& r : routines) {
+    if (drawingByFile[r.source->name].count(r.f.name) == 0) continue;
+    code.routines.insert(r.source->name + " " + r.f.name);
+    code.files.insert(r.source->name);
+    // A field handed whole to what draws (WriteText(Origin.Hint)).
+    static const std::regex wholeField(R"(^\s*[\w.\->\[\]]*(\.|->)(\w+)\s*$)");
+    for (const TName& n : Names(r.body)) {
+      if (!IsCall(r.body, n) || calls.count(n.name) == 0) continue;
+      for (const std::string& arg : SplitTopLevel(Arguments(r.body, SkipBlanks(r.body, n.end)), ',')) {
+        if (std::smatch m; std::regex_match(arg, m, wholeField)) shownFields.insert(m[2]);
+        // ... or through a name given the field (const std::string& text = Origin.RightText).
+        const std::vector<TName> local = Names(arg);
+        if (local.size() != 1 || Trimmed(arg) != local[0].name) continue;
+        for (const TName& m : Names(r.body)) {
+          if (m.name != local[0].name) continue;
+          const std::optional<std::string> given = Given(r.body, m.end);
+          if (std::smatch field; given && std::regex_match(*given, field, wholeField)) shownFields.insert(field[2]);
+        }
+      }
+    }
+  }
+  for (const TSource& source : sources) {
+    if (UnreadEntry(source.name) != nullptr && UnreadEntry(source.name)->reason == urPlatform) continue;
+    for (const TName& n : Names(source.code)) {
+      if (shownFields.count(n.name) == 0 || !IsMember(source.code, n)) continue;
+      const std::optional<std::string> given = Given(source.code, n.end);
+      if (!given) continue;
+      const std::vector<std::string> literals = Literals(*given);
+      if (std::none_of(literals.begin(), literals.end(), [](const std::string& l) { return !Trimmed(l).empty(); })) {
+        continue;
+      }
+      code.stores[n.name].push_back({source.name, *given});
+      code.files.insert(source.name);
+      // The routine that gives it draws through it.
+      for (const TFunction& f : Functions(source.code)) {
+        if (!f.name.empty() && f.open < n.start && n.start < f.close) code.routines.insert(source.name + " " + f.name);
+      }
+    }
+  }
+  for (auto it = code.files.begin(); it != code.files.end();) {
+    it = UnreadEntry(*it) != nullptr ? code.files.erase(it) : std::next(it);
+  }
+  return code;
+}
+
 // Files that write sentences (the info window's lines, the report, the status
 // lines), whose words are not looked for on the pages; the words of a screen
 // or a board must be quoted on one.
 const char* const kSentenceFiles[] = {"src/ui/info/info_texts.cpp", "src/ui/info/report_screen.cpp",
                                       "src/ui/commands/road_description.cpp", "src/ui/commands/command_cycle.cpp",
-                                      "src/ui/screens/main_window_texts.cpp"};
+                                      "src/ui/screens/main_window_texts.cpp", "src/ui/info/info_pages.cpp",
+                                      // the timetable file's own lines, and its notice on the status line
+                                      "src/ui/files/working_timetable.cpp"};
 // Read for the colour routines and the constants the drawing uses, not for marks.
-const char* const kColourAndConstantFiles[] = {
-    "src/core/services/text_screen.cpp", "src/ui/info/info_window.cpp", "src/ui/screens/diagram_primitives.h",
-    "src/core/services/text_screen.h"};
+const char* const kColourAndConstantFiles[] = {"src/ui/screens/diagram_primitives.h",
+                                               "src/core/services/text_screen.h"};
 
 // Short pieces the player reads as words of the text they stand in, and
 // characters the drawing code reads but never draws.
@@ -569,6 +829,10 @@ const std::set<std::string> kReadAsWords = {
     "$",     // the pilot duty's code mark, read from the timetable
     "Image1",  // the end dialog's picture, looked up by name
     ",", "%", "min", "Any", "Due", "Pilot",  // a sentence's comma, a percentage, words of the info window
+    "VORT",                     // the screen font's name, chosen, not drawn
+    "GV47", ".sav",             // the program's own name for its files, and a saved game's ending
+    "&Close",                   // the info window's Close button, "&" marking its key
+    "DiffLevel", "SelectDay",   // the new-game dialog's choices, looked up by name
 };
 
 // How the help shows each glyph of the screen font the drawing code uses.
@@ -624,6 +888,8 @@ const std::vector<TComposedMark> kComposedMarks = {
     {"WriteScoreRow", "Difficulty level:", {}},
     {"EndSession", "core was", {}},
     {"EndSession", "% of target", {}},
+    {"WriteUnknownState", "0", {}},                      // "Train type 9", a state no train should have
+    {"DrawRoadContentsPage", ", capacity (coaches) ", {}},  // a road's length in coaches, a number
 };
 
 std::vector<std::string> TableEntries(std::string_view letters) {
@@ -722,34 +988,111 @@ bool IsWord(const std::string& piece) {
 }
 
 // What a routine draws: its marks and the colours it sets for them.
+// The colours a condition chooses between, by the names the condition reads
+// (its objects and indexes left out): "CarriesPassengers" for
+// CarriesPassengers(Arrivals.ArrType[o]) ? kRed : kYellow.
+using TChoices = std::map<std::string, std::set<std::string>>;
+
+// The condition that ends just before the '?' at question.
+std::string ConditionBefore(const std::string& code, size_t question) {
+  int depth = 0;
+  size_t i = question;
+  while (i > 0) {
+    const char c = code[i - 1];
+    if (c == ')' || c == ']') {
+      ++depth;
+    } else if (c == '(' || c == '[') {
+      if (depth == 0) break;
+      --depth;
+    } else if (depth == 0 && (c == ',' || c == ';' || c == '{' || c == '}')) {
+      break;
+    } else if (depth == 0 && c == '=' && code[i] != '=' && (i < 2 || std::string("=!<>").find(code[i - 2]) == std::string::npos)) {
+      break;
+    }
+    --i;
+  }
+  std::string condition = code.substr(i, question - i);
+  if (const size_t r = condition.find("return "); r != std::string::npos) condition = condition.substr(r + 7);
+  return condition;
+}
+
+// The names a condition reads at its own level, in their order.
+std::string ConditionNames(const std::string& condition) {
+  std::vector<std::string> names;
+  int depth = 0;
+  size_t next = 0;
+  const std::vector<TName> all = Names(condition);
+  for (size_t i = 0; i < condition.size(); ++i) {
+    if (next < all.size() && all[next].start == i) {
+      const TName& n = all[next++];
+      const size_t after = SkipBlanks(condition, n.end);
+      const bool object = after < condition.size() &&
+                          (condition[after] == '.' || condition.compare(after, 2, "->") == 0 ||
+                           condition.compare(after, 2, "::") == 0);
+      if (depth == 0 && !object && std::find(names.begin(), names.end(), n.name) == names.end()) {
+        names.push_back(n.name);
+      }
+      i = n.end - 1;
+    } else if (condition[i] == '(' || condition[i] == '[') {
+      ++depth;
+    } else if (condition[i] == ')' || condition[i] == ']') {
+      --depth;
+    }
+  }
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+  return joined;
+}
+
+// Each choice between two colours the help has words for in a piece of code.
+TChoices ColourChoices(const std::string& code) {
+  TChoices choices;
+  static const std::regex choice(R"(\?\s*(k\w+)\s*:\s*(k\w+))");
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), choice); it != std::sregex_iterator(); ++it) {
+    const auto first = kColourWords.find((*it)[1]);
+    const auto second = kColourWords.find((*it)[2]);
+    if (first == kColourWords.end() || second == kColourWords.end()) continue;
+    const size_t question = static_cast<size_t>(it->position(0));
+    choices[ConditionNames(ConditionBefore(code, question))].insert({first->second, second->second});
+  }
+  return choices;
+}
+
 struct TDrawing {
   std::set<std::string> marks;
   std::set<std::string> colours;
+  std::set<std::string> words;  // of a longer text
+  TChoices choices;
   std::string file;
 };
 
 class TMarkScan {
  public:
   TMarkScan() {
-    const fs::path root = fs::path(GLENVARR_SOURCE_DIR);
-    std::vector<std::string> files(std::begin(kDrawingFiles), std::end(kDrawingFiles));
-    for (const char* folder : kDrawingFolders) {
-      for (const auto& entry : fs::directory_iterator(root / folder)) {
-        const std::string name = fs::relative(entry.path(), root).generic_string();
-        if (entry.path().extension() != ".cpp") continue;
-        if (std::find(std::begin(kNotDrawingFiles), std::end(kNotDrawingFiles), name) == std::end(kNotDrawingFiles)) {
-          files.push_back(name);
-        }
-      }
+    const TDrawingCode code = FindDrawingCode(GameSources(GLENVARR_SOURCE_DIR));
+    drawingRoutines_ = code.routines;
+    files_ = code.files;
+    stores_ = code.stores;
+    for (const std::string& file : code.files) Load(file, true);
+    for (const char* file : kColourAndConstantFiles) {
+      if (code.files.count(file) == 0) Load(file, false);
     }
-    std::sort(files.begin(), files.end());
-    for (const std::string& file : files) Load(file, true);
-    for (const char* file : kColourAndConstantFiles) Load(file, false);
     for (const TBody& body : bodies_) {
       if (!body.drawing || body.makesText || body.givesColour) continue;
+      // What makes the marks a store holds, and a maker keyed with its own
+      // marks, draw them.
+      const bool maker = kKeyedMakers.count(body.name) != 0 ||
+                         std::any_of(kMarkStores.begin(), kMarkStores.end(),
+                                     [&body](const auto& store) { return store.second == body.name; });
+      if (!maker && drawingRoutines_.count(body.file + " " + body.name) == 0) continue;
       std::set<std::string> marks = MarksOf(body);
-      if (marks.empty()) continue;
+      const std::set<std::string> colours = ColoursOf(body);
+      // Words drawn on the status rows in colours of their own (a hint, a
+      // notice, a prompt) are keyed for their colours, as marks are.
+      const std::set<std::string>& words = wordsOf_[body.name];
+      if (marks.empty() && (words.empty() || colours.empty() || !WritesOnStatusRows(body.code))) continue;
       TDrawing& drawing = routines_[body.name];
+      drawing.words.insert(words.begin(), words.end());
       // The keys name a routine by its name alone.
       if (!drawing.file.empty() && drawing.file != body.file) {
         faults_.push_back(body.name + " draws marks in " + drawing.file + " and in " + body.file +
@@ -757,8 +1100,10 @@ class TMarkScan {
       }
       drawing.file = body.file;
       drawing.marks.insert(marks.begin(), marks.end());
-      const std::set<std::string> colours = ColoursOf(body);
       drawing.colours.insert(colours.begin(), colours.end());
+      for (const auto& [when, pair] : choicesOf_[body.file + " " + body.name]) {
+        drawing.choices[when].insert(pair.begin(), pair.end());
+      }
     }
     ReadTrackPlans();
     ReadTimetableNames();
@@ -775,6 +1120,8 @@ class TMarkScan {
   // Each routine that draws marks, by its name.
   const std::map<std::string, TDrawing>& Routines() const { return routines_; }
   const std::vector<std::string>& Faults() const { return faults_; }
+  // The files read for what they draw.
+  const std::set<std::string>& Files() const { return files_; }
 
  private:
   struct TBody {
@@ -786,13 +1133,29 @@ class TMarkScan {
     bool givesColour; // returns a colour
   };
 
+  // Whether code writes on the status line or the hint row below it.
+  static bool WritesOnStatusRows(const std::string& code) {
+    for (const TName& n : Names(code)) {
+      if (!IsCall(code, n)) continue;
+      if (n.name == "ClearStatusLine" || n.name == "ClearMessageArea") return true;
+      if (n.name != "GotoCell") continue;
+      const std::vector<std::string> at = SplitTopLevel(Arguments(code, SkipBlanks(code, n.end)), ',');
+      std::string row;
+      for (char c : at.size() == 2 ? at[1] : "") {
+        if (std::isspace(static_cast<unsigned char>(c)) == 0) row += c;
+      }
+      if (row == "TextScreen.ScreenRows-1" || row == "TextScreen.ScreenRows") return true;
+    }
+    return false;
+  }
+
   static bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
   }
 
   void Load(const std::string& file, bool drawing) {
     const std::string code =
-        WithoutIncludes(WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / file)));
+        WithoutPlatformNames(WithoutIncludes(WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / file))));
     std::vector<TFunction> top;
     for (const TFunction& f : Functions(code)) {
       if (f.name.empty() || f.close == std::string::npos) continue;
@@ -869,8 +1232,11 @@ class TMarkScan {
       if (kReadAsWords.count(piece) != 0 || IsNumber(piece)) continue;
       if (text.size() <= 5 || !IsWord(piece)) {
         marks.insert(piece);
-      } else if (quoted &&
-                 std::find(std::begin(kSentenceFiles), std::end(kSentenceFiles), file) == std::end(kSentenceFiles)) {
+        continue;
+      }
+      wordsOf_[where].insert(piece);
+      if (quoted &&
+          std::find(std::begin(kSentenceFiles), std::end(kSentenceFiles), file) == std::end(kSentenceFiles)) {
         words_.emplace(piece, file + " " + where);
       }
     }
@@ -962,6 +1328,17 @@ class TMarkScan {
         }
         continue;
       }
+      const bool object = after < code.size() && (code[after] == '.' || code.compare(after, 2, "->") == 0);
+      if (const auto store = stores_.find(n.name); store != stores_.end() && IsMember(code, n) && !call && !object) {
+        if (asked_.insert("." + n.name).second) {
+          for (const TDrawingCode::TGiven& given : store->second) {
+            const std::set<std::string> made = MarksOfCode(given.file, given.expression, where);
+            marks.insert(made.begin(), made.end());
+          }
+          asked_.erase("." + n.name);
+        }
+        continue;
+      }
       if (const auto store = kMarkStores.find(n.name); store != kMarkStores.end()) {
         if (const TBody* maker = Find(file, store->second); maker != nullptr && maker->name != where) {
           const std::set<std::string> made = MarksOf(*maker);
@@ -1033,7 +1410,10 @@ class TMarkScan {
       if (callee == nullptr || callee == &body) continue;
       const std::set<std::string> more = ColoursOf(*callee);
       colours.insert(more.begin(), more.end());
+      const TChoices& chosen = choicesOf_[callee->file + " " + callee->name];
+      for (const auto& [when, pair] : chosen) choicesOf_[key][when].insert(pair.begin(), pair.end());
     }
+    for (const auto& [when, pair] : ColourChoices(code)) choicesOf_[key][when].insert(pair.begin(), pair.end());
     // A colour the help has no word for would be no colour at all here.
     for (const TName& n : Names(body.code)) {
       if (colourConstants_.count(n.name) != 0 && kColourWords.count(n.name) == 0) {
@@ -1110,9 +1490,14 @@ class TMarkScan {
   }
 
   std::vector<TBody> bodies_;
+  std::set<std::string> files_;
+  std::set<std::string> drawingRoutines_;
+  std::map<std::string, std::set<std::string>> wordsOf_;  // by routine
+  std::map<std::string, std::vector<TDrawingCode::TGiven>> stores_;
   std::map<std::string, std::map<std::string, std::string>> constants_;  // by file; "" the shared ones
   std::map<std::string, std::set<std::string>> marksOf_;
   std::map<std::string, std::set<std::string>> coloursOf_;
+  std::map<std::string, TChoices> choicesOf_;  // by "file routine", filled with coloursOf_
   std::set<std::string> asked_;
   std::set<std::string> composedFound_;
   std::set<std::string> colourConstants_;
@@ -1127,6 +1512,8 @@ struct TKey {
   std::vector<std::string> marks;
   std::set<std::string> drawn;
   std::set<std::string> colours;
+  std::string when;  // the choice of colours it keys, by the names its condition reads
+  std::string shown;  // the element's text
 };
 
 // The keys of the help's pages; wrong is every key whose element does not
@@ -1170,8 +1557,11 @@ TKeys ReadKeys() {
     for (auto it = std::sregex_iterator(html.begin(), html.end(), key); it != std::sregex_iterator(); ++it) {
       const std::string attributes = (*it)[1];
       const std::string shown = EntitiesRead((*it)[2]);
-      TKey k{page, BlankSeparated(EntitiesRead(Attribute(attributes, "data-mark"))), {}, {}};
+      TKey k{page, BlankSeparated(EntitiesRead(Attribute(attributes, "data-mark"))), {}, {}, "", shown};
       for (const std::string& routine : BlankSeparated(Attribute(attributes, "data-drawn"))) k.drawn.insert(routine);
+      for (const std::string& name : BlankSeparated(Attribute(attributes, "data-when"))) {
+        k.when += (k.when.empty() ? "" : " ") + name;
+      }
       const std::string block = KeyBlock(html, static_cast<size_t>(it->position(0)));
       for (const std::string& colour : BlankSeparated(Attribute(attributes, "data-colours"))) {
         k.colours.insert(colour);
@@ -1210,11 +1600,24 @@ TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
       {"WriteCompactMiddle", "LE2"},    {"WriteCompactOnTheMove", "<<"}, {"WriteMark", "\u25C0"},
       {"WriteLocoTag", "\u25B6"},      {"WriteLocoTag", "o"},           {"DrawTrackPiece", "><"},
       {"WriteArrivalLabel", "<LA"},    {"WriteRoadMarker", "STT"},      {"timetable", "*"},
-      {"WriteLocoDirectionMark", "-->"}, {"InfoWritePortionLine", "("}, {"WriteCouplingMark", "+"}};
+      {"WriteLocoDirectionMark", "-->"}, {"InfoWritePortionLine", "("}, {"WriteCouplingMark", "+"},
+      {"WriteArrivalOpening", "("},      {"ShowStatusPanel", "x"}};
   for (const auto& [routine, mark] : reached) {
     const auto drawing = routines.find(routine);
     EXPECT_TRUE(drawing != routines.end() && drawing->second.marks.count(mark) != 0) << routine << " " << mark;
   }
+  // ... the drawing files found by what they do (the start screen, the
+  // notices, the options dialog, the hints given in another file), the words
+  // of a hint with the routine that draws it, and the choices of colours.
+  for (const char* file : {"src/ui/shell/start_screen.cpp", "src/ui/files/saved_game.cpp",
+                           "src/ui/files/working_timetable.cpp", "src/ui/files/game_dialogs.cpp",
+                           "src/ui/commands/key_commands.cpp", "src/ui/info/info_pages.cpp"}) {
+    EXPECT_EQ(scan.Files().count(file), 1u) << file;
+  }
+  const auto hint = routines.find("WriteHint");
+  EXPECT_TRUE(hint != routines.end() && hint->second.words.count("Banker") != 0 && hint->second.colours.count("yellow"));
+  const auto arrival = routines.find("WriteStatusArrival");
+  EXPECT_TRUE(arrival != routines.end() && arrival->second.choices.count("type") != 0);
   const TKeys keys = ReadKeys();
   EXPECT_TRUE(keys.wrong.empty()) << "keys that do not show what they key:\n  "
                                   << ::testing::PrintToString(keys.wrong);
@@ -1237,6 +1640,37 @@ TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
                                   "(data-mark, data-drawn):" << unkeyed;
   EXPECT_TRUE(uncoloured.empty()) << "colours a routine sets for its marks that no key of its marks names "
                                      "(data-colours):" << uncoloured;
+  // A colour chosen by a condition means what the condition asks there: each
+  // choice is keyed with both its colours, the key's row saying what each
+  // means, so that a keyed colour given a new meaning fails until it is keyed.
+  std::string unchosen;
+  for (const auto& [routine, drawing] : routines) {
+    for (const auto& [when, colours] : drawing.choices) {
+      const bool keyed = std::any_of(keys.keys.begin(), keys.keys.end(), [&](const TKey& k) {
+        return k.drawn.count(routine) != 0 && k.when == when &&
+               std::includes(k.colours.begin(), k.colours.end(), colours.begin(), colours.end());
+      });
+      if (!keyed) {
+        unchosen += "\n  data-when=\"" + when + "\" " + ::testing::PrintToString(colours) + "  (" + drawing.file + " " +
+                    routine + ")";
+      }
+    }
+  }
+  EXPECT_TRUE(unchosen.empty()) << "choices between two colours no key names with the routine, the names its "
+                                   "condition reads (data-when) and both colours:" << unchosen;
+  // A key of words alone (a hint, a notice) stands on words its routine draws.
+  std::string wordless;
+  for (const TKey& key : keys.keys) {
+    if (!key.marks.empty()) continue;
+    const bool shows = std::any_of(key.drawn.begin(), key.drawn.end(), [&](const std::string& routine) {
+      const auto drawing = routines.find(routine);
+      return drawing != routines.end() &&
+             std::any_of(drawing->second.words.begin(), drawing->second.words.end(),
+                         [&](const std::string& word) { return key.shown.find(word) != std::string::npos; });
+    });
+    if (!shows) wordless += "\n  \"" + key.shown + "\"  (" + key.page + ")";
+  }
+  EXPECT_TRUE(wordless.empty()) << "keys with no mark that show no word of the routines they name:" << wordless;
   std::string stale;
   for (const TKey& key : keys.keys) {
     const auto drawnBy = [&](const auto& has) {
@@ -1255,6 +1689,9 @@ TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
         stale += "\n  " + colour + "  (" + key.page + ")";
       }
     }
+    if (!key.when.empty() && !drawnBy([&](const TDrawing& d) { return d.choices.count(key.when) != 0; })) {
+      stale += "\n  data-when=\"" + key.when + "\"  (" + key.page + ")";
+    }
   }
   EXPECT_TRUE(stale.empty()) << "marks and colours the help keys that the routines it names do not draw:" << stale;
   // A longer text's words are quoted where the page explains them.
@@ -1263,6 +1700,25 @@ TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
     if (keys.text.find(word) == std::string::npos) unquoted += "\n  \"" + word + "\"  (" + where + ")";
   }
   EXPECT_TRUE(unquoted.empty()) << "words a screen or a board draws that no help page quotes:" << unquoted;
+}
+
+TEST(MarksKeyTest, TheDrawingFilesLeftUnreadAreLeftForTheirReason) {
+  const std::regex gameHeader(R"re(#include\s+"(core|daydata|movement|ui)/)re");
+  for (const TUnreadFile& unread : kUnreadDrawingFiles) {
+    SCOPED_TRACE(unread.path);
+    bool any = false;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(GLENVARR_SOURCE_DIR) / unread.path)) {
+      if (!entry.is_regular_file()) continue;
+      any = true;
+      switch (unread.reason) {
+        case urPlatform:
+          EXPECT_FALSE(std::regex_search(ReadWhole(entry.path()), gameHeader))
+              << entry.path() << " sees the game's own code, so it may draw the game's own marks: read it";
+          break;
+      }
+    }
+    EXPECT_TRUE(any) << "no file is left unread here: take the entry out";
+  }
 }
 
 }  // namespace

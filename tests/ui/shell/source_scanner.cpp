@@ -283,8 +283,8 @@ std::vector<TFunction> Functions(const std::string& code) {
     while (nameStart > 0 && IsNameChar(code[nameStart - 1])) --nameStart;
     const std::string name = code.substr(nameStart, nameEnd - nameStart);
     if (kStatements.count(name) != 0) continue;
-    TFunction function{name, {}, i, Closing(code, i), {}};
-    for (const std::string& parameter : SplitTopLevel(code.substr(open + 1, j - 2 - open), ',')) {
+    TFunction function{name, {}, i, Closing(code, i), {}, code.substr(open + 1, j - 2 - open)};
+    for (const std::string& parameter : SplitTopLevel(function.parameterList, ',')) {
       const std::vector<TName> words = Names(parameter.substr(0, parameter.find('=')));
       if (words.empty()) continue;
       function.parameters.insert(words.back().name);

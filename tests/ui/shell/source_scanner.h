@@ -76,6 +76,7 @@ struct TFunction {
   size_t open;
   size_t close;                             // npos when the body is not closed
   std::vector<std::string> parameterOrder;  // the parameters in the order of the list
+  std::string parameterList;                // as written
 };
 
 // Every function and lambda body of a piece of code.

@@ -139,6 +139,7 @@ TEST(SourceScannerTest, FunctionBodiesWithTheirNamesParametersAndTypes) {
   ASSERT_EQ(functions.size(), 3u) << "no statement's block is a function";
   EXPECT_EQ(functions[0].name, "Message");
   EXPECT_EQ(functions[0].parameterOrder, (std::vector<std::string>{"road", "text"}));
+  EXPECT_EQ(functions[0].parameterList, "int32_t road, const std::string& text = \"}\"");
   EXPECT_EQ(code[functions[0].close], '}');
   EXPECT_EQ(code.substr(functions[0].close + 1, 1), "\n") << "the brace in the default text closes nothing";
   EXPECT_EQ(functions[1].name, "") << "a lambda";
