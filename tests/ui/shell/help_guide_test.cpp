@@ -22,6 +22,7 @@
 #include "daydata/arrival_rows.h"
 #include "daydata/departure_rows.h"
 #include "movement/area_plans.h"
+#include "ui/shell/drawing_code.h"
 #include "ui/shell/source_scanner.h"
 
 namespace {
@@ -538,160 +539,6 @@ TEST(MessagesPageTest, EveryTextTheGameShowsIsExplained) {
 // those of the colour routines it calls; the normal colours are no colour of
 // a mark's.
 
-// What draws: the routines of the canvas and of the text screen that work
-// the screen, and the platform's routines that put a text in a window, a
-// form or the status panel (a parameter named text or caption). Read from
-// their headers, so that a new way to draw is found with them.
-const char* const kDrawingHeaders[] = {"src/platform/canvas.h", "src/core/services/text_screen.h"};
-const char* const kTextSettingHeaders[] = {"src/platform/window.h", "src/platform/main_window.h",
-                                           "src/platform/forms.h"};
-
-bool IsMember(const std::string& code, const TName& n) {
-  return (n.start > 0 && code[n.start - 1] == '.') || (n.start > 1 && code.compare(n.start - 2, 2, "->") == 0);
-}
-
-bool IsCall(const std::string& code, const TName& n) {
-  const size_t after = SkipBlanks(code, n.end);
-  return after < code.size() && code[after] == '(';
-}
-
-struct TDeclaration {
-  std::string name;
-  std::vector<std::string> parameters;  // as written
-  bool returnsVoid;
-};
-
-std::vector<TDeclaration> Declarations(const std::string& header) {
-  std::vector<TDeclaration> found;
-  const std::string code = WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / header));
-  static const std::regex declaration(R"(([\w:<>]+)[\s&*]+(\w+)\s*\(((?:[^()]|\([^()]*\))*)\)[^;{]*;)");
-  for (auto it = std::sregex_iterator(code.begin(), code.end(), declaration); it != std::sregex_iterator(); ++it) {
-    found.push_back({(*it)[2], SplitTopLevel((*it)[3], ','), (*it)[1] == "void"});
-  }
-  return found;
-}
-
-// The literals handed to the platform that it draws: the text or caption of
-// a routine that shows one. The rest it takes as names (a font, a form's
-// control) or measures, and draws none of them.
-const char* const kPlatformHeaders[] = {"src/platform/canvas.h",      "src/core/services/text_screen.h",
-                                        "src/platform/window.h",      "src/platform/main_window.h",
-                                        "src/platform/forms.h",       "src/platform/form_layout.h"};
-
-// The fields of the platform's FileDialogOptions.
-const std::set<std::string> kFileDialogFields = [] {
-  std::set<std::string> fields;
-  const std::string code = WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / "src/platform/dialogs.h"));
-  const size_t open = code.find('{', code.find("struct FileDialogOptions"));
-  const std::string body = code.substr(open + 1, Closing(code, open) - open - 1);
-  for (const std::string& field : SplitTopLevel(body, ';')) {
-    const std::vector<TName> words = Names(field);
-    if (!words.empty()) fields.insert(words.back().name);
-  }
-  return fields;
-}();
-
-bool IsTextParameter(const TDeclaration& d, size_t index) {
-  const std::vector<TName> words = Names(d.parameters[index]);
-  return d.returnsVoid && !words.empty() && (words.back().name == "text" || words.back().name == "caption");
-}
-
-// The code with the literals the platform does not draw, and the texts of
-// the messages, blanked.
-std::string WithoutPlatformNames(const std::string& code) {
-  static const std::map<std::string, TDeclaration> routines = [] {
-    std::map<std::string, TDeclaration> byName;
-    for (const char* header : kPlatformHeaders) {
-      for (const TDeclaration& d : Declarations(header)) byName.emplace(d.name, d);
-    }
-    return byName;
-  }();
-  std::string out = code;
-  for (const TName& n : Names(code)) {
-    // A message is the messages page's, held by its own test: what makes
-    // its text is not followed here.
-    if (kShowingRoutines.count(n.name) != 0 && IsCall(code, n)) {
-      const size_t open = SkipBlanks(code, n.end);
-      const size_t close = Closing(code, open);
-      if (close != std::string::npos) std::fill(out.begin() + static_cast<long>(open) + 1, out.begin() + static_cast<long>(close), ' ');
-      continue;
-    }
-    // A fault's text is told on the messages page by its kind.
-    if (n.name == "throw") {
-      const size_t end = n.end + UpToSemicolon(code, n.end).size();
-      std::fill(out.begin() + static_cast<long>(n.end), out.begin() + static_cast<long>(end), ' ');
-      continue;
-    }
-    // The file dialog's title, names and filters are the platform dialog's.
-    if (kFileDialogFields.count(n.name) != 0 && IsMember(code, n) && Given(code, n.end)) {
-      const size_t end = n.end + UpToSemicolon(code, n.end).size();
-      for (size_t i = n.end; i < end; ++i) {
-        if (!LiteralStarts(code, i)) continue;
-        const size_t close = LiteralEnd(code, i);
-        std::fill(out.begin() + static_cast<long>(i) + 1, out.begin() + static_cast<long>(close), ' ');
-        i = close;
-      }
-      continue;
-    }
-    const auto routine = routines.find(n.name);
-    if (routine == routines.end() || !IsCall(code, n)) continue;
-    const size_t open = SkipBlanks(code, n.end);
-    const size_t close = Closing(code, open);
-    if (close == std::string::npos) continue;
-    size_t index = 0;
-    int depth = 0;
-    for (size_t i = open + 1; i < close; ++i) {
-      if (LiteralStarts(code, i)) {
-        const size_t end = LiteralEnd(code, i);
-        const bool drawn = index < routine->second.parameters.size() && IsTextParameter(routine->second, index);
-        if (!drawn && depth == 0) std::fill(out.begin() + static_cast<long>(i) + 1, out.begin() + static_cast<long>(end), ' ');
-        i = end;
-      } else if (code[i] == '(' || code[i] == '[' || code[i] == '{') {
-        ++depth;
-      } else if (code[i] == ')' || code[i] == ']' || code[i] == '}') {
-        --depth;
-      } else if (code[i] == ',' && depth == 0) {
-        ++index;
-      }
-    }
-  }
-  return out;
-}
-
-std::set<std::string> DrawingCalls() {
-  std::set<std::string> calls;
-  for (const char* header : kDrawingHeaders) {
-    for (const TDeclaration& d : Declarations(header)) {
-      if (d.returnsVoid) calls.insert(d.name);
-    }
-  }
-  for (const char* header : kTextSettingHeaders) {
-    for (const TDeclaration& d : Declarations(header)) {
-      for (size_t i = 0; i < d.parameters.size(); ++i) {
-        if (IsTextParameter(d, i)) calls.insert(d.name);
-      }
-    }
-  }
-  return calls;
-}
-
-// The code that draws, found by what it does, so that no drawing file can
-// escape the keys: a routine draws when it calls what draws (above) or a
-// routine of its own file that draws; a routine that draws a text it is
-// given is a way to draw like the platform's (InfoWrite); and a field a
-// drawing routine shows (the status line's hint, the panel's labels) is a
-// store: the texts given to it, in any file, are drawn by the routines that
-// show it. The messages' routines are left to the messages page.
-struct TDrawingCode {
-  std::set<std::string> files;
-  std::set<std::string> routines;  // "file routine"
-  struct TGiven {
-    std::string file;
-    std::string expression;
-  };
-  std::map<std::string, std::vector<TGiven>> stores;  // by field
-};
-
 // Files that draw but are not read for marks, each with the reason, which
 // a test holds: a folder's files by the folder.
 enum TUnreadReason {
@@ -712,96 +559,10 @@ const TUnreadFile* UnreadEntry(const std::string& file) {
   return nullptr;
 }
 
-TDrawingCode FindDrawingCode(const std::vector<TSource>& sources) {
-  std::set<std::string> calls = DrawingCalls();
-  struct TRoutine {
-    const TSource* source;
-    TFunction f;
-    std::string body;
-    std::set<std::string> called;
-  };
-  std::vector<TRoutine> routines;
-  for (const TSource& source : sources) {
-    if (UnreadEntry(source.name) != nullptr && UnreadEntry(source.name)->reason == urPlatform) continue;
-    for (const TFunction& f : Functions(source.code)) {
-      if (f.name.empty() || f.close == std::string::npos || kShowingRoutines.count(f.name) != 0) continue;
-      TRoutine r{&source, f, source.code.substr(f.open, f.close - f.open), {}};
-      for (const TName& n : Names(r.body)) {
-        if (IsCall(r.body, n)) r.called.insert(n.name);
-      }
-      routines.push_back(r);
-    }
-  }
-  const auto callsAny = [](const TRoutine& r, const std::set<std::string>& names) {
-    return std::any_of(r.called.begin(), r.called.end(), [&](const std::string& c) { return names.count(c) != 0; });
-  };
-  // Ways to draw a text: routines given a text that they draw.
-  for (bool more = true; more;) {
-    more = false;
-    for (const TRoutine& r : routines) {
-      const bool givenText = r.f.parameterList.find("string") != std::string::npos;
-      if (givenText && calls.count(r.f.name) == 0 && callsAny(r, calls)) {
-        calls.insert(r.f.name);
-        more = true;
-      }
-    }
-  }
-  TDrawingCode code;
-  std::map<std::string, std::set<std::string>> drawingByFile;
-  for (bool more = true; more;) {
-    more = false;
-    for (const TRoutine& r : routines) {
-      std::set<std::string>& own = drawingByFile[r.source->name];
-      if (own.count(r.f.name) == 0 && (callsAny(r, calls) || callsAny(r, own))) {
-        own.insert(r.f.name);
-        more = true;
-      }
-    }
-  }
-  std::set<std::string> shownFields;
-  for (const TRoutine& r : routines) {
-    if (drawingByFile[r.source->name].count(r.f.name) == 0) continue;
-    code.routines.insert(r.source->name + " " + r.f.name);
-    code.files.insert(r.source->name);
-    // A field handed whole to what draws (WriteText(Origin.Hint)).
-    static const std::regex wholeField(R"(^\s*[\w.\->\[\]]*(\.|->)(\w+)\s*$)");
-    for (const TName& n : Names(r.body)) {
-      if (!IsCall(r.body, n) || calls.count(n.name) == 0) continue;
-      for (const std::string& arg : SplitTopLevel(Arguments(r.body, SkipBlanks(r.body, n.end)), ',')) {
-        if (std::smatch m; std::regex_match(arg, m, wholeField)) shownFields.insert(m[2]);
-        // ... or through a name given the field (const std::string& text = Origin.RightText).
-        const std::vector<TName> local = Names(arg);
-        if (local.size() != 1 || Trimmed(arg) != local[0].name) continue;
-        for (const TName& m : Names(r.body)) {
-          if (m.name != local[0].name) continue;
-          const std::optional<std::string> given = Given(r.body, m.end);
-          if (std::smatch field; given && std::regex_match(*given, field, wholeField)) shownFields.insert(field[2]);
-        }
-      }
-    }
-  }
-  for (const TSource& source : sources) {
-    if (UnreadEntry(source.name) != nullptr && UnreadEntry(source.name)->reason == urPlatform) continue;
-    for (const TName& n : Names(source.code)) {
-      if (shownFields.count(n.name) == 0 || !IsMember(source.code, n)) continue;
-      const std::optional<std::string> given = Given(source.code, n.end);
-      if (!given) continue;
-      const std::vector<std::string> literals = Literals(*given);
-      if (std::none_of(literals.begin(), literals.end(), [](const std::string& l) { return !Trimmed(l).empty(); })) {
-        continue;
-      }
-      code.stores[n.name].push_back({source.name, *given});
-      code.files.insert(source.name);
-      // The routine that gives it draws through it.
-      for (const TFunction& f : Functions(source.code)) {
-        if (!f.name.empty() && f.open < n.start && n.start < f.close) code.routines.insert(source.name + " " + f.name);
-      }
-    }
-  }
-  for (auto it = code.files.begin(); it != code.files.end();) {
-    it = UnreadEntry(*it) != nullptr ? code.files.erase(it) : std::next(it);
-  }
-  return code;
+std::set<std::string> MessageRoutines() {
+  std::set<std::string> names;
+  for (const auto& [name, arguments] : kShowingRoutines) names.insert(name);
+  return names;
 }
 
 // Files that write sentences (the info window's lines, the report, the status
@@ -988,76 +749,6 @@ bool IsWord(const std::string& piece) {
 }
 
 // What a routine draws: its marks and the colours it sets for them.
-// The colours a condition chooses between, by the names the condition reads
-// (its objects and indexes left out): "CarriesPassengers" for
-// CarriesPassengers(Arrivals.ArrType[o]) ? kRed : kYellow.
-using TChoices = std::map<std::string, std::set<std::string>>;
-
-// The condition that ends just before the '?' at question.
-std::string ConditionBefore(const std::string& code, size_t question) {
-  int depth = 0;
-  size_t i = question;
-  while (i > 0) {
-    const char c = code[i - 1];
-    if (c == ')' || c == ']') {
-      ++depth;
-    } else if (c == '(' || c == '[') {
-      if (depth == 0) break;
-      --depth;
-    } else if (depth == 0 && (c == ',' || c == ';' || c == '{' || c == '}')) {
-      break;
-    } else if (depth == 0 && c == '=' && code[i] != '=' && (i < 2 || std::string("=!<>").find(code[i - 2]) == std::string::npos)) {
-      break;
-    }
-    --i;
-  }
-  std::string condition = code.substr(i, question - i);
-  if (const size_t r = condition.find("return "); r != std::string::npos) condition = condition.substr(r + 7);
-  return condition;
-}
-
-// The names a condition reads at its own level, in their order.
-std::string ConditionNames(const std::string& condition) {
-  std::vector<std::string> names;
-  int depth = 0;
-  size_t next = 0;
-  const std::vector<TName> all = Names(condition);
-  for (size_t i = 0; i < condition.size(); ++i) {
-    if (next < all.size() && all[next].start == i) {
-      const TName& n = all[next++];
-      const size_t after = SkipBlanks(condition, n.end);
-      const bool object = after < condition.size() &&
-                          (condition[after] == '.' || condition.compare(after, 2, "->") == 0 ||
-                           condition.compare(after, 2, "::") == 0);
-      if (depth == 0 && !object && std::find(names.begin(), names.end(), n.name) == names.end()) {
-        names.push_back(n.name);
-      }
-      i = n.end - 1;
-    } else if (condition[i] == '(' || condition[i] == '[') {
-      ++depth;
-    } else if (condition[i] == ')' || condition[i] == ']') {
-      --depth;
-    }
-  }
-  std::string joined;
-  for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
-  return joined;
-}
-
-// Each choice between two colours the help has words for in a piece of code.
-TChoices ColourChoices(const std::string& code) {
-  TChoices choices;
-  static const std::regex choice(R"(\?\s*(k\w+)\s*:\s*(k\w+))");
-  for (auto it = std::sregex_iterator(code.begin(), code.end(), choice); it != std::sregex_iterator(); ++it) {
-    const auto first = kColourWords.find((*it)[1]);
-    const auto second = kColourWords.find((*it)[2]);
-    if (first == kColourWords.end() || second == kColourWords.end()) continue;
-    const size_t question = static_cast<size_t>(it->position(0));
-    choices[ConditionNames(ConditionBefore(code, question))].insert({first->second, second->second});
-  }
-  return choices;
-}
-
 struct TDrawing {
   std::set<std::string> marks;
   std::set<std::string> colours;
@@ -1069,7 +760,9 @@ struct TDrawing {
 class TMarkScan {
  public:
   TMarkScan() {
-    const TDrawingCode code = FindDrawingCode(GameSources(GLENVARR_SOURCE_DIR));
+    const TDrawingCode code =
+        FindDrawingCode(GameSources(GLENVARR_SOURCE_DIR), DrawingCalls(GLENVARR_SOURCE_DIR), MessageRoutines(),
+                        [](const std::string& file) { return UnreadEntry(file) != nullptr; });
     drawingRoutines_ = code.routines;
     files_ = code.files;
     stores_ = code.stores;
@@ -1155,7 +848,8 @@ class TMarkScan {
 
   void Load(const std::string& file, bool drawing) {
     const std::string code =
-        WithoutPlatformNames(WithoutIncludes(WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / file))));
+        WithoutUndrawnTexts(WithoutIncludes(WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / file))),
+                            Platform(), MessageRoutines());
     std::vector<TFunction> top;
     for (const TFunction& f : Functions(code)) {
       if (f.name.empty() || f.close == std::string::npos) continue;
@@ -1185,6 +879,11 @@ class TMarkScan {
         (drawing ? constants_[file] : constants_[""])[n.name] = *given;
       }
     }
+  }
+
+  static const TPlatformTexts& Platform() {
+    static const TPlatformTexts platform = ReadPlatformTexts(GLENVARR_SOURCE_DIR);
+    return platform;
   }
 
   const TBody* Find(const std::string& file, const std::string& name) const {
@@ -1413,7 +1112,9 @@ class TMarkScan {
       const TChoices& chosen = choicesOf_[callee->file + " " + callee->name];
       for (const auto& [when, pair] : chosen) choicesOf_[key][when].insert(pair.begin(), pair.end());
     }
-    for (const auto& [when, pair] : ColourChoices(code)) choicesOf_[key][when].insert(pair.begin(), pair.end());
+    for (const auto& [when, pair] : ColourChoices(code, kColourWords)) {
+      choicesOf_[key][when].insert(pair.begin(), pair.end());
+    }
     // A colour the help has no word for would be no colour at all here.
     for (const TName& n : Names(body.code)) {
       if (colourConstants_.count(n.name) != 0 && kColourWords.count(n.name) == 0) {
@@ -1615,7 +1316,8 @@ TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
     EXPECT_EQ(scan.Files().count(file), 1u) << file;
   }
   const auto hint = routines.find("WriteHint");
-  EXPECT_TRUE(hint != routines.end() && hint->second.words.count("Banker") != 0 && hint->second.colours.count("yellow"));
+  EXPECT_TRUE(hint != routines.end() && hint->second.words.count("Banker") != 0 &&
+              hint->second.colours.count("yellow") != 0);
   const auto arrival = routines.find("WriteStatusArrival");
   EXPECT_TRUE(arrival != routines.end() && arrival->second.choices.count("type") != 0);
   const TKeys keys = ReadKeys();

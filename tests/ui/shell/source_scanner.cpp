@@ -227,6 +227,15 @@ std::vector<TName> Names(const std::string& code) {
   return names;
 }
 
+bool IsMember(const std::string& code, const TName& n) {
+  return (n.start > 0 && code[n.start - 1] == '.') || (n.start > 1 && code.compare(n.start - 2, 2, "->") == 0);
+}
+
+bool IsCall(const std::string& code, const TName& n) {
+  const size_t after = SkipBlanks(code, n.end);
+  return after < code.size() && code[after] == '(';
+}
+
 std::string UpToSemicolon(const std::string& code, size_t at) {
   size_t i = at;
   for (; i < code.size() && code[i] != ';'; ++i) {

@@ -62,6 +62,12 @@ struct TName {
 // The names in a piece of code, outside its literals; numbers are no names.
 std::vector<TName> Names(const std::string& code);
 
+// Whether the name is a member read through '.' or "->".
+bool IsMember(const std::string& code, const TName& n);
+
+// Whether the name is called.
+bool IsCall(const std::string& code, const TName& n);
+
 // The code from at to the next ';' outside literals.
 std::string UpToSemicolon(const std::string& code, size_t at);
 
