@@ -537,7 +537,10 @@ TEST(MessagesPageTest, EveryTextTheGameShowsIsExplained) {
 // make of text, the marks a routine composes at run time, and the fixed
 // texts of the track plans. A routine's colours are the colours it names and
 // those of the colour routines it calls; the normal colours are no colour of
-// a mark's.
+// a mark's. Words on the status rows in colours of their own (a hint, a
+// notice) are keyed for their colours by a key with no mark that stands on
+// their words, and a choice between two colours by a key naming it in
+// data-when. The drawing code is found by what it does (drawing_code.h).
 
 // Files that draw but are not read for marks, each with the reason, which
 // a test holds: a folder's files by the folder.
@@ -559,6 +562,7 @@ const TUnreadFile* UnreadEntry(const std::string& file) {
   return nullptr;
 }
 
+// The routines whose texts are the messages page's.
 std::set<std::string> MessageRoutines() {
   std::set<std::string> names;
   for (const auto& [name, arguments] : kShowingRoutines) names.insert(name);
@@ -793,10 +797,7 @@ class TMarkScan {
       }
       drawing.file = body.file;
       drawing.marks.insert(marks.begin(), marks.end());
-      drawing.colours.insert(colours.begin(), colours.end());
-      for (const auto& [when, pair] : choicesOf_[body.file + " " + body.name]) {
-        drawing.choices[when].insert(pair.begin(), pair.end());
-      }
+      AddColours(drawing, body);
     }
     ReadTrackPlans();
     ReadTimetableNames();
@@ -1130,6 +1131,15 @@ class TMarkScan {
     return colours;
   }
 
+  // The colours a routine sets, and the choices between them it makes.
+  void AddColours(TDrawing& drawing, const TBody& body) {
+    const std::set<std::string> colours = ColoursOf(body);
+    drawing.colours.insert(colours.begin(), colours.end());
+    for (const auto& [when, pair] : choicesOf_[body.file + " " + body.name]) {
+      drawing.choices[when].insert(pair.begin(), pair.end());
+    }
+  }
+
   // A plan's text is marks: the edge marks, arrows and road markers whole;
   // of the fixed texts (labels), a single character (an arrowhead "A" over a
   // line's end) and every piece but a word of a place name.
@@ -1144,8 +1154,7 @@ class TMarkScan {
     drawing.marks.insert(marks.begin(), marks.end());
     if (const TBody* body = Find("src/ui/screens/diagram_screens.cpp", routine); body != nullptr) {
       drawing.file = body->file;
-      const std::set<std::string> colours = ColoursOf(*body);
-      drawing.colours.insert(colours.begin(), colours.end());
+      AddColours(drawing, *body);
     } else {
       faults_.push_back("no routine " + routine + " draws the track plans' texts");
     }
@@ -1318,8 +1327,12 @@ TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
   const auto hint = routines.find("WriteHint");
   EXPECT_TRUE(hint != routines.end() && hint->second.words.count("Banker") != 0 &&
               hint->second.colours.count("yellow") != 0);
-  const auto arrival = routines.find("WriteStatusArrival");
-  EXPECT_TRUE(arrival != routines.end() && arrival->second.choices.count("type") != 0);
+  for (const auto& [routine, when] : {std::pair<const char*, const char*>{"WriteStatusArrival", "type"},
+                                      {"WriteArrivalLabel", "CarriesPassengers"},  // a plan's text's routine
+                                      {"WriteLocoTag", "LocoServiceTimer"}}) {      // in a colour rule it calls
+    const auto drawing = routines.find(routine);
+    EXPECT_TRUE(drawing != routines.end() && drawing->second.choices.count(when) != 0) << routine << " " << when;
+  }
   const TKeys keys = ReadKeys();
   EXPECT_TRUE(keys.wrong.empty()) << "keys that do not show what they key:\n  "
                                   << ::testing::PrintToString(keys.wrong);
