@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -23,23 +22,12 @@
 #include "daydata/arrival_rows.h"
 #include "daydata/departure_rows.h"
 #include "movement/area_plans.h"
+#include "ui/shell/drawing_code.h"
+#include "ui/shell/source_scanner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \r\n");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \r\n") - first + 1);
-}
 
 // The page as the player reads it: no tags, entities decoded, runs of white
 // space as one blank.
@@ -135,183 +123,6 @@ const std::map<std::string, std::set<std::string>> kValueNames = {
     {"src/ui/files/working_timetable.cpp", {"name"}},       // the file written
 };
 
-struct TSource {
-  std::string name;  // relative to the source folder
-  std::string code;  // comments taken out
-};
-
-// The code without its comments, string literals kept whole.
-std::string WithoutComments(const std::string& code) {
-  std::string out;
-  for (size_t i = 0; i < code.size(); ++i) {
-    const char c = code[i];
-    if (c == '"' || c == '\'') {
-      const size_t start = i;
-      for (++i; i < code.size() && code[i] != c; ++i) {
-        if (code[i] == '\\') ++i;
-      }
-      out += code.substr(start, i - start + 1);
-    } else if (code.compare(i, 2, "//") == 0) {
-      i = code.find('\n', i);
-      if (i == std::string::npos) break;
-      out += '\n';
-    } else if (code.compare(i, 2, "/*") == 0) {
-      i = code.find("*/", i) + 1;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::vector<TSource> GameSources() {
-  std::vector<TSource> sources;
-  const fs::path root = fs::path(GLENVARR_SOURCE_DIR);
-  for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
-    const std::string ext = entry.path().extension().string();
-    if (ext != ".cpp" && ext != ".h") continue;
-    sources.push_back({fs::relative(entry.path(), root).generic_string(), WithoutComments(ReadWhole(entry.path()))});
-  }
-  std::sort(sources.begin(), sources.end(), [](const TSource& a, const TSource& b) { return a.name < b.name; });
-  return sources;
-}
-
-// The end of the string or character literal that starts at i.
-size_t LiteralEnd(const std::string& code, size_t i) {
-  const char quote = code[i];
-  for (++i; i < code.size() && code[i] != quote; ++i) {
-    if (code[i] == '\\') ++i;
-  }
-  return i;
-}
-
-// The string literals of a piece of code, escapes read.
-std::vector<std::string> Literals(const std::string& code) {
-  std::vector<std::string> found;
-  for (size_t i = 0; i < code.size(); ++i) {
-    if (code[i] == '\'') {
-      i = LiteralEnd(code, i);
-      continue;
-    }
-    if (code[i] != '"') continue;
-    std::string text;
-    for (++i; i < code.size() && code[i] != '"'; ++i) {
-      if (code[i] == '\\' && i + 1 < code.size()) {
-        ++i;
-        text += code[i] == 'n' ? '\n' : code[i] == 'r' ? '\r' : code[i];
-      } else {
-        text += code[i];
-      }
-    }
-    found.push_back(text);
-  }
-  return found;
-}
-
-// The position of the bracket that closes the one at open, or npos.
-size_t Closing(const std::string& code, size_t open) {
-  const char opening = code[open];
-  const char closing = opening == '(' ? ')' : opening == '[' ? ']' : '}';
-  int depth = 0;
-  for (size_t i = open; i < code.size(); ++i) {
-    if (code[i] == '"' || code[i] == '\'') {
-      i = LiteralEnd(code, i);
-    } else if (code[i] == opening) {
-      ++depth;
-    } else if (code[i] == closing && --depth == 0) {
-      return i;
-    }
-  }
-  return std::string::npos;
-}
-
-// The argument text of the call whose opening parenthesis is at open.
-std::string Arguments(const std::string& code, size_t open) {
-  const size_t close = Closing(code, open);
-  return close == std::string::npos ? "" : code.substr(open + 1, close - open - 1);
-}
-
-// Text split at each separator that stands outside brackets and literals.
-std::vector<std::string> SplitTopLevel(const std::string& text, char separator) {
-  std::vector<std::string> parts(1);
-  int depth = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"' || c == '\'') {
-      const size_t end = LiteralEnd(text, i);
-      parts.back() += text.substr(i, end - i + 1);
-      i = end;
-      continue;
-    }
-    if (c == '(' || c == '[' || c == '{') ++depth;
-    if (c == ')' || c == ']' || c == '}') --depth;
-    // "+=" and "++" are not a join of texts.
-    const bool joins = c == separator && depth == 0 &&
-                       (separator != '+' || ((i + 1 >= text.size() || (text[i + 1] != '=' && text[i + 1] != '+')) &&
-                                             (i == 0 || text[i - 1] != '+')));
-    if (joins) {
-      parts.emplace_back();
-    } else {
-      parts.back() += c;
-    }
-  }
-  return parts;
-}
-
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-
-size_t SkipBlanks(const std::string& code, size_t i) {
-  while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i])) != 0) ++i;
-  return i;
-}
-
-struct TName {
-  std::string name;
-  size_t start;
-  size_t end;  // just after the name
-};
-
-// The names in a piece of code, outside its literals.
-std::vector<TName> Names(const std::string& code) {
-  std::vector<TName> names;
-  for (size_t i = 0; i < code.size(); ++i) {
-    if (code[i] == '"' || code[i] == '\'') {
-      i = LiteralEnd(code, i);
-    } else if (IsNameChar(code[i]) && (i == 0 || !IsNameChar(code[i - 1]))) {
-      size_t end = i;
-      while (end < code.size() && IsNameChar(code[end])) ++end;
-      if (std::isdigit(static_cast<unsigned char>(code[i])) == 0) names.push_back({code.substr(i, end - i), i, end});
-      i = end - 1;
-    }
-  }
-  return names;
-}
-
-// The code from at to the next ';' outside literals.
-std::string UpToSemicolon(const std::string& code, size_t at) {
-  size_t i = at;
-  for (; i < code.size() && code[i] != ';'; ++i) {
-    if (code[i] == '"' || code[i] == '\'') i = LiteralEnd(code, i);
-  }
-  return code.substr(at, i - at);
-}
-
-// What is given to the name that ends at end (by =, += or {), or nothing.
-std::optional<std::string> Given(const std::string& code, size_t end) {
-  size_t i = SkipBlanks(code, end);
-  if (i < code.size() && code[i] == '[') {
-    i = code.find(']', i);
-    if (i == std::string::npos) return std::nullopt;
-    i = SkipBlanks(code, i + 1);
-  }
-  if (code.compare(i, 2, "+=") == 0) return UpToSemicolon(code, i + 2);
-  if (i < code.size() && code[i] == '=' && (i + 1 >= code.size() || code[i + 1] != '=')) {
-    return UpToSemicolon(code, i + 1);
-  }
-  if (i < code.size() && code[i] == '{') return UpToSemicolon(code, i);
-  return std::nullopt;
-}
-
 bool IsTextConstantName(const std::string& name) {
   return name.size() >= 2 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1])) != 0;
 }
@@ -331,62 +142,6 @@ std::map<std::string, std::vector<std::string>> TextConstants(const std::vector<
   return constants;
 }
 
-// A function body of a source: its name (empty for a lambda), its parameters
-// and where its braces stand.
-struct TFunction {
-  std::string name;
-  std::set<std::string> parameters;
-  size_t open;
-  size_t close;
-  std::vector<std::string> parameterOrder;  // the parameters in the order of the list
-};
-
-// Every function and lambda body of a piece of code.
-std::vector<TFunction> Functions(const std::string& code) {
-  static const std::set<std::string> kStatements = {"if", "for", "while", "switch", "catch", "return"};
-  static const std::set<std::string> kQualifiers = {"const", "override", "noexcept", "mutable", "final"};
-  std::vector<TFunction> functions;
-  for (size_t i = 0; i < code.size(); ++i) {
-    if (code[i] == '"' || code[i] == '\'') {
-      i = LiteralEnd(code, i);
-      continue;
-    }
-    if (code[i] != '{') continue;
-    // Back over the qualifiers to the parameter list's closing parenthesis.
-    size_t j = i;
-    for (;;) {
-      while (j > 0 && std::isspace(static_cast<unsigned char>(code[j - 1])) != 0) --j;
-      size_t k = j;
-      while (k > 0 && IsNameChar(code[k - 1])) --k;
-      if (k == j || kQualifiers.count(code.substr(k, j - k)) == 0) break;
-      j = k;
-    }
-    if (j == 0 || code[j - 1] != ')') continue;
-    int depth = 0;
-    size_t open = j - 1;
-    for (; open != std::string::npos; --open) {
-      if (code[open] == ')') ++depth;
-      if (code[open] == '(' && --depth == 0) break;
-      if (open == 0) return functions;
-    }
-    size_t nameEnd = open;
-    while (nameEnd > 0 && std::isspace(static_cast<unsigned char>(code[nameEnd - 1])) != 0) --nameEnd;
-    size_t nameStart = nameEnd;
-    while (nameStart > 0 && IsNameChar(code[nameStart - 1])) --nameStart;
-    const std::string name = code.substr(nameStart, nameEnd - nameStart);
-    if (kStatements.count(name) != 0) continue;
-    TFunction function{name, {}, i, Closing(code, i), {}};
-    for (const std::string& parameter : SplitTopLevel(code.substr(open + 1, j - 2 - open), ',')) {
-      const std::vector<TName> words = Names(parameter.substr(0, parameter.find('=')));
-      if (words.empty()) continue;
-      function.parameters.insert(words.back().name);
-      function.parameterOrder.push_back(words.back().name);
-    }
-    functions.push_back(function);
-  }
-  return functions;
-}
-
 bool HasLetter(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
@@ -400,7 +155,7 @@ struct TShownText {
 
 class TMessageScan {
  public:
-  TMessageScan() : sources_(GameSources()), constants_(TextConstants(sources_)) {
+  TMessageScan() : sources_(GameSources(GLENVARR_SOURCE_DIR)), constants_(TextConstants(sources_)) {
     for (const TSource& source : sources_) {
       for (const TFunction& f : Functions(source.code)) {
         if (!f.name.empty() && f.close != std::string::npos && ReturnsText(source.code, f)) {
@@ -417,13 +172,8 @@ class TMessageScan {
  private:
   // Whether the function is declared to return a std::string.
   static bool ReturnsText(const std::string& code, const TFunction& f) {
-    size_t nameAt = code.rfind(f.name + "(", f.open);
+    const size_t nameAt = FunctionNameStart(code, f.name, f.open);
     if (nameAt == std::string::npos) return false;
-    // A member defined outside its class: back over "TClass::".
-    while (nameAt > 1 && code.compare(nameAt - 2, 2, "::") == 0) {
-      nameAt -= 2;
-      while (nameAt > 0 && IsNameChar(code[nameAt - 1])) --nameAt;
-    }
     size_t end = nameAt;
     while (end > 0 && std::isspace(static_cast<unsigned char>(code[end - 1])) != 0) --end;
     const std::string type = "std::string";
@@ -558,7 +308,7 @@ class TMessageScan {
     // Of a choice between texts, only what it chooses between is shown.
     const size_t choice = SplitTopLevel(operand, '?').size() > 1 ? SplitTopLevel(operand, '?')[0].size() : 0;
     for (size_t i = 0; i < operand.size(); ++i) {
-      if (operand[i] == '"' || operand[i] == '\'') {
+      if (LiteralStarts(operand, i)) {
         i = LiteralEnd(operand, i);
         continue;
       }
@@ -787,25 +537,49 @@ TEST(MessagesPageTest, EveryTextTheGameShowsIsExplained) {
 // make of text, the marks a routine composes at run time, and the fixed
 // texts of the track plans. A routine's colours are the colours it names and
 // those of the colour routines it calls; the normal colours are no colour of
-// a mark's.
+// a mark's. Words on the status rows in colours of their own (a hint, a
+// notice) are keyed for their colours by a key with no mark that stands on
+// their words, and a choice between two colours by a key naming it in
+// data-when. The drawing code is found by what it does (drawing_code.h).
 
-// The files that draw. The info window's pages are left out: they write
-// sentences, explained page by page.
-const char* const kDrawingFolders[] = {"src/ui/screens", "src/ui/info"};
-const char* const kNotDrawingFiles[] = {"src/ui/info/info_pages.cpp", "src/ui/info/info_window.cpp",
-                                        "src/ui/info/board_state.cpp"};
-const char* const kDrawingFiles[] = {"src/ui/commands/road_description.cpp", "src/ui/commands/command_cycle.cpp",
-                                     "src/core/services/time_texts.cpp"};
+// Files that draw but are not read for marks, each with the reason, which
+// a test holds: a folder's files by the folder.
+enum TUnreadReason {
+  urPlatform,  // draws what the game gives it: includes no header of the game's own rooms
+};
+struct TUnreadFile {
+  const char* path;
+  TUnreadReason reason;
+};
+const TUnreadFile kUnreadDrawingFiles[] = {
+    {"src/platform/", urPlatform},
+};
+
+const TUnreadFile* UnreadEntry(const std::string& file) {
+  for (const TUnreadFile& unread : kUnreadDrawingFiles) {
+    if (file.rfind(unread.path, 0) == 0) return &unread;
+  }
+  return nullptr;
+}
+
+// The routines whose texts are the messages page's.
+std::set<std::string> MessageRoutines() {
+  std::set<std::string> names;
+  for (const auto& [name, arguments] : kShowingRoutines) names.insert(name);
+  return names;
+}
+
 // Files that write sentences (the info window's lines, the report, the status
 // lines), whose words are not looked for on the pages; the words of a screen
 // or a board must be quoted on one.
 const char* const kSentenceFiles[] = {"src/ui/info/info_texts.cpp", "src/ui/info/report_screen.cpp",
                                       "src/ui/commands/road_description.cpp", "src/ui/commands/command_cycle.cpp",
-                                      "src/ui/screens/main_window_texts.cpp"};
+                                      "src/ui/screens/main_window_texts.cpp", "src/ui/info/info_pages.cpp",
+                                      // the timetable file's own lines, and its notice on the status line
+                                      "src/ui/files/working_timetable.cpp"};
 // Read for the colour routines and the constants the drawing uses, not for marks.
-const char* const kColourAndConstantFiles[] = {
-    "src/core/services/text_screen.cpp", "src/ui/info/info_window.cpp", "src/ui/screens/diagram_primitives.h",
-    "src/core/services/text_screen.h"};
+const char* const kColourAndConstantFiles[] = {"src/ui/screens/diagram_primitives.h",
+                                               "src/core/services/text_screen.h"};
 
 // Short pieces the player reads as words of the text they stand in, and
 // characters the drawing code reads but never draws.
@@ -820,6 +594,10 @@ const std::set<std::string> kReadAsWords = {
     "$",     // the pilot duty's code mark, read from the timetable
     "Image1",  // the end dialog's picture, looked up by name
     ",", "%", "min", "Any", "Due", "Pilot",  // a sentence's comma, a percentage, words of the info window
+    "VORT",                     // the screen font's name, chosen, not drawn
+    "GV47", ".sav",             // the program's own name for its files, and a saved game's ending
+    "&Close",                   // the info window's Close button, "&" marking its key
+    "DiffLevel", "SelectDay",   // the new-game dialog's choices, looked up by name
 };
 
 // How the help shows each glyph of the screen font the drawing code uses.
@@ -875,6 +653,8 @@ const std::vector<TComposedMark> kComposedMarks = {
     {"WriteScoreRow", "Difficulty level:", {}},
     {"EndSession", "core was", {}},
     {"EndSession", "% of target", {}},
+    {"WriteUnknownState", "0", {}},                      // "Train type 9", a state no train should have
+    {"DrawRoadContentsPage", ", capacity (coaches) ", {}},  // a road's length in coaches, a number
 };
 
 std::vector<std::string> TableEntries(std::string_view letters) {
@@ -904,27 +684,6 @@ std::map<std::string, std::vector<std::string>> MarkTables() {
           {"LocoConditionLetters", conditions}, {"LocoConditionLetter", conditions},
           {"TrafficTypeAbbrevs", traffic}, {"TrafficAbbrev", traffic},
           {"PlaceAbbrevs", places},       {"GetDestinationPlaceAbbrev", places}};
-}
-
-// The characters of the character literals of a piece of code, escapes read.
-std::vector<unsigned char> CharLiterals(const std::string& code) {
-  std::vector<unsigned char> found;
-  for (size_t i = 0; i < code.size(); ++i) {
-    if (code[i] == '"') {
-      i = LiteralEnd(code, i);
-      continue;
-    }
-    if (code[i] != '\'') continue;
-    const size_t end = LiteralEnd(code, i);
-    const std::string body = code.substr(i + 1, end - i - 1);
-    i = end;
-    if (body.size() == 1) {
-      found.push_back(static_cast<unsigned char>(body[0]));
-    } else if (body.size() > 2 && body[0] == '\\' && body[1] == 'x') {
-      found.push_back(static_cast<unsigned char>(std::stoi(body.substr(2), nullptr, 16)));
-    }
-  }
-  return found;
 }
 
 // Text with its entities read (numeric ones as UTF-8).
@@ -968,15 +727,6 @@ std::vector<std::string> BlankSeparated(const std::string& text) {
   return words;
 }
 
-std::string WithoutIncludes(const std::string& code) {
-  std::string out;
-  std::istringstream in(code);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("#include", 0) != 0) out += line + "\n";
-  }
-  return out;
-}
-
 // A number or a time ("20", "08.00") is read as one, not as a mark.
 bool IsNumber(const std::string& token) {
   const bool digit = std::any_of(token.begin(), token.end(), [](char c) { return std::isdigit(c) != 0; });
@@ -1006,31 +756,40 @@ bool IsWord(const std::string& piece) {
 struct TDrawing {
   std::set<std::string> marks;
   std::set<std::string> colours;
+  std::set<std::string> words;  // of a longer text
+  TChoices choices;
   std::string file;
 };
 
 class TMarkScan {
  public:
   TMarkScan() {
-    const fs::path root = fs::path(GLENVARR_SOURCE_DIR);
-    std::vector<std::string> files(std::begin(kDrawingFiles), std::end(kDrawingFiles));
-    for (const char* folder : kDrawingFolders) {
-      for (const auto& entry : fs::directory_iterator(root / folder)) {
-        const std::string name = fs::relative(entry.path(), root).generic_string();
-        if (entry.path().extension() != ".cpp") continue;
-        if (std::find(std::begin(kNotDrawingFiles), std::end(kNotDrawingFiles), name) == std::end(kNotDrawingFiles)) {
-          files.push_back(name);
-        }
-      }
+    const TDrawingCode code =
+        FindDrawingCode(GameSources(GLENVARR_SOURCE_DIR), DrawingCalls(GLENVARR_SOURCE_DIR), MessageRoutines(),
+                        [](const std::string& file) { return UnreadEntry(file) != nullptr; });
+    drawingRoutines_ = code.routines;
+    files_ = code.files;
+    stores_ = code.stores;
+    for (const std::string& file : code.files) Load(file, true);
+    for (const char* file : kColourAndConstantFiles) {
+      if (code.files.count(file) == 0) Load(file, false);
     }
-    std::sort(files.begin(), files.end());
-    for (const std::string& file : files) Load(file, true);
-    for (const char* file : kColourAndConstantFiles) Load(file, false);
     for (const TBody& body : bodies_) {
       if (!body.drawing || body.makesText || body.givesColour) continue;
+      // What makes the marks a store holds, and a maker keyed with its own
+      // marks, draw them.
+      const bool maker = kKeyedMakers.count(body.name) != 0 ||
+                         std::any_of(kMarkStores.begin(), kMarkStores.end(),
+                                     [&body](const auto& store) { return store.second == body.name; });
+      if (!maker && drawingRoutines_.count(body.file + " " + body.name) == 0) continue;
       std::set<std::string> marks = MarksOf(body);
-      if (marks.empty()) continue;
+      const std::set<std::string> colours = ColoursOf(body);
+      // Words drawn on the status rows in colours of their own (a hint, a
+      // notice, a prompt) are keyed for their colours, as marks are.
+      const std::set<std::string>& words = wordsOf_[body.name];
+      if (marks.empty() && (words.empty() || colours.empty() || !WritesOnStatusRows(body.code))) continue;
       TDrawing& drawing = routines_[body.name];
+      drawing.words.insert(words.begin(), words.end());
       // The keys name a routine by its name alone.
       if (!drawing.file.empty() && drawing.file != body.file) {
         faults_.push_back(body.name + " draws marks in " + drawing.file + " and in " + body.file +
@@ -1038,8 +797,7 @@ class TMarkScan {
       }
       drawing.file = body.file;
       drawing.marks.insert(marks.begin(), marks.end());
-      const std::set<std::string> colours = ColoursOf(body);
-      drawing.colours.insert(colours.begin(), colours.end());
+      AddColours(drawing, body);
     }
     ReadTrackPlans();
     ReadTimetableNames();
@@ -1056,6 +814,8 @@ class TMarkScan {
   // Each routine that draws marks, by its name.
   const std::map<std::string, TDrawing>& Routines() const { return routines_; }
   const std::vector<std::string>& Faults() const { return faults_; }
+  // The files read for what they draw.
+  const std::set<std::string>& Files() const { return files_; }
 
  private:
   struct TBody {
@@ -1067,16 +827,20 @@ class TMarkScan {
     bool givesColour; // returns a colour
   };
 
-  static std::string ReturnType(const std::string& code, const std::string& name, size_t open) {
-    size_t at = code.rfind(name + "(", open);
-    if (at == std::string::npos) return "";
-    while (at > 1 && code.compare(at - 2, 2, "::") == 0) {
-      at -= 2;
-      while (at > 0 && IsNameChar(code[at - 1])) --at;
+  // Whether code writes on the status line or the hint row below it.
+  static bool WritesOnStatusRows(const std::string& code) {
+    for (const TName& n : Names(code)) {
+      if (!IsCall(code, n)) continue;
+      if (n.name == "ClearStatusLine" || n.name == "ClearMessageArea") return true;
+      if (n.name != "GotoCell") continue;
+      const std::vector<std::string> at = SplitTopLevel(Arguments(code, SkipBlanks(code, n.end)), ',');
+      std::string row;
+      for (char c : at.size() == 2 ? at[1] : "") {
+        if (std::isspace(static_cast<unsigned char>(c)) == 0) row += c;
+      }
+      if (row == "TextScreen.ScreenRows-1" || row == "TextScreen.ScreenRows") return true;
     }
-    const size_t lineStart = code.rfind('\n', at);
-    return Trimmed(code.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
-                               at - (lineStart == std::string::npos ? 0 : lineStart + 1)));
+    return false;
   }
 
   static bool EndsWith(const std::string& text, const std::string& end) {
@@ -1085,7 +849,8 @@ class TMarkScan {
 
   void Load(const std::string& file, bool drawing) {
     const std::string code =
-        WithoutIncludes(WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / file)));
+        WithoutUndrawnTexts(WithoutIncludes(WithoutComments(ReadWhole(fs::path(GLENVARR_SOURCE_DIR) / file))),
+                            Platform(), MessageRoutines());
     std::vector<TFunction> top;
     for (const TFunction& f : Functions(code)) {
       if (f.name.empty() || f.close == std::string::npos) continue;
@@ -1115,6 +880,11 @@ class TMarkScan {
         (drawing ? constants_[file] : constants_[""])[n.name] = *given;
       }
     }
+  }
+
+  static const TPlatformTexts& Platform() {
+    static const TPlatformTexts platform = ReadPlatformTexts(GLENVARR_SOURCE_DIR);
+    return platform;
   }
 
   const TBody* Find(const std::string& file, const std::string& name) const {
@@ -1162,8 +932,11 @@ class TMarkScan {
       if (kReadAsWords.count(piece) != 0 || IsNumber(piece)) continue;
       if (text.size() <= 5 || !IsWord(piece)) {
         marks.insert(piece);
-      } else if (quoted &&
-                 std::find(std::begin(kSentenceFiles), std::end(kSentenceFiles), file) == std::end(kSentenceFiles)) {
+        continue;
+      }
+      wordsOf_[where].insert(piece);
+      if (quoted &&
+          std::find(std::begin(kSentenceFiles), std::end(kSentenceFiles), file) == std::end(kSentenceFiles)) {
         words_.emplace(piece, file + " " + where);
       }
     }
@@ -1255,6 +1028,17 @@ class TMarkScan {
         }
         continue;
       }
+      const bool object = after < code.size() && (code[after] == '.' || code.compare(after, 2, "->") == 0);
+      if (const auto store = stores_.find(n.name); store != stores_.end() && IsMember(code, n) && !call && !object) {
+        if (asked_.insert("." + n.name).second) {
+          for (const TDrawingCode::TGiven& given : store->second) {
+            const std::set<std::string> made = MarksOfCode(given.file, given.expression, where);
+            marks.insert(made.begin(), made.end());
+          }
+          asked_.erase("." + n.name);
+        }
+        continue;
+      }
       if (const auto store = kMarkStores.find(n.name); store != kMarkStores.end()) {
         if (const TBody* maker = Find(file, store->second); maker != nullptr && maker->name != where) {
           const std::set<std::string> made = MarksOf(*maker);
@@ -1326,6 +1110,11 @@ class TMarkScan {
       if (callee == nullptr || callee == &body) continue;
       const std::set<std::string> more = ColoursOf(*callee);
       colours.insert(more.begin(), more.end());
+      const TChoices& chosen = choicesOf_[callee->file + " " + callee->name];
+      for (const auto& [when, pair] : chosen) choicesOf_[key][when].insert(pair.begin(), pair.end());
+    }
+    for (const auto& [when, pair] : ColourChoices(code, kColourWords)) {
+      choicesOf_[key][when].insert(pair.begin(), pair.end());
     }
     // A colour the help has no word for would be no colour at all here.
     for (const TName& n : Names(body.code)) {
@@ -1342,6 +1131,15 @@ class TMarkScan {
     return colours;
   }
 
+  // The colours a routine sets, and the choices between them it makes.
+  void AddColours(TDrawing& drawing, const TBody& body) {
+    const std::set<std::string> colours = ColoursOf(body);
+    drawing.colours.insert(colours.begin(), colours.end());
+    for (const auto& [when, pair] : choicesOf_[body.file + " " + body.name]) {
+      drawing.choices[when].insert(pair.begin(), pair.end());
+    }
+  }
+
   // A plan's text is marks: the edge marks, arrows and road markers whole;
   // of the fixed texts (labels), a single character (an arrowhead "A" over a
   // line's end) and every piece but a word of a place name.
@@ -1356,8 +1154,7 @@ class TMarkScan {
     drawing.marks.insert(marks.begin(), marks.end());
     if (const TBody* body = Find("src/ui/screens/diagram_screens.cpp", routine); body != nullptr) {
       drawing.file = body->file;
-      const std::set<std::string> colours = ColoursOf(*body);
-      drawing.colours.insert(colours.begin(), colours.end());
+      AddColours(drawing, *body);
     } else {
       faults_.push_back("no routine " + routine + " draws the track plans' texts");
     }
@@ -1403,9 +1200,14 @@ class TMarkScan {
   }
 
   std::vector<TBody> bodies_;
+  std::set<std::string> files_;
+  std::set<std::string> drawingRoutines_;
+  std::map<std::string, std::set<std::string>> wordsOf_;  // by routine
+  std::map<std::string, std::vector<TDrawingCode::TGiven>> stores_;
   std::map<std::string, std::map<std::string, std::string>> constants_;  // by file; "" the shared ones
   std::map<std::string, std::set<std::string>> marksOf_;
   std::map<std::string, std::set<std::string>> coloursOf_;
+  std::map<std::string, TChoices> choicesOf_;  // by "file routine", filled with coloursOf_
   std::set<std::string> asked_;
   std::set<std::string> composedFound_;
   std::set<std::string> colourConstants_;
@@ -1420,6 +1222,8 @@ struct TKey {
   std::vector<std::string> marks;
   std::set<std::string> drawn;
   std::set<std::string> colours;
+  std::string when;  // the choice of colours it keys, by the names its condition reads
+  std::string shown;  // the element's text
 };
 
 // The keys of the help's pages; wrong is every key whose element does not
@@ -1463,8 +1267,11 @@ TKeys ReadKeys() {
     for (auto it = std::sregex_iterator(html.begin(), html.end(), key); it != std::sregex_iterator(); ++it) {
       const std::string attributes = (*it)[1];
       const std::string shown = EntitiesRead((*it)[2]);
-      TKey k{page, BlankSeparated(EntitiesRead(Attribute(attributes, "data-mark"))), {}, {}};
+      TKey k{page, BlankSeparated(EntitiesRead(Attribute(attributes, "data-mark"))), {}, {}, "", shown};
       for (const std::string& routine : BlankSeparated(Attribute(attributes, "data-drawn"))) k.drawn.insert(routine);
+      for (const std::string& name : BlankSeparated(Attribute(attributes, "data-when"))) {
+        k.when += (k.when.empty() ? "" : " ") + name;
+      }
       const std::string block = KeyBlock(html, static_cast<size_t>(it->position(0)));
       for (const std::string& colour : BlankSeparated(Attribute(attributes, "data-colours"))) {
         k.colours.insert(colour);
@@ -1503,10 +1310,28 @@ TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
       {"WriteCompactMiddle", "LE2"},    {"WriteCompactOnTheMove", "<<"}, {"WriteMark", "\u25C0"},
       {"WriteLocoTag", "\u25B6"},      {"WriteLocoTag", "o"},           {"DrawTrackPiece", "><"},
       {"WriteArrivalLabel", "<LA"},    {"WriteRoadMarker", "STT"},      {"timetable", "*"},
-      {"WriteLocoDirectionMark", "-->"}, {"InfoWritePortionLine", "("}, {"WriteCouplingMark", "+"}};
+      {"WriteLocoDirectionMark", "-->"}, {"InfoWritePortionLine", "("}, {"WriteCouplingMark", "+"},
+      {"WriteArrivalOpening", "("},      {"ShowStatusPanel", "x"}};
   for (const auto& [routine, mark] : reached) {
     const auto drawing = routines.find(routine);
     EXPECT_TRUE(drawing != routines.end() && drawing->second.marks.count(mark) != 0) << routine << " " << mark;
+  }
+  // ... the drawing files found by what they do (the start screen, the
+  // notices, the options dialog, the hints given in another file), the words
+  // of a hint with the routine that draws it, and the choices of colours.
+  for (const char* file : {"src/ui/shell/start_screen.cpp", "src/ui/files/saved_game.cpp",
+                           "src/ui/files/working_timetable.cpp", "src/ui/files/game_dialogs.cpp",
+                           "src/ui/commands/key_commands.cpp", "src/ui/info/info_pages.cpp"}) {
+    EXPECT_EQ(scan.Files().count(file), 1u) << file;
+  }
+  const auto hint = routines.find("WriteHint");
+  EXPECT_TRUE(hint != routines.end() && hint->second.words.count("Banker") != 0 &&
+              hint->second.colours.count("yellow") != 0);
+  for (const auto& [routine, when] : {std::pair<const char*, const char*>{"WriteStatusArrival", "type"},
+                                      {"WriteArrivalLabel", "CarriesPassengers"},  // a plan's text's routine
+                                      {"WriteLocoTag", "LocoServiceTimer"}}) {      // in a colour rule it calls
+    const auto drawing = routines.find(routine);
+    EXPECT_TRUE(drawing != routines.end() && drawing->second.choices.count(when) != 0) << routine << " " << when;
   }
   const TKeys keys = ReadKeys();
   EXPECT_TRUE(keys.wrong.empty()) << "keys that do not show what they key:\n  "
@@ -1530,6 +1355,37 @@ TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
                                   "(data-mark, data-drawn):" << unkeyed;
   EXPECT_TRUE(uncoloured.empty()) << "colours a routine sets for its marks that no key of its marks names "
                                      "(data-colours):" << uncoloured;
+  // A colour chosen by a condition means what the condition asks there: each
+  // choice is keyed with both its colours, the key's row saying what each
+  // means, so that a keyed colour given a new meaning fails until it is keyed.
+  std::string unchosen;
+  for (const auto& [routine, drawing] : routines) {
+    for (const auto& [when, colours] : drawing.choices) {
+      const bool keyed = std::any_of(keys.keys.begin(), keys.keys.end(), [&](const TKey& k) {
+        return k.drawn.count(routine) != 0 && k.when == when &&
+               std::includes(k.colours.begin(), k.colours.end(), colours.begin(), colours.end());
+      });
+      if (!keyed) {
+        unchosen += "\n  data-when=\"" + when + "\" " + ::testing::PrintToString(colours) + "  (" + drawing.file + " " +
+                    routine + ")";
+      }
+    }
+  }
+  EXPECT_TRUE(unchosen.empty()) << "choices between two colours no key names with the routine, the names its "
+                                   "condition reads (data-when) and both colours:" << unchosen;
+  // A key of words alone (a hint, a notice) stands on words its routine draws.
+  std::string wordless;
+  for (const TKey& key : keys.keys) {
+    if (!key.marks.empty()) continue;
+    const bool shows = std::any_of(key.drawn.begin(), key.drawn.end(), [&](const std::string& routine) {
+      const auto drawing = routines.find(routine);
+      return drawing != routines.end() &&
+             std::any_of(drawing->second.words.begin(), drawing->second.words.end(),
+                         [&](const std::string& word) { return key.shown.find(word) != std::string::npos; });
+    });
+    if (!shows) wordless += "\n  \"" + key.shown + "\"  (" + key.page + ")";
+  }
+  EXPECT_TRUE(wordless.empty()) << "keys with no mark that show no word of the routines they name:" << wordless;
   std::string stale;
   for (const TKey& key : keys.keys) {
     const auto drawnBy = [&](const auto& has) {
@@ -1548,6 +1404,9 @@ TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
         stale += "\n  " + colour + "  (" + key.page + ")";
       }
     }
+    if (!key.when.empty() && !drawnBy([&](const TDrawing& d) { return d.choices.count(key.when) != 0; })) {
+      stale += "\n  data-when=\"" + key.when + "\"  (" + key.page + ")";
+    }
   }
   EXPECT_TRUE(stale.empty()) << "marks and colours the help keys that the routines it names do not draw:" << stale;
   // A longer text's words are quoted where the page explains them.
@@ -1556,6 +1415,25 @@ TEST(MarksKeyTest, EveryMarkTheGameDrawsIsKeyedWithItsRoutineAndColours) {
     if (keys.text.find(word) == std::string::npos) unquoted += "\n  \"" + word + "\"  (" + where + ")";
   }
   EXPECT_TRUE(unquoted.empty()) << "words a screen or a board draws that no help page quotes:" << unquoted;
+}
+
+TEST(MarksKeyTest, TheDrawingFilesLeftUnreadAreLeftForTheirReason) {
+  const std::regex gameHeader(R"re(#include\s+"(core|daydata|movement|ui)/)re");
+  for (const TUnreadFile& unread : kUnreadDrawingFiles) {
+    SCOPED_TRACE(unread.path);
+    bool any = false;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(GLENVARR_SOURCE_DIR) / unread.path)) {
+      if (!entry.is_regular_file()) continue;
+      any = true;
+      switch (unread.reason) {
+        case urPlatform:
+          EXPECT_FALSE(std::regex_search(ReadWhole(entry.path()), gameHeader))
+              << entry.path() << " sees the game's own code, so it may draw the game's own marks: read it";
+          break;
+      }
+    }
+    EXPECT_TRUE(any) << "no file is left unread here: take the entry out";
+  }
 }
 
 }  // namespace
