@@ -79,8 +79,8 @@ class TSeenRandom {
 // Left out, as no state of the game: the shell's bindings (ShellHooks, set
 // once at start-up), the kept answers, which their own check asks afresh,
 // and the check's own switches (KeptAnswersChecked, CheckDepth, the fault
-// handler). tests/core/rules/step_check_test.cpp holds this list to every
-// global the game's logic declares.
+// handler). A test holds this list to every global the game's logic
+// declares (tests/core/rules/step_check_test.cpp).
 #define GLENVARR_SEEN(object) TSeenObject<decltype(object)>(#object, object)
 auto SeenGame() {
   return std::make_tuple(
@@ -180,4 +180,10 @@ void CheckPassedOverRoads(int32_t first, int32_t last, TStepTurn turn, const TRo
                               (shown ? "; it showed, played or waited for something" : "");
     kept_answers::Report(fault.c_str(), {__FILE__, __LINE__});
   }
+}
+
+std::vector<std::string> GameObjectsChecked() {
+  std::vector<std::string> names;
+  std::apply([&names](const auto&... object) { (names.emplace_back(object.Name()), ...); }, Seen());
+  return names;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/tables/counted_rows.h"
 #include "core/tables/game_state.h"
@@ -32,3 +33,7 @@ struct TRoadStep {
 // changed is put back and compared again. The step's one write of its
 // own, the current road, is put back as the road's step leaves it.
 void CheckPassedOverRoads(int32_t first, int32_t last, TStepTurn turn, const TRoadStep& step);
+
+// The names of the global objects the check compares, as the source names
+// them; the random sequence as "the random sequence".
+std::vector<std::string> GameObjectsChecked();
