@@ -127,11 +127,16 @@ class TKept {
   template <typename Work>
   void Check(Work& work, const kept_answers::TWhere& where) const {
     const kept_answers::TUntouched before;
+    kept_answers::ShownInCheck = false;
     const TStandingTill<Answer> fresh = [&work] {
       const kept_answers::TInCheck inCheck;
       return work();
     }();
     if (!before.Stands()) kept_answers::Report("the rule wrote while it was checked", where);
+    if (kept_answers::ShownInCheck) {
+      kept_answers::ShownInCheck = false;
+      kept_answers::Report("the rule showed, played or waited for something while it was checked", where);
+    }
     if (!(fresh.Value == answer_)) kept_answers::Report("the kept answer is not the rule's", where);
     if (fresh.Until != until_) kept_answers::Report("the kept answer stands for a time the rule does not", where);
   }

@@ -112,7 +112,7 @@ TEST_F(StepCheckTest, AWriteAnywhereTheStepReachesIsFoundNamedAndPutBack) {
       {"a sound", [] { PlaySoundEffect(seUrgent); }, "showed, played or waited for something"},
   };
   // Whether the game is as it was before the check, in every object a case
-  // writes (a count of a table aside, which the cases leave alone).
+  // writes and in the counts of the counted tables.
   struct Before {
     TLocos locos = Locos;
     TArrivals arrivals = Arrivals;
