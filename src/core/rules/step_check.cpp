@@ -161,8 +161,6 @@ void CheckPassedOverRoads(int32_t first, int32_t last, TStepTurn turn, const TRo
     // check leaves the game as it was seen.
     if (!followed) FollowGame();
     followed = true;
-    const std::string road = RoadNamed(r);
-    const std::string rules = step.RulesActingOn(r, Roads.RoadState[r]);
     const int32_t current = MoveCommand.CurrentRoad;
     kept_answers::ShownInCheck = false;
     {
@@ -175,7 +173,9 @@ void CheckPassedOverRoads(int32_t first, int32_t last, TStepTurn turn, const TRo
     kept_answers::ShownInCheck = false;
     const std::string changed = PutBackWhatChanged();
     if (changed.empty() && !shown) continue;
-    const std::string fault = "a road passed over had a step to do: " + road + ", rules acting " + rules +
+    // Named as it was before its step, which is put back.
+    const std::string fault = "a road passed over had a step to do: " + RoadNamed(r) + ", rules acting " +
+                              step.RulesActingOn(r, Roads.RoadState[r]) +
                               (changed.empty() ? "" : "; it wrote " + changed) +
                               (shown ? "; it showed, played or waited for something" : "");
     kept_answers::Report(fault.c_str(), {__FILE__, __LINE__});
