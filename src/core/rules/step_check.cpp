@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/rules/standing_rules.h"
 #include "core/services/messages.h"
 #include "core/services/settings.h"
 #include "core/services/system.h"
@@ -148,7 +149,8 @@ class TPutBackOnThrow {
 
 std::string RoadNamed(int32_t r) {
   return "road " + std::to_string(r) + " (" + Roads.RoadCode[r] + "), states " +
-         std::to_string(Roads.RoadState[r]) + " and " + std::to_string(Roads.RoadState2[r]);
+         std::to_string(Roads.RoadState[r]) + " and " + std::to_string(Roads.RoadState2[r]) + ", timer " +
+         std::to_string(Roads.RoadTimer[r]) + (CouplingTimed(r) ? ", a coupling change timed" : "");
 }
 
 }  // namespace

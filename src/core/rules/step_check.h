@@ -29,9 +29,10 @@ struct TRoadStep {
 // game, within a check (kept_answers::TInCheck): nothing is kept, shown,
 // played or waited for. A road whose step changed anything, or showed
 // anything, is reported (kept_answers::Report) with its number and code,
-// its two states, the rules that acted and what they changed; what they
-// changed is put back and compared again. The step's one write of its
-// own, the current road, is put back as the road's step leaves it.
+// its two states, its timer, whether a coupling change is timed, the rules
+// acting and what they changed; what they changed is put back and compared
+// again. The road's step names itself the current road; the check puts the
+// current road back as the step that passed the road over had it.
 void CheckPassedOverRoads(int32_t first, int32_t last, TStepTurn turn, const TRoadStep& step);
 
 // The names of the global objects the check compares, as the source names

@@ -149,7 +149,8 @@ TEST_F(StepCheckTest, AWriteAnywhereTheStepReachesIsFoundNamedAndPutBack) {
     const std::vector<std::string> found = CheckWith(c.fault);
     ASSERT_EQ(found.size(), 1u);
     const std::string& fault = found[0];
-    EXPECT_NE(fault.find("road 72 (" + Roads.RoadCode[kRoad] + "), states 4 and 0"), std::string::npos) << fault;
+    EXPECT_NE(fault.find("road 72 (" + Roads.RoadCode[kRoad] + "), states 4 and 0, timer 0, rules acting"), std::string::npos)
+        << fault;
     EXPECT_NE(fault.find("rules acting WaitsAndDoesNothing, WaitsAndWrites"), std::string::npos) << fault;
     EXPECT_NE(fault.find(c.written), std::string::npos) << fault;
     EXPECT_EQ(fault.find("not put back"), std::string::npos) << fault;
