@@ -5,13 +5,9 @@
 #include <bit>
 #include <cassert>
 #include <cstdlib>
-#include <functional>
 #include <limits>
-#include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
-#include <vector>
 
 #include "core/rules/collieries.h"
 #include "core/rules/departure_readiness.h"
@@ -23,6 +19,7 @@
 #include "core/rules/road_states.h"
 #include "core/rules/roads.h"
 #include "core/rules/standing_rules.h"
+#include "core/rules/step_check.h"
 #include "core/rules/traffic_work.h"
 #include "core/services/messages.h"
 #include "core/services/settings.h"
@@ -143,19 +140,31 @@ TStandingTill<bool> StandingStockWaits(int32_t r) {
 // step to every road it acts on.
 // clang-format off
 constexpr TStandingRule kStandingRules[] = {
-    // states it acts on                   exits only  rule                     waits
-    {StatesOf({rsTrafficWork}),            false,      WorkTrafficRule,         nullptr},
-    {kEveryState & ~StatesOf({rsEmpty}),   true,       ClearExitRule,           nullptr},
-    {StatesOf({rsDeparture}),              false,      TellFormedTrainItsRoad,  nullptr},
-    {StatesOf({rsStock}),                  false,      FormStandingStockRule,   StandingStockWaits},
+    // states it acts on                   exits only  rule                     waits                named
+    {StatesOf({rsTrafficWork}),            false,      WorkTrafficRule,         nullptr,             "WorkTrafficRule"},
+    {kEveryState & ~StatesOf({rsEmpty}),   true,       ClearExitRule,           nullptr,             "ClearExitRule"},
+    {StatesOf({rsDeparture}),              false,      TellFormedTrainItsRoad,  nullptr,             "TellFormedTrainItsRoad"},
+    {StatesOf({rsStock}),                  false,      FormStandingStockRule,   StandingStockWaits,  "FormStandingStockRule"},
 };
 // clang-format on
 using TStepRules = TStandingRules<kStandingRules>;
 
+// Road r's step calls a rule: its timer runs, a coupling change is timed at
+// one of its ends, or a row acts on what stands on it.
+bool HasStepToDo(int32_t r) {
+  return Roads.RoadTimer[r] != 0 || CouplingTimed(r) || TStepRules::AnyActsOn(r, Roads.RoadState[r]);
+}
+
 // The step of road r, in the order of the rules: a coupling change that has
 // had its time, the rules of what stands on the road, and its timer. Inline
-// in the step's loop, which runs it some twenty times a step.
+// in the step's loop, which runs it some twenty times a step. A road with
+// no step to do is only named the current road, before anything else: the
+// check of the roads passed over steps only the others.
 [[gnu::always_inline]] inline void StepRoad(int32_t r, TStepTurn turn) {
+  if (!HasStepToDo(r)) [[unlikely]] {
+    MoveCommand.CurrentRoad = r;
+    return;
+  }
   TRoadState S = Roads.RoadState[r];
   const TRoadState S2 = Roads.RoadState2[r];
   if (CouplingTimed(r)) {
@@ -197,130 +206,10 @@ uint64_t RoadsToStepFrom() { return RoadChanges + RoadTimerChanges + TrainChange
 // The roads to step, kept for the steps after.
 TKept<TRoadsToStep> KeptRoadsToStep;
 
-// What a road's step can change besides the counted tables, which keep
-// their own undo while a check steps a road (UndoWrites): the counts, the
-// alerts and clock, the locos' other columns, the small tables of places,
-// needs and lists, the score, the command in hand, the messages kept and
-// the random sequence. Taken before a road passed over is stepped by the
-// check and put back after, so that the check changes nothing the rules
-// read next; what a step shows or plays (a status line, a box, a sound, a
-// score log's line) cannot be taken back and is left as it happened.
-class TUncountedPlay {
- public:
-  // The tables no count sees are taken only for a road whose step calls a
-  // rule. On a road no row acts on, with no timer and no coupling change
-  // timed (nearly every road passed over), StepRoad calls none of its rules,
-  // so the counted tables, the counts and the current road are all it could
-  // change; a rule written into StepRoad outside its rows would change more.
-  explicit TUncountedPlay(bool ruleCalled) {
-    if (ruleCalled) tables_.emplace(TTables::Taken());
-  }
-
-  // Nothing here was changed.
-  [[nodiscard]] bool Stands() const {
-    return counts_ == Counts() && alerts_ == Alerts && clock_ == Clock &&
-           (!tables_ || *tables_ == TTables::Taken());
-  }
-
-  void PutBack() const {
-    std::tie(RoadChanges, RoadTimerChanges, TrainChanges, LocoLocationChanges, ElementTimerChanges,
-             TimerCountDowns) = counts_;
-    Alerts = alerts_;
-    Clock = clock_;
-    MoveCommand = command_;
-    if (tables_) tables_->PutBack();
-  }
-
- private:
-  using TCounts = std::tuple<uint64_t, uint64_t, uint64_t, uint64_t, uint64_t, uint64_t>;
-  static TCounts Counts() {
-    return {RoadChanges, RoadTimerChanges, TrainChanges, LocoLocationChanges, ElementTimerChanges, TimerCountDowns};
-  }
-
-  // The tables a rule can change that no count sees.
-  struct TTables {
-    std::tuple<decltype(Locos.LocoDiagram), decltype(Locos.LocoClass), decltype(Locos.LocoCondition),
-               decltype(Locos.LocoServiceTimer), decltype(Locos.LocoArrivalDelay), decltype(Locos.LocoFacing),
-               decltype(Locos.LocoWatering), int32_t>
-        LocoColumns;
-    TPlaces PlacesSeen;
-    TLocoNeedEvents NeedsSeen;
-    TLightEngineDeps LightEnginesSeen;
-    TReturningLocos ReturningSeen;
-    std::array<int32_t, 2> StaffSeen;
-    TScoring ScoringSeen;
-    TMoveFlags FlagsSeen;
-    int32_t MessageIndexSeen;
-    std::array<std::string, 17> MessagesSeen;
-    std::array<int32_t, 17> MessageTimesSeen;
-    uint64_t RandomSeen;
-
-    static TTables Taken() {
-      return {{Locos.LocoDiagram, Locos.LocoClass, Locos.LocoCondition, Locos.LocoServiceTimer,
-               Locos.LocoArrivalDelay, Locos.LocoFacing, Locos.LocoWatering, Locos.LocoCount},
-              Places,
-              LocoNeeds,
-              LightEngineDeps,
-              ReturningLocos,
-              RouteElements.StaffTimer,
-              Scoring,
-              MoveFlags,
-              MessageHistory.MessageHistoryIndex,
-              MessageHistory.MessageHistoryText,
-              MessageHistory.MessageHistoryTime,
-              RandomState()};
-    }
-    void PutBack() const {
-      std::tie(Locos.LocoDiagram, Locos.LocoClass, Locos.LocoCondition, Locos.LocoServiceTimer,
-               Locos.LocoArrivalDelay, Locos.LocoFacing, Locos.LocoWatering, Locos.LocoCount) = LocoColumns;
-      Places = PlacesSeen;
-      LocoNeeds = NeedsSeen;
-      LightEngineDeps = LightEnginesSeen;
-      ReturningLocos = ReturningSeen;
-      RouteElements.StaffTimer = StaffSeen;
-      Scoring = ScoringSeen;
-      MoveFlags = FlagsSeen;
-      MessageHistory.MessageHistoryIndex = MessageIndexSeen;
-      MessageHistory.MessageHistoryText = MessagesSeen;
-      MessageHistory.MessageHistoryTime = MessageTimesSeen;
-      SetRandomState(RandomSeen);
-    }
-    friend bool operator==(const TTables&, const TTables&) = default;
-  };
-
-  TCounts counts_ = Counts();
-  TAlerts alerts_ = Alerts;
-  TClock clock_ = Clock;
-  // Named the current road by the road's step, put back as the step that
-  // passed the road over left it.
-  TMoveCommand command_ = MoveCommand;
-  std::optional<TTables> tables_;
-};
-
-// The roads from first to last were passed over: the test build, checking
-// what was kept, steps each of them on a copy of the game and finds that
-// its step did nothing. The copy is the live game with every write into a
-// counted table kept to be undone and what no count sees taken before
-// (TUncountedPlay), both put back after, so that the checked build plays on
-// as the shipped one does even where the check finds a fault. Within it
-// every rule is asked afresh and nothing kept.
-void CheckPassedOverRoads(int32_t first, int32_t last, TStepTurn turn) {
-  for (int32_t r = first; r <= last; ++r) {
-    const bool ruleCalled =
-        Roads.RoadTimer[r] != 0 || CouplingTimed(r) || TStepRules::AnyActsOn(r, Roads.RoadState[r]);
-    const TUncountedPlay before(ruleCalled);
-    std::vector<std::function<void()>> undo;
-    UndoWrites = &undo;
-    ++kept_answers::CheckDepth;
-    StepRoad(r, turn);
-    --kept_answers::CheckDepth;
-    UndoWrites = nullptr;
-    const bool didNothing = undo.empty() && before.Stands();
-    for (auto write = undo.rbegin(); write != undo.rend(); ++write) (*write)();
-    before.PutBack();
-    if (!didNothing) kept_answers::Report("a road passed over had a step to do", {__FILE__, __LINE__});
-  }
-}
+// A road's step as the test build's check of the roads passed over takes
+// it: it steps each with a step to do on the live game, and finds that its
+// step changed nothing (core/rules/step_check.h).
+constexpr TRoadStep kRoadStep{HasStepToDo, StepRoad, TStepRules::NamesActingOn};
 
 // Every road in turn, as though each were stepped: a road with no step to
 // do only names itself the current road, so the roads between two that do
@@ -340,7 +229,7 @@ void StepRoads(TStepTurn turn) {
     while (toStep != 0) {
       const int32_t i = std::countr_zero(toStep);
       const int32_t r = first + i;
-      if (KeptAnswersChecked) CheckPassedOverRoads(lastStepped + 1, r - 1, turn);
+      if (KeptAnswersChecked) CheckPassedOverRoads(lastStepped + 1, r - 1, turn, kRoadStep);
       if (r - 1 > lastStepped) MoveCommand.CurrentRoad = r - 1;
       StepRoad(r, turn);
       lastStepped = r;
@@ -352,7 +241,7 @@ void StepRoads(TStepTurn turn) {
       }
     }
   }
-  if (KeptAnswersChecked) CheckPassedOverRoads(lastStepped + 1, kLastRoad, turn);
+  if (KeptAnswersChecked) CheckPassedOverRoads(lastStepped + 1, kLastRoad, turn, kRoadStep);
   if (lastStepped < kLastRoad) MoveCommand.CurrentRoad = kLastRoad;
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "core/tables/block_masks.h"
@@ -30,6 +31,8 @@ struct TStandingRule {
   // till, all that the roads to step stand on standing. Null: a road the
   // rule acts on is stepped at every step.
   TStandingTill<bool> (*Waits)(int32_t r);
+  // What the rule is called where a check names it.
+  const char* Name = "";
 };
 
 // A coupling change is being timed at an end of road r: without one, the
@@ -76,6 +79,17 @@ struct TStandingRules {
 
   // Some rule acts on road r in state S.
   static bool AnyActsOn(int32_t r, TRoadState S) { return AnyRow(r, S, std::make_index_sequence<kCount>()); }
+
+  // The names of the rules that act on road r in state S, in the order of
+  // the rows, for a check to name what acted.
+  static std::string NamesActingOn(int32_t r, TRoadState S) {
+    std::string names;
+    for (const TStandingRule& rule : Rules) {
+      if (!ActsOn(rule, r, S)) continue;
+      names += (names.empty() ? "" : ", ") + std::string(rule.Name);
+    }
+    return names.empty() ? "none" : names;
+  }
 
   // Every rule that acts on road r in state S, in the order of the rows.
   [[gnu::always_inline]] static void Apply(int32_t r, TRoadState S, TRoadState S2, TStepTurn turn) {

@@ -5,6 +5,7 @@
 #include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
+#include "core/tables/kept_answer.h"
 #include "platform/platform.h"
 
 namespace {
@@ -22,7 +23,16 @@ void ShowColouredStatusLine(const std::string& text, Colour back, Colour fore) {
   ClearStatusLine();
 }
 
+// Inside a check nothing is shown or waited for: the check is told, and
+// fails (kept_answers::ShownInCheck).
+bool PassedOverInCheck() {
+  if (!kept_answers::InCheck()) return false;
+  kept_answers::ShownInCheck = true;
+  return true;
+}
+
 void ShowBox(platform::BoxKind kind, const std::string& text) {
+  if (PassedOverInCheck()) return;
   platform::Dlg().MessageBox(kind, text, platform::BoxButtons::Ok);
 }
 
@@ -128,6 +138,7 @@ void RedrawMessageLines() {
 }
 
 void DelayMs(int32_t ms) {
+  if (PassedOverInCheck()) return;
   platform::Application& app = platform::App();
   const int64_t start = app.NowMs();
   do {
@@ -137,6 +148,7 @@ void DelayMs(int32_t ms) {
 }
 
 void WaitForClickOrKey() {
+  if (PassedOverInCheck()) return;
   platform::Application& app = platform::App();
   Input.WaitingForClick = true;
   do {
@@ -155,11 +167,13 @@ void WaitForClickOrKey() {
 void ClearClick() { Input.MouseClicked = false; }
 
 bool AskYesNo(const std::string& text) {
+  if (PassedOverInCheck()) return false;
   return platform::Dlg().MessageBox(platform::BoxKind::Confirmation, text, platform::BoxButtons::YesNo) ==
          platform::BoxAnswer::Yes;
 }
 
 void ShowFatalError(const std::string& text) {
+  if (PassedOverInCheck()) return;
   std::string message = "Program cannot continue:\r\n" + text + "\r\nPlease see Error Messages page in Help";
   if (message.size() > kFatalErrorCapacity) message.resize(kFatalErrorCapacity);
   platform::Dlg().MessageBox(platform::BoxKind::Error, message, platform::BoxButtons::Ok, kFatalErrorHelpContext);

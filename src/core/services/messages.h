@@ -13,6 +13,7 @@ struct TMessageHistoryEntry {
   std::array<std::string, 17> MessageHistoryText{};
   // The entry written last; 0 before the first message of a game.
   int32_t MessageHistoryIndex = 0;
+  friend bool operator==(const TMessageHistoryEntry&, const TMessageHistoryEntry&) = default;
 };
 
 inline TMessageHistoryEntry MessageHistory;

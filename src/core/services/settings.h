@@ -15,6 +15,7 @@ struct TSettings {
   bool ClockRunning = true;
   bool AutoSaveOn = false;
   bool HideLocoData = false;
+  friend bool operator==(const TSettings&, const TSettings&) = default;
 };
 
 inline TSettings Settings;

@@ -1,6 +1,7 @@
 #include "core/services/sound_effects.h"
 
 #include "core/services/settings.h"
+#include "core/tables/kept_answer.h"
 #include "platform/platform.h"
 
 const SoundEffectFile SoundEffectFiles[kSoundEffectCount] = {
@@ -13,6 +14,12 @@ const SoundEffectFile SoundEffectFiles[kSoundEffectCount] = {
 };
 
 void PlaySoundEffect(uint8_t n) {
+  // A sound asked for inside a check is not played, whatever the setting:
+  // the check is told.
+  if (kept_answers::InCheck()) {
+    kept_answers::ShownInCheck = true;
+    return;
+  }
   if (!Settings.SoundOn) return;
   n %= 128;
   if (n >= kSoundEffectCount) return;

@@ -23,6 +23,7 @@ struct TSystemInfo {
   std::string DefaultSaveName;
   // The saved game in use.
   std::string SaveFileName;
+  friend bool operator==(const TSystemInfo&, const TSystemInfo&) = default;
 };
 
 inline TSystemInfo SystemInfo;

@@ -32,6 +32,7 @@ struct TTextScreen {
   std::string MessageLine2;
   std::string MessageLine3;
   bool RedrawingMessages = false;
+  friend bool operator==(const TTextScreen&, const TTextScreen&) = default;
 };
 
 struct TTextCursor {
@@ -41,6 +42,7 @@ struct TTextCursor {
   int32_t SavedCursorX = 0;
   int32_t SavedCursorY = 0;
   int32_t SavedCursorRow = 1;
+  friend bool operator==(const TTextCursor&, const TTextCursor&) = default;
 };
 
 inline TTextScreen TextScreen;

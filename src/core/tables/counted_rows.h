@@ -3,10 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 // Tables whose changes are counted, and their counts. A counted table is
 // read like an array, and a read is only a read; it is written only through
@@ -59,20 +57,6 @@ inline uint64_t AllChanges() {
   return RoadChanges + RoadTimerChanges + TrainChanges + LocoLocationChanges + ElementTimerChanges;
 }
 
-// While a check steps what the step passed over (core/rules/sim_step.cpp),
-// every write into a counted table and every countdown first keeps here how
-// to put the value back, so that the check can leave the tables as the
-// shipped step leaves them. Null, as always outside such a check, keeps
-// nothing.
-inline std::vector<std::function<void()>>* UndoWrites = nullptr;
-
-template <typename Cell>
-inline void KeepForUndo(Cell& cell) {
-  if (UndoWrites != nullptr) [[unlikely]] {
-    UndoWrites->push_back([&cell, was = cell]() { cell = was; });
-  }
-}
-
 void SimulationStep();
 
 // The simulation step's turn to count the timers down. Only SimulationStep
@@ -104,14 +88,12 @@ class TCellWrite {
   ~TCellWrite() = default;
 
   void operator=(const Cell& value) && {
-    KeepForUndo(cell_);
     ++Changes;
     cell_ = value;
   }
   template <typename Value>
     requires(!std::is_same_v<std::remove_cvref_t<Value>, TCellWrite> && std::is_assignable_v<Cell&, Value &&>)
   void operator=(Value&& value) && {
-    KeepForUndo(cell_);
     ++Changes;
     cell_ = std::forward<Value>(value);
   }
@@ -119,7 +101,6 @@ class TCellWrite {
   void operator+=(const Value& value) &&
     requires requires(Cell& c, const Value& v) { c += v; }
   {
-    KeepForUndo(cell_);
     ++Changes;
     cell_ += value;
   }
@@ -127,21 +108,18 @@ class TCellWrite {
   void operator-=(const Value& value) &&
     requires requires(Cell& c, const Value& v) { c -= v; }
   {
-    KeepForUndo(cell_);
     ++Changes;
     cell_ -= value;
   }
   void operator++() &&
     requires std::is_arithmetic_v<Cell>
   {
-    KeepForUndo(cell_);
     ++Changes;
     ++cell_;
   }
   void operator--() &&
     requires std::is_arithmetic_v<Cell>
   {
-    KeepForUndo(cell_);
     ++Changes;
     --cell_;
   }
@@ -171,13 +149,11 @@ class TCountedRows {
   TCountedRows(const TCountedRows& other) = default;
   TCountedRows(TCountedRows&& other) noexcept = default;
   TCountedRows& operator=(const TCountedRows& other) {
-    KeepForUndo(rows_);
     rows_ = other.rows_;
     ++Changes;
     return *this;
   }
   TCountedRows& operator=(TCountedRows&& other) noexcept {
-    KeepForUndo(rows_);
     rows_ = std::move(other.rows_);
     ++Changes;
     return *this;
@@ -188,7 +164,6 @@ class TCountedRows {
   // Row i, to be written through: the write counts when it is made.
   [[nodiscard]] TCellWrite<Row, Changes> Write(size_t i) { return TCellWrite<Row, Changes>(rows_[i]); }
   void WriteAll(const Row& value) {
-    KeepForUndo(rows_);
     ++Changes;
     rows_.fill(value);
   }
@@ -205,9 +180,6 @@ class TCountedRows {
   // written alike so that the compiler counts many at once.
   void CountDownEach(TStepTurn /*turn*/, size_t first, size_t count) {
     bool ranOut = false;
-    if (UndoWrites != nullptr) [[unlikely]] {
-      for (size_t i = first; i < first + count; ++i) KeepForUndo(rows_[i]);
-    }
     for (size_t i = first; i < first + count; ++i) {
       ranOut |= rows_[i] == 1;
       rows_[i] -= static_cast<Row>(rows_[i] > 0);
@@ -225,7 +197,6 @@ class TCountedRows {
   template <typename Timer>
   static bool CountDownTimer(Timer& timer) {
     if (timer <= 0) return false;
-    KeepForUndo(timer);
     if (--timer != 0) {
       ++TimerCountDowns;
       return false;

@@ -229,6 +229,7 @@ struct TArrivals {
   // Name of a named train, else empty; not saved (AssignTrainNames).
   TCountedRows<std::string, kArrivalCapacity + 1, TrainChanges> ArrTrainName{};
   int32_t ArrivalCount = 0;
+  friend bool operator==(const TArrivals&, const TArrivals&) = default;
 };
 
 // Departing trains, pilot duties and traffic pseudo-departures.
@@ -269,6 +270,7 @@ struct TDepartures {
   TCountedRows<std::string, kDepartureCapacity + 1, TrainChanges> DepCode{};
   TCountedRows<std::string, kDepartureCapacity + 1, TrainChanges> DepTrainName{};
   int32_t DepartureCount = 0;
+  friend bool operator==(const TDepartures&, const TDepartures&) = default;
 };
 
 // Groups of wagons or stock with their loads. Record 1 is a dummy of type 0.
@@ -286,6 +288,7 @@ struct TTrafficGroups {
   // TTrafficType.
   TCountedRows<uint8_t, kTrafficCapacity + 1, TrainChanges> TrafficType{};
   int32_t TrafficCount = 0;
+  friend bool operator==(const TTrafficGroups&, const TTrafficGroups&) = default;
 };
 
 // Vehicle groups that travel as a unit (a "bit" to the player).
@@ -307,6 +310,7 @@ struct TPortions {
   // Coupled to the next portion of its chain.
   TCountedRows<bool, kPortionCapacity + 1, TrainChanges> PortionCoupled{};
   int32_t PortionCount = 0;
+  friend bool operator==(const TPortions&, const TPortions&) = default;
 };
 
 // Roads 1..254 and their approach entries 255..508. The static fields are
@@ -346,6 +350,7 @@ struct TRoads {
   TCountedRows<TRoadState, kRoadEntryCount + 1, RoadChanges> RoadState2{};
   // 508 once the road table is built.
   int32_t RoadCount = 0;
+  friend bool operator==(const TRoads&, const TRoads&) = default;
 };
 
 struct TRouteElements {
@@ -354,6 +359,7 @@ struct TRouteElements {
   TCountedRows<int32_t, kRouteElementCount + 1, ElementTimerChanges> ElementTimer{};
   // Entry 1, the staff of the colliery branch: 0 = available, 1441 = out.
   std::array<int32_t, 2> StaffTimer{};
+  friend bool operator==(const TRouteElements&, const TRouteElements&) = default;
 };
 
 // LocoArrivalDelay of a loco no arrival has brought in, or whose lateness
@@ -382,6 +388,7 @@ struct TLocos {
   std::array<bool, kLocoCapacity + 1> LocoFacing{};
   std::array<bool, kLocoCapacity + 1> LocoWatering{};
   int32_t LocoCount = 0;
+  friend bool operator==(const TLocos&, const TLocos&) = default;
 };
 
 // Per origin place 0..31, for the admission of arrivals.
@@ -434,6 +441,7 @@ struct TNamedTrains {
   std::array<std::string, kNamedTrainCapacity + 1> NamedTrainCode2{};
   std::array<std::string, kNamedTrainCapacity + 1> NamedTrainName{};
   int32_t NamedTrainCount = 0;
+  friend bool operator==(const TNamedTrains&, const TNamedTrains&) = default;
 };
 
 // ------------------------------------------------------ single variables
@@ -470,6 +478,7 @@ struct TSession {
   // Weekday variants drawn when the day is built.
   bool ExtraInboundWagons = false;
   bool ExtraStandingWagons = false;
+  friend bool operator==(const TSession&, const TSession&) = default;
 };
 
 struct TScoring {
@@ -524,6 +533,7 @@ struct TLoopFlags {
   // The largest font size that fits the display.
   int32_t MaxFontSize = 0;
   std::string Title;
+  friend bool operator==(const TLoopFlags&, const TLoopFlags&) = default;
 };
 
 // The command in hand, written by the command cycle and read by move

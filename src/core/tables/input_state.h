@@ -22,6 +22,7 @@ struct TInputState {
   // Set while a wait for a click or key runs: a key then counts as a click.
   bool WaitingForClick = false;
   bool InputEnabled = false;
+  friend bool operator==(const TInputState&, const TInputState&) = default;
 };
 
 inline TInputState Input;

@@ -57,6 +57,24 @@ void Report(const char* what, const TWhere& where);
 // Within a check, every rule is asked afresh and nothing is kept.
 inline int CheckDepth = 0;
 
+// A check runs for the lifetime of one: CheckDepth is raised, and lowered
+// again however the check ends, a throw included.
+class TInCheck {
+ public:
+  TInCheck() { ++CheckDepth; }
+  TInCheck(const TInCheck&) = delete;
+  TInCheck& operator=(const TInCheck&) = delete;
+  ~TInCheck() { --CheckDepth; }
+};
+
+// Within a check nothing is shown, played or waited for: a status line, a
+// box, a sound or a wait for the player asked for there is passed over and
+// marked here, for the check to find (core/services/messages.cpp). So no
+// window event runs inside a check, and the player's input never meets a
+// rule asked only to be checked.
+inline bool ShownInCheck = false;
+inline bool InCheck() { return CheckDepth > 0; }
+
 // What a rule must leave as it found it.
 struct TUntouched {
   uint64_t Changes = AllChanges();
@@ -109,10 +127,16 @@ class TKept {
   template <typename Work>
   void Check(Work& work, const kept_answers::TWhere& where) const {
     const kept_answers::TUntouched before;
-    ++kept_answers::CheckDepth;
-    const TStandingTill<Answer> fresh = work();
-    --kept_answers::CheckDepth;
+    kept_answers::ShownInCheck = false;
+    const TStandingTill<Answer> fresh = [&work] {
+      const kept_answers::TInCheck inCheck;
+      return work();
+    }();
     if (!before.Stands()) kept_answers::Report("the rule wrote while it was checked", where);
+    if (kept_answers::ShownInCheck) {
+      kept_answers::ShownInCheck = false;
+      kept_answers::Report("the rule showed, played or waited for something while it was checked", where);
+    }
     if (!(fresh.Value == answer_)) kept_answers::Report("the kept answer is not the rule's", where);
     if (fresh.Until != until_) kept_answers::Report("the kept answer stands for a time the rule does not", where);
   }

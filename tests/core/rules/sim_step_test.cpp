@@ -224,10 +224,10 @@ TEST_F(SimStepTest, AWriteNoCountSeesIsFoundByTheChecksOfTheStep) {
 }
 
 // A road the step passed over that had a step to do is stepped by the test
-// build's check on a copy of the game: the check finds the fault, and the
-// game plays on exactly as the shipped step leaves it, which passes the road
-// over. Before, the check stepped the road on the live game, so a checked
-// day went on from a game the shipped one never had.
+// build's check on the live game and what it changed put back: the check
+// finds the fault, and the game plays on exactly as the shipped step leaves
+// it, which passes the road over. Before, the check left what the road's
+// step did, so a checked day went on from a game the shipped one never had.
 TEST_F(SimStepTest, TheCheckOfARoadPassedOverLeavesTheGameAsTheShippedStep) {
   struct Played {
     TRoads roads;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/sound_effects.h"
 #include "core/tables/game_state.h"
 #include "support/kept_answer_faults.h"
 #include "support/step_turn.h"
@@ -112,6 +113,8 @@ TEST_F(KeptAnswerTest, TheChecksNameWhatIsWrongAndChangeNothing) {
       {"an alert raised", [] { Alerts.ScreenAlertLevel[2] = alDueSoon; }, 1, kStandsForEver,
        "the rule wrote while it was checked"},
       {"the clock moved", [] { Clock.SpeedUpCountdown = 4; }, 1, kStandsForEver, "the rule wrote while it was checked"},
+      {"a sound asked for", [] { PlaySoundEffect(seNormal); }, 1, kStandsForEver,
+       "the rule showed, played or waited for something while it was checked"},
       {"another answer", [] {}, 2, kStandsForEver, "the kept answer is not the rule's"},
       {"another time", [] {}, 1, 9000, "the kept answer stands for a time the rule does not"},
   };
