@@ -59,7 +59,10 @@ struct TRawString {
 TRawString RawString(const std::string& code, size_t i) {
   const size_t open = code.find('(', i);
   if (open == std::string::npos) return {code.size(), code.size(), code.size()};
-  const std::string closing = ")" + code.substr(i + 1, open - i - 1) + "\"";
+  // Built by appending: g++ 12's optimiser misreads ")" + substr(...) as an
+  // overlapping copy and warns.
+  std::string closing(1, ')');
+  closing.append(code, i + 1, open - i - 1).push_back('"');
   const size_t end = code.find(closing, open + 1);
   if (end == std::string::npos) return {open + 1, code.size(), code.size()};
   return {open + 1, end, end + closing.size() - 1};
