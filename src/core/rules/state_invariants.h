@@ -32,6 +32,9 @@ std::string CheckRoadKinds();
 // A timed move on a shed road, loco spot or turntable agrees with the loco
 // its approach records, which the move's end takes off or puts on unasked.
 std::string CheckLocoRoadMoves();
+// A timed move on any road agrees with what its end does with the locos
+// of the road's slots: none that stands there is cleared or emptied away.
+std::string CheckMovesInFlight();
 // Every departure's DepPortionCount is the length of its formation list.
 std::string CheckFormationCounts();
 

@@ -20,6 +20,7 @@
 #include "core/rules/game_reset.h"
 #include "core/rules/loco_slots.h"
 #include "core/rules/named_trains.h"
+#include "core/rules/roads.h"
 #include "core/rules/sim_step.h"
 #include "core/rules/speed_up.h"
 #include "core/rules/state_invariants.h"
@@ -34,6 +35,7 @@
 #include "daydata/day_fixture.h"
 #include "daydata/new_session.h"
 #include "support/child_process.h"
+#include "support/held_saves.h"
 #include "support/temp_directory.h"
 #include "ui/files/saved_game_fixture.h"
 
@@ -472,6 +474,109 @@ TEST_F(SavedGameTest, RoadLinesSwappedAreRefusedOrPlayByTheRules) {
       SystemInfo.SaveFileName = SavePath();
       ASSERT_TRUE(LoadGame());
     }
+  }
+}
+
+// A move in flight as a file records it, a road's line (and its approach's)
+// of a held day (three of them, at 9.00) edited so that the records disagree with where the engines
+// stand: every value lies within its table, but the move's end would break
+// a rule of play, as the end clears, lands or turns what the records say
+// without looking where the engines are. An entry whose arrival moves off
+// with its engine still standing on it; a loco spot, shed road or track road
+// with an engine arriving that stands settled on another road; a turntable
+// turning an engine that stands elsewhere. Each file is refused whole, the
+// running game and the file staying as they were; the file as saved loads.
+TEST_F(SavedGameTest, AMoveInFlightWhoseRecordsDisagreeWithTheEnginesIsRefused) {
+  for (const char* day : {"random-play-WeekdayLevel15Seed2", "random-play-SaturdayLevel25Seed6",
+                          "random-play-SundayLevel5Seed7"}) {
+    SCOPED_TRACE(day);
+    const std::filesystem::path held = held_saves::KeptDir() / day / (held_saves::HourName(9) + ".sav");
+    const std::string text = ReadWholeFile(held);
+    WriteWholeFile(SavePath(), text);
+    StartProgramAgain();
+    Clock.GameTime = -1;
+    ASSERT_TRUE(LoadGame());
+    ASSERT_EQ(invariants::FirstViolation(), "");
+    const auto running = Snapshot();
+    TakeReports();
+    const std::vector<std::string> good = SplitLines(text);
+    const TFileLayout at = TFileLayout::OfRunningGame();
+    // An entry holding an arrival with its engine, and an engine standing
+    // settled on a road.
+    int32_t entry = 0;
+    for (int32_t r = 1; r <= kLastRoad && entry == 0; ++r) {
+      if (Roads.RoadKind[r] != rkEntry || Roads.RoadState[r] != rsArrival || Roads.RoadTimer[r] != 0) continue;
+      for (int32_t k = 1; k <= Roads.RoadSlotCount[r]; ++k) {
+        const int32_t l = Roads.RoadLocoSlots[r][k];
+        if (IsRosterLoco(l) && Locos.LocoLocation[l] == r) entry = r;
+      }
+    }
+    ASSERT_NE(entry, 0) << "an entry holds an arrival and its engine";
+    int32_t elsewhere = 1;
+    const auto standsSettled = [](int32_t l) {
+      const int32_t where = Locos.LocoLocation[l];
+      return where >= 1 && where <= kLastRoad && Roads.RoadTimer[where] == 0;
+    };
+    while (elsewhere <= Locos.LocoCount && !standsSettled(elsewhere)) ++elsewhere;
+    ASSERT_LE(elsewhere, Locos.LocoCount);
+    // The first settled road of a kind with nothing on it.
+    const auto bare = [](TRoadKind kind) {
+      const int32_t r = SettledRoad([kind](int32_t r) {
+        return Roads.RoadKind[r] == kind && Roads.RoadState[r] == rsEmpty && HoldsNoLoco(r);
+      });
+      EXPECT_NE(r, 0) << "a bare road of kind " << static_cast<int>(kind);
+      return r;
+    };
+    // A shed road takes an engine in at its front or back while it has room.
+    const int32_t shedWithRoom = SettledRoad([](int32_t r) {
+      return Roads.RoadKind[r] == rkShedRoad && RoadLocoCount(r) < Roads.RoadSlotCount[r];
+    });
+
+    // Where the edited move's engine is written: none (the road's own records
+    // stand), slot 1 of the approach's record, or slot 1 of both.
+    enum TEngine { kNoEngine, kOnApproach, kOnRoadAndApproach };
+    struct TCase {
+      const char* name;
+      int32_t road;
+      TRoadState state;
+      TEngine engine;
+    };
+    const TCase cases[] = {
+        {"an entry's arrival moving off, its engine still on it", entry, rsArrival, kNoEngine},
+        {"an entry's arrival leaving its engine to go, the engine still on it", entry, rsVacating, kNoEngine},
+        {"a loco spot with an engine arriving from another road", bare(rkLocoSpot), rsLocoArriving, kOnApproach},
+        {"a shed road with an engine arriving from another road", shedWithRoom, rsLocoArriving, kOnApproach},
+        {"a siding with an engine landing from another road", bare(rkSiding), rsApproaching, kOnApproach},
+        {"a running line with an engine landing from another road", bare(rkRunningLine), rsApproaching, kOnApproach},
+        {"a turntable turning an engine of another road", bare(rkTurntable), rsTurning, kOnRoadAndApproach},
+    };
+    const std::string bad = dir.File("in-flight.sav").string();
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      const int32_t r = c.road;
+      ASSERT_NE(r, 0);
+      ASSERT_NE(Locos.LocoLocation[elsewhere], r);
+      std::vector<std::string> lines = good;
+      const auto setField = [&lines](size_t line, int field, int32_t value) {
+        lines[line] = WithField(lines[line], field, std::to_string(value));
+      };
+      setField(at.Road(r), kRoadTimerField, 3);
+      setField(at.Road(r), kRoadStateField, c.state);
+      if (c.engine != kNoEngine) setField(at.Road(r + kLastRoad), kRoadSlotField + 1, elsewhere);
+      if (c.engine == kOnRoadAndApproach) setField(at.Road(r), kRoadSlotField + 1, elsewhere);
+      const std::string edited = JoinLines(lines);
+      WriteWholeFile(bad, edited);
+      SystemInfo.SaveFileName = bad;
+      EXPECT_FALSE(LoadGame());
+      EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+      ExpectSameGame(*running);
+      EXPECT_EQ(ReadWholeFile(bad), edited);
+    }
+
+    SCOPED_TRACE("the file as saved");
+    SystemInfo.SaveFileName = SavePath();
+    ASSERT_TRUE(LoadGame());
+    ExpectSameGame(*running);
   }
 }
 
