@@ -508,6 +508,15 @@ TEST_F(InvariantCheckerTest, FindsEachKindOfFault) {
          Roads.RoadTimer.Write(r) = 3;
        },
        "when the timer runs out, where loco"},
+      {"a colliery load timed on a road its portion does not stand on",
+       [] {
+         const int32_t r = BareRoadOfKind(rkSiding);
+         const int32_t p = TwoLonePortions();
+         Roads.RoadState.Write(r) = rsCollieryLoading;
+         Roads.RoadOccupant.Write(r) = p;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "of the stock on"},
       {"a portion count that is not the formation's",
        [] {
          int32_t d = 1;

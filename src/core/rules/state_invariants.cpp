@@ -134,6 +134,12 @@ static_assert(std::size(kKindHolds) == rkRunningLine + 1, "a row for every road 
 
 const TKindHolds& HoldsOf(int32_t r) { return kKindHolds[Roads.RoadKind[r]]; }
 
+// A platform, loop, siding or running line: the roads trains and stock stand on.
+bool IsTrackRoad(int32_t r) {
+  const TRoadKind kind = Roads.RoadKind[r];
+  return kind == rkPlatform || kind == rkLoop || kind == rkSiding || kind == rkRunningLine;
+}
+
 // A loco on the move: the road it leaves (its origin, or a road it moves on
 // from) keeps listing it until its own timer runs out, while its location is
 // already where it goes: the incoming record of the road it goes to, which
@@ -382,47 +388,66 @@ std::string CheckTimers() {
   return {};
 }
 
+namespace {
+
+// What stands on road r in state s with occupant o agrees with where it
+// says it stands: stock is a whole chain from its head, every portion of it
+// on the road; a departure's train and traffic under work name the road.
+std::string StandingContentFault(int32_t r, TRoadState s, int32_t o) {
+  switch (s) {
+    case rsStock:
+    case rsCollieryLoading:
+      if (Portions.PortionPrevInChain[o] != 0) {
+        return Entry(r) + " holds portion " + std::to_string(o) + ", which is not the head of its chain";
+      }
+      // Walked no further than the table, should a chain run round in a circle.
+      for (int32_t q = o, walked = 0; q != 0 && walked <= Portions.PortionCount;
+           q = Portions.PortionNextInChain[q], ++walked) {
+        if (Portions.PortionRoad[q] != r) {
+          return "portion " + std::to_string(q) + " of the stock on " + Entry(r) + " has PortionRoad " +
+                 std::to_string(Portions.PortionRoad[q]);
+        }
+      }
+      return {};
+    case rsDeparture:
+    case rsJoinedDeparture:
+      if (Departures.DepRoad[o] != r) {
+        return Entry(r) + " holds " + Departures.DepCode[o] + ", whose DepRoad is " +
+               std::to_string(Departures.DepRoad[o]);
+      }
+      return {};
+    case rsTrafficWork: {
+      const int32_t t = std::abs(o);
+      const int32_t p = TrafficGroups.TrafficPortion[t];
+      if (p < 1 || p > Portions.PortionCount || Portions.PortionRoad[p] != r) {
+        return Entry(r) + " works " + TrafficGroups.TrafficCode[t] + ", whose portion " + std::to_string(p) +
+               " is not on the road";
+      }
+      return {};
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 // On a road with nothing timed on it, what stands there agrees with where
-// it says it stands: stock is a whole chain from its head, every portion of
-// it on the road; a departure's train and traffic under work name the road.
+// it says it stands. So it does on a track road whose timer runs out with
+// its content left where it is, read as the end reads it: a colliery load,
+// which becomes stock standing there, and a content parked on the approach
+// while locos arrive or leave, which the road takes back.
 std::string CheckStandingContents() {
   for (int32_t r = 1; r <= kLastRoad; ++r) {
-    if (Roads.RoadTimer[r] != 0) continue;
+    const TRoadState state = Roads.RoadState[r];
     const int32_t o = Roads.RoadOccupant[r];
-    switch (Roads.RoadState[r]) {
-      case rsStock:
-      case rsCollieryLoading:
-        if (Portions.PortionPrevInChain[o] != 0) {
-          return Entry(r) + " holds portion " + std::to_string(o) + ", which is not the head of its chain";
-        }
-        // Walked no further than the table, should a chain run round in a circle.
-        for (int32_t q = o, walked = 0; q != 0 && walked <= Portions.PortionCount;
-             q = Portions.PortionNextInChain[q], ++walked) {
-          if (Portions.PortionRoad[q] != r) {
-            return "portion " + std::to_string(q) + " of the stock on " + Entry(r) + " has PortionRoad " +
-                   std::to_string(Portions.PortionRoad[q]);
-          }
-        }
-        break;
-      case rsDeparture:
-      case rsJoinedDeparture:
-        if (Departures.DepRoad[o] != r) {
-          return Entry(r) + " holds " + Departures.DepCode[o] + ", whose DepRoad is " +
-                 std::to_string(Departures.DepRoad[o]);
-        }
-        break;
-      case rsTrafficWork: {
-        const int32_t t = std::abs(o);
-        const int32_t p = TrafficGroups.TrafficPortion[t];
-        if (p < 1 || p > Portions.PortionCount || Portions.PortionRoad[p] != r) {
-          return Entry(r) + " works " + TrafficGroups.TrafficCode[t] + ", whose portion " + std::to_string(p) +
-                 " is not on the road";
-        }
-        break;
-      }
-      default:
-        break;
+    std::string fault;
+    if (Roads.RoadTimer[r] == 0 || (IsTrackRoad(r) && state == rsCollieryLoading)) {
+      fault = StandingContentFault(r, state, o);
+    } else if (IsTrackRoad(r) && (state == rsLocoArriving || state == rsVacating)) {
+      fault = StandingContentFault(r, Roads.RoadState[ApproachEntryOf(r)], o);
     }
+    if (!fault.empty()) return fault;
   }
   return {};
 }
@@ -523,7 +548,7 @@ std::string CheckMovesInFlight() {
                        std::to_string(k));
         }
       }
-    } else if (InStates(holds.TakesOff, state) && Roads.RoadKind[r] != rkShedRoad) {
+    } else if (InStates(holds.TakesOff, state) && IsTrackRoad(r)) {
       // A shed road's leaver goes from the front or back of its queue
       // (CheckLocoRoadMoves); a track road's end empties each slot its
       // approach records.

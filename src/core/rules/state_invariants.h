@@ -24,7 +24,8 @@ std::string CheckCounts();
 std::string CheckOccupants();
 // No countdown runs below 0.
 std::string CheckTimers();
-// What stands on a settled road agrees with where it says it stands.
+// What stands on a settled road agrees with where it says it stands, and so
+// does what a track road's timed end leaves standing there.
 std::string CheckStandingContents();
 // Every road holds only what its kind holds, settled and while timed: the
 // step's rules for each kind act on nothing else.
