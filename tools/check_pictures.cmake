@@ -1,5 +1,5 @@
-# Draws the pictures of the help and the README afresh and compares them with
-# the committed copies, so that a change to what the game shows cannot leave
+# Draws the pictures of the help and the README, and the saved game the help
+# ships, afresh and compares them with the committed copies, so that a change to what the game shows cannot leave
 # the help showing an older game.
 #
 #   cmake -DTOOL=<render_screens> -DOUT=<folder> -DSOURCE=<source dir>
@@ -17,6 +17,12 @@ foreach(picture IN LISTS PICTURES)
     list(APPEND stale resources/help/${picture}.png)
   endif()
 endforeach()
+# The saved game the help's branch guide starts from is the tool's too.
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/branch.sav ${SOURCE}/resources/help/branch.sav
+                RESULT_VARIABLE differs)
+if(differs)
+  list(APPEND stale resources/help/branch.sav)
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/north.png ${SOURCE}/docs/images/north.png
                 RESULT_VARIABLE differs)
 if(differs)

@@ -10,7 +10,7 @@
 # The target regenerate_screen_picture renders a weekday's pictures into
 # <build>/screens, copies the North screen to docs/images/north.png, the
 # picture the README shows, and every picture to resources/help, the help
-# pages'.
+# pages', with branch.sav, the saved game the branch guide starts from.
 add_executable(render_screens ${CMAKE_SOURCE_DIR}/tools/render_screens.cpp)
 target_link_libraries(render_screens PRIVATE glenvarr_ui glenvarr_platform_headless)
 add_dependencies(render_screens glenvarr_resources render_screens_fonts)
@@ -40,7 +40,9 @@ set(help_pictures
   hour2_cancel hour2_split hour2_split_done hour2_ready hour2_join hour2_joined hour2_roster hour2_engine
   departures arrivals arrivals_north report
   info_departure info_arrival info_locos info_contents info_coupling info_loco_location info_messages info_shed
-  newgame options start panel popup roadcode quit rating)
+  newgame options start panel popup roadcode quit rating
+  branch_start branch_goods branch_coaling branch_shed branch_polmaise branch_empties branch_loading
+  branch_loaded branch_away)
 set(help_picture_files)
 foreach(picture IN LISTS help_pictures)
   list(APPEND help_picture_files ${CMAKE_BINARY_DIR}/screens/${picture}.png)
@@ -51,6 +53,7 @@ add_custom_target(regenerate_screen_picture
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_SOURCE_DIR}/docs/images
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/screens/north.png ${CMAKE_SOURCE_DIR}/docs/images/north.png
   COMMAND ${CMAKE_COMMAND} -E copy ${help_picture_files} ${CMAKE_SOURCE_DIR}/resources/help
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/screens/branch.sav ${CMAKE_SOURCE_DIR}/resources/help
   DEPENDS render_screens
   COMMENT "Drawing the pictures of the README and the help"
   VERBATIM)

@@ -12,7 +12,9 @@
 // report and every page of the info window as they show during that play, of
 // the status panel, the pop-up menu, the road-code box, the question before
 // quitting and the rating that follows, and of the new-game and options
-// dialogs. The day fails, and the tool with it, on any point lost; the last
+// dialogs; then branch.sav, that day run on to 3.55 and saved, and from it,
+// resumed, the help's third guide on the way to the colliery branch
+// (branch_*.png). The day fails, and the tool with it, on any point lost; the last
 // argument makes the move from ROAD at H.MM N minutes late, to show that it
 // does.
 // The screen font VORT.TTF is taken from beside the program, and the
@@ -49,6 +51,7 @@
 #include "core/rules/roads.h"
 #include "core/services/messages.h"
 #include "core/services/settings.h"
+#include "core/services/system.h"
 #include "core/services/text_screen.h"
 #include "core/services/time_texts.h"
 #include "core/tables/game_state.h"
@@ -69,6 +72,7 @@
 #include "ui/commands/input_handlers.h"
 #include "ui/commands/origin_snapshot.h"
 #include "ui/files/game_dialogs.h"
+#include "ui/files/saved_game.h"
 #include "ui/info/board_state.h"
 #include "ui/info/coupling_page.h"
 #include "ui/info/info_pages.h"
@@ -530,6 +534,12 @@ class ScriptedDay {
         },
         untilTime, what);
   }
+  // A move, and passes until what it moved stands on to.
+  void MoveToStand(int32_t from, int32_t to, const std::string& what, int32_t untilTime,
+                   const char* picture = nullptr) {
+    Move(from, to, picture);
+    Stands(to, (what + " on " + Trimmed(Roads.RoadCode[to])).c_str(), untilTime);
+  }
   // An engine turned on the turntable road: the road is its own destination.
   void Turn(int32_t road) {
     ClickRoad(In(100), road);
@@ -549,7 +559,7 @@ class ScriptedDay {
     if (!Info().TakeClicked()) throw std::runtime_error("no coupling page opened on " + Roads.RoadCode[road]);
   }
   // Passes until no coupling of road is still being changed.
-  void CouplingsDone(int32_t road) {
+  void CouplingsDone(int32_t road, int32_t untilTime = kSecondGuideEnd) {
     PlayUntil(
         [road] {
           for (const int32_t end : {1, 2}) {
@@ -557,7 +567,7 @@ class ScriptedDay {
           }
           return true;
         },
-        kSecondGuideEnd, "the couplings done");
+        untilTime, "the couplings done");
   }
   // A first click on road, taken back by cancel (Esc, or a screen key): no
   // road is shown as a destination any more, so the next click is a first
@@ -951,11 +961,163 @@ void FinishTheDay(ScriptedDay& day) {
   });
 }
 
-void PlayTheGuidesDay(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas) {
+// The running game written quietly, as the hourly autosave writes it, into
+// the pictures' folder; answers the file's path.
+std::string SaveQuietly() {
+  SystemInfo.SaveDir = Folder.toStdString();
+  AutoSaveGame();
+  return AutoSaveFileName();
+}
+
+// Answers the saved game of the day as the second guide leaves it, the
+// branch guide's way to its start.
+std::string PlayTheGuidesDay(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas) {
   ScriptedDay day(doubles, canvas);
   PlayTheFirstHour(day);
   PlayTheSecondHour(day);
+  const std::string guidesDay = SaveQuietly();
   FinishTheDay(day);
+  return guidesDay;
+}
+
+// The colliery branch's guide starts from a saved game of the guides' day,
+// left to run on from where the second guide ends to 3.55, which the tool
+// writes beside the help's pages (branch.sav) and Resume opens.
+constexpr const char* kBranchSaveName = "branch.sav";
+constexpr int32_t kBranchSaveTime = 3 * 60 + 55;
+// No step of the branch's guide waits past 7.30.
+constexpr int32_t kBranchGuideEnd = 7 * 60 + 30;
+// The roads of the branch guide's moves.
+constexpr int32_t kBL5 = 134;  // a loco spot by Burghmuir shed, South
+constexpr int32_t kBCO = 118;  // Burghmuir's coaling spot, Middle and South
+constexpr int32_t kUL3 = 157;  // the up goods line on the Junction screen
+constexpr int32_t kPU2 = 186;  // a loop at Polmaise Jn, Junction
+constexpr int32_t kME1 = 220;  // Millhall's empties road, Collieries
+constexpr int32_t kML3 = 228;  // a Millhall screen road
+constexpr int32_t kM12 = 230;  // a Millhall siding holding coal empties from the day's start
+constexpr int32_t kMWM = 233;  // Millhall's roads by PMC
+constexpr int32_t kMM3 = 234;
+constexpr int32_t kPMC = 236;  // the branch's end at Polmaise Jn, Collieries and Junction
+constexpr int32_t kPMB = 241;  // a siding of Polmaise Jn, Junction
+constexpr int32_t kPU3 = 245;  // the up loop's end at Polmaise Jn, Junction
+
+// The running game as the start screen's Resume opens the saved game path:
+// the program's tables built afresh, then the file read over them.
+void ResumeSavedGame(platform::qt::QtCanvas& canvas, int fontSize, const std::string& simCode,
+                     const std::string& path, uint64_t seed) {
+  ResetWholeState();
+  BindScreen(canvas, fontSize);
+  SystemInfo.SimCode = simCode;
+  InitGameState();
+  InitAllPlaceArrivals();
+  BuildRoadTable();
+  BuildLocoRoster();
+  SystemInfo.SaveFileName = path;
+  if (!LoadGame()) throw std::runtime_error("the saved game " + path + " was refused");
+  SeedRandom(seed);
+  BindScreen(canvas, fontSize);
+}
+
+// The guides' day from where the second guide ends, left to run to 3.55
+// (losing no point: the trains that come meanwhile wait at the entries), and
+// saved as the branch guide's start, whose path it answers.
+std::string WriteTheBranchStart(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas,
+                                int fontSize, const std::string& simCode, uint64_t seed,
+                                const std::string& guidesDay) {
+  ResumeSavedGame(canvas, fontSize, simCode, guidesDay, seed);
+  std::filesystem::remove(guidesDay);
+  ScriptedDay day(doubles, canvas);
+  day.PlayTo(kBranchSaveTime);
+  // The player resumes at the clock's usual speed, not the scripted day's.
+  Settings.Speed = TSettings{}.Speed;
+  const std::string start = QDir(Folder).filePath(kBranchSaveName).toStdString();
+  std::filesystem::rename(SaveQuietly(), start);
+  std::printf("%s\n", start.c_str());
+  return start;
+}
+
+// The colliery branch's guide, from the saved game the help ships: the goods
+// from Edinburgh brings the coal empties into the Up Yard and its engine is
+// coaled at BCO; the shunter's light engine goes from Burghmuir shed to
+// Polmaise Jn, places Millhall's empties on ME1 and, once the colliery has
+// loaded, takes the first loaded train away to Polmaise Jn.
+void PlayTheBranch(ScriptedDay& day) {
+  const int32_t scoreBefore = Scoring.Score;
+  // Step 1: the start, on the North screen, where the goods waits on AL.
+  Loop.CurrentScreen = arNorth;
+  day.Screen(hsNorthKey);
+  day.PictureNow("branch_start");
+  // Step 2: the goods from Edinburgh into the Up Yard, by P10 and UL1.
+  day.Move(kAL, kP10, "branch_goods");
+  day.Screen(hsMiddleKey);
+  day.ViaUpGoodsLine(kP10, kUY5, "the goods from Edinburgh", kBranchGuideEnd);
+  // Step 3: its engine uncoupled, and to BCO for coal by UL1 while BLC's
+  // loco coal is being worked.
+  day.OnCouplingPage(kUY5, Uncouple1Click, [] { return std::vector<int32_t>{CouplingPage.CoupleLineInner2}; });
+  day.CouplingsDone(kUY5, kBranchGuideEnd);
+  for (const auto& [from, to] : {std::pair{kUY5, kUL1}, std::pair{kUL1, kBCO}}) {
+    day.MoveToStand(from, to, "the Edinburgh engine", kBranchGuideEnd);
+  }
+  const int32_t coaled = Roads.RoadLocoSlots[kBCO][1];
+  day.PlayTo(Clock.GameTime + 1);
+  day.PictureNow("branch_coaling", 1, 12, 100);
+  // Step 4: the shunter's light engine off BL3 by BNE, the turntable road
+  // and BL5 to UL3, and on to PU2 at Polmaise Jn.
+  day.Screen(hsSouthKey);
+  day.MoveToStand(kBL3, kBNE, "the shunter", kBranchGuideEnd, "branch_shed");
+  for (const auto& [from, to] : {std::pair{kBNE, kBTT}, std::pair{kBTT, kBL5}, std::pair{kBL5, kUL3}}) {
+    day.MoveToStand(from, to, "the shunter", kBranchGuideEnd);
+  }
+  day.Screen(hsJunctionKey);
+  day.MoveToStand(kUL3, kPU2, "the shunter", kBranchGuideEnd);
+  day.PictureNow("branch_polmaise", 1, 12);
+  // Step 5: the coaling done, which no move may cut short.
+  day.PlayUntil([coaled] { return Locos.LocoCondition[coaled] != lcNeedsCoal; }, kBranchGuideEnd,
+                "the Edinburgh engine coaled");
+  // Step 6: at 4.30, the shunter onto the branch by PU3 and PMC, to the
+  // coal empties that have stood on M12 since the day began.
+  day.PlayTo(4 * 60 + 30);
+  day.MoveToStand(kPU2, kPU3, "the shunter", kBranchGuideEnd);
+  day.MoveToStand(kPU3, kPMC, "the shunter", kBranchGuideEnd);
+  day.Screen(hsCollieriesKey);
+  day.MoveToStand(kPMC, kM12, "the shunter", kBranchGuideEnd);
+  day.Popup(kM12, Couple1Click, nullptr);
+  day.CouplingsDone(kM12, kBranchGuideEnd);
+  // Step 7: the empties drawn out to MM3, propelled to ME1 and left there,
+  // the engine taken off to MWM.
+  day.MoveToStand(kM12, kMM3, "the empties", kBranchGuideEnd);
+  day.MoveToStand(kMM3, kME1, "the empties", kBranchGuideEnd, "branch_empties");
+  day.Popup(kME1, Uncouple1Click, nullptr);
+  day.CouplingsDone(kME1, kBranchGuideEnd);
+  day.MoveToStand(kME1, kMWM, "the shunter", kBranchGuideEnd);
+  if (Roads.RoadState[kME1] != rsTrafficWork) throw std::runtime_error("the empties on ME1 are not being worked");
+  // Step 8: the wagons of the 6.40 from Millhall under ML3's screen at 5.40,
+  // loaded from the empties half an hour on.
+  day.PlayUntil([] { return Roads.RoadState[kML3] == rsCollieryLoading && Roads.RoadTimer[kML3] > 0 &&
+                            Roads.RoadTimer[kML3] < 200; },
+                kBranchGuideEnd, "the loading in ML3");
+  day.PictureNow("branch_loading", 16, 27);
+  day.PlayUntil([] { return Roads.RoadState[kML3] == rsStock; }, kBranchGuideEnd, "the coal ready in ML3");
+  // Step 9: the loaded train drawn out by MWM and PMC to PMB at Polmaise Jn.
+  day.MoveToStand(kMWM, kML3, "the shunter", kBranchGuideEnd);
+  day.Popup(kML3, Couple1Click, nullptr);
+  day.CouplingsDone(kML3, kBranchGuideEnd);
+  const int32_t loaded = Roads.RoadOccupant[kML3];
+  day.MoveToStand(kML3, kMWM, "the coal", kBranchGuideEnd);
+  day.MoveToStand(kMWM, kPMC, "the coal", kBranchGuideEnd, "branch_loaded");
+  day.Screen(hsJunctionKey);
+  day.MoveToStand(kPMC, kPMB, "the coal", kBranchGuideEnd);
+  if (Roads.RoadOccupant[kPMB] != loaded) throw std::runtime_error("the loaded wagons did not reach PMB");
+  day.PictureNow("branch_away", 1, 12);
+  if (Scoring.Score <= scoreBefore) throw std::runtime_error("the empties reached ME1 with no points gained");
+}
+
+void PlayTheBranchGuide(platform::headless::HeadlessPlatform& doubles, platform::qt::QtCanvas& canvas,
+                        int fontSize, const std::string& simCode, uint64_t seed, const std::string& guidesDay) {
+  const std::string start = WriteTheBranchStart(doubles, canvas, fontSize, simCode, seed, guidesDay);
+  ResumeSavedGame(canvas, fontSize, simCode, start, seed);
+  ScriptedDay day(doubles, canvas);
+  PlayTheBranch(day);
 }
 
 // What Qt draws a dialog's widgets with comes from the machine: its fonts and
@@ -1041,13 +1203,16 @@ int main(int argc, char** argv) {
   platform::qt::QtCanvas canvas;
   try {
     RenderStartScreen(doubles, fontSize);
+    const std::string simCode = SystemInfo.SimCode;
     RenderDiagrams(doubles, canvas, fontSize, dayKind, level, seed);
     ResetWholeState();
     BindScreen(canvas, fontSize);
     StartDay(doubles, dayKind, level, seed);
+    SystemInfo.SimCode = simCode;
     BindScreen(canvas, fontSize);
-    PlayTheGuidesDay(doubles, canvas);
+    const std::string guidesDay = PlayTheGuidesDay(doubles, canvas);
     RenderDialogs();
+    PlayTheBranchGuide(doubles, canvas, fontSize, simCode, seed, guidesDay);
   } catch (const std::exception& fault) {
     FreeNewGameDialog();
     std::fprintf(stderr, "render_screens: %s\n", fault.what());

@@ -26,6 +26,7 @@
 #include "core/tables/train_types.h"
 #include "movement/move_validation.h"
 #include "movement/moved_engine_rules.h"
+#include "movement/route_dispatch.h"
 
 namespace {
 
@@ -197,7 +198,11 @@ class TLeg {
   }
 
  private:
-  bool Up() const { return MoveFlags.MovingUp; }
+  // Mended: each leg runs its own way. Read from the whole command, a leg
+  // of a way that doubles back (FWM to MM1 runs down to FM1, then up the
+  // single line) took its content, slots and joins from the wrong end, and
+  // ended otherwise than the same leg given as a command of its own.
+  bool Up() const { return from_ < to_; }
 
   void SetSlot(int32_t slot) {
     slot_ = slot;
@@ -415,8 +420,11 @@ class TLeg {
     Roads.RoadTimer.Write(to_) = std::max(running + StepsOfMinutes(headway), 1);
   }
 
+  // Mended: only the leg over the line that turns the train turns it, once
+  // each time it runs over it. The whole command used to turn it on every
+  // leg, so that a way of two legs over the loop left it as it was.
   void Reverse() {
-    if (!MoveFlags.ReversingMove) return;
+    if (!LegTurnsTrain(from_, to_)) return;
     const int32_t loco = MoveCommand.MovingLoco;
     if (IsRosterLoco(loco)) Locos.LocoFacing[loco] = !Locos.LocoFacing[loco];
     SetSlot(5 - slot_);

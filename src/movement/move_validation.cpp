@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/rules/arrivals.h"
 #include "core/rules/departure_readiness.h"
@@ -22,6 +23,7 @@
 #include "core/tables/game_state.h"
 #include "core/tables/number_sets.h"
 #include "core/tables/train_types.h"
+#include "movement/route_dispatch.h"
 
 namespace {
 
@@ -75,17 +77,24 @@ bool RefuseWithWarning(const std::string& text) {
 }
 bool RefuseCallsAt(int32_t place) { return RefuseWithError(CallsAtText(PlaceNames[place])); }
 
-// The loco is turned by the colliery branch's reversing neck.
-bool IsReversingMove(int32_t from, int32_t to) {
-  const auto fallinSide = {195, 202, 203};
-  const auto millhallSide = {196, 225, 233, 234};
-  return (OneOf(from, fallinSide) && OneOf(to, millhallSide)) || (OneOf(to, fallinSide) && OneOf(from, millhallSide));
+// The way runs over a line that turns the train.
+bool WayTurnsTrain(const std::vector<int32_t>& way) {
+  for (size_t i = 0; i + 1 < way.size(); ++i) {
+    if (LegTurnsTrain(way[i], way[i + 1])) return true;
+  }
+  return false;
 }
 
 // What the validation has found out about the move so far.
 struct TMoveInHand {
   int32_t from = 0;
   int32_t to = 0;
+  // The roads of the way the command takes, from first and to last. Each
+  // leg runs its own way: the first leg decides which end of the train
+  // leaves from, the last which end of to it comes onto.
+  std::vector<int32_t> way;
+  bool leavesUp = false;
+  bool entersUp = false;
   // Arrival, departure, head portion or traffic, by state.
   int32_t item = 0;
   // The TRoadState of what moves, looked through to the approach entry when
@@ -98,8 +107,11 @@ struct TMoveInHand {
   bool coupled = false;
   // 1 for slots 1 and 2, else 2.
   int32_t locoEnd = 1;
-  // 2 when moving up, else 1.
+  // The leading end leaving from: 2 when the first leg runs up, else 1.
   int32_t leadingEnd = 2;
+  // The end of to that the train runs towards: 2 when the last leg runs
+  // up, else 1.
+  int32_t farEnd = 2;
   bool terminatingLightEngine = false;
   // Stock the player lets leave as this departure, and the head of the
   // portions that leave as it.
@@ -111,20 +123,23 @@ struct TMoveInHand {
 };
 
 TMoveInHand SetUp(int32_t from, int32_t to, int32_t item) {
+  TMoveInHand v;
+  v.way = WayOfMove(from, to);
+  v.leavesUp = v.way[0] < v.way[1];
+  v.entersUp = v.way[v.way.size() - 2] < v.way.back();
   MoveFlags.MovingUp = from < to;
-  MoveFlags.ReversingMove = IsReversingMove(from, to);
+  MoveFlags.ReversingMove = WayTurnsTrain(v.way);
   MoveFlags.JoinTarget = 0;
   MoveFlags.JoinIntoDeparture = false;
   MoveFlags.JoinIntoArrivalLoco = false;
   MoveFlags.IsShuntMove = false;
   MoveFlags.BookedWorkingOffered = false;
 
-  TMoveInHand v;
   v.from = from;
   v.to = to;
   v.item = item;
   v.coupled = MoveCommand.LocoCoupled;
-  if (MoveFlags.MovingUp && Roads.RoadOccupant2[from] != 0) {
+  if (v.leavesUp && Roads.RoadOccupant2[from] != 0) {
     v.state = Roads.RoadState2[from];
     v.other = Roads.RoadOccupant[from];
   } else {
@@ -166,7 +181,8 @@ TMoveInHand SetUp(int32_t from, int32_t to, int32_t item) {
   }
   const int32_t slot = MoveCommand.MovingLocoSlot;
   v.locoEnd = slot == 1 || slot == 2 ? 1 : 2;
-  v.leadingEnd = MoveFlags.MovingUp ? 2 : 1;
+  v.leadingEnd = v.leavesUp ? 2 : 1;
+  v.farEnd = v.entersUp ? 2 : 1;
   return v;
 }
 
@@ -184,7 +200,7 @@ bool CanLeaveNotingThroughTrain(int32_t road, int32_t d) {
 // agrees to let it go early. False when the player says No.
 bool LetStockLeaveAsDeparture(TMoveInHand& v) {
   if (v.state != rsStock || !v.coupled) return true;
-  const bool up = MoveFlags.MovingUp;
+  const bool up = v.leavesUp;
   const int32_t d = up ? DepartureCompletedFromTail(v.item) : DepartureCompletedByChain(v.item);
   if (d == 0 || !CanLeaveNotingThroughTrain(v.from, d)) return true;
   if (Departures.DepFromPlace[d] == PlaceOf(v.to)) return true;
@@ -380,33 +396,71 @@ bool CheckTrafficMove(const TMoveInHand& v) {
   return true;
 }
 
+// The colliery branch is worked with the engine at the Polmaise Jn end of
+// its trips: a trip is drawn away from a colliery and propelled towards it.
+// Each rule belongs to the leg of the branch it governs, so that a command
+// meets the rule of every such leg its way runs over, one command or many.
+struct TTripRule {
+  int16_t From;
+  int16_t To;
+  int8_t RefusedLocoEnd;  // the loco's end when the leg starts
+  const char* Warning;
+};
+
+// clang-format off
+constexpr TTripRule kTripRules[] = {
+    // From  To  Refused  Warning
+    {195, 196, 2, " Trips from Fallin must not be propelled"},     // FM1 onto the single line, which leaves by end 1
+    {225, 196, 1, " Trips to Fallin must be propelled"},           // MM2 back to MM1, from the Millhall side
+    {241, 236, 1, " Trips to Millhall must be propelled"},         // PMB into PMC
+    {242, 236, 1, " Trips to Millhall must be propelled"},         // ALH into PMC
+    {236, 241, 1, " Trips to Polmaise Jn must not be propelled"},  // PMC out to PMB
+};
+// clang-format on
+
+const TTripRule* TripRuleOfLeg(int32_t from, int32_t to) {
+  for (const TTripRule& rule : kTripRules) {
+    if (rule.From == from && rule.To == to) return &rule;
+  }
+  return nullptr;
+}
+
+// Mended: the rules read the way, leg by leg, with the loco at the end it
+// will have reached when that leg starts; read from the command's two roads
+// they took FWM or FM2 to MM1 for a trip to Fallin, and let FM1 to MM2 be
+// propelled over the single line where FM1 to MM1 was refused.
+bool CheckBranchTrips(const TMoveInHand& v) {
+  int32_t locoEnd = v.locoEnd;
+  for (size_t i = 0; i + 1 < v.way.size(); ++i) {
+    const int32_t from = v.way[i];
+    const int32_t to = v.way[i + 1];
+    const TTripRule* rule = TripRuleOfLeg(from, to);
+    if (rule != nullptr && locoEnd == rule->RefusedLocoEnd) return RefuseWithWarning(rule->Warning);
+    if (LegTurnsTrain(from, to)) locoEnd = 3 - locoEnd;
+  }
+  return true;
+}
+
 bool CheckStockMove(TMoveInHand& v) {
   MoveFlags.IsShuntMove = true;
   const int32_t from = v.from;
   const int32_t to = v.to;
   const int32_t given = v.item;
-  if (MoveFlags.MovingUp) v.item = RearCoupledGroupHead(v.item);
+  if (v.leavesUp) v.item = RearCoupledGroupHead(v.item);
   const bool oneCoupledChain = v.other == 0 && PortionChainAllCoupled(given);
   if (!oneCoupledChain && v.Propelling()) return Refuse(1, kBothPartsMoved);
   if (oneCoupledChain && EngineAttachedAtOtherEnd(v)) return Refuse(1, kEngineAtBothEnds);
   if (KindOf(to) == rkExit || IsDepartingMove(from, to)) return Refuse(1, kShuntBeyondLimit);
 
-  // The colliery trips are propelled towards the collieries and drawn away from them.
-  if (v.locoEnd == 1) {
-    if (from > 236 && to == 236) return RefuseWithWarning(" Trips to Millhall must be propelled");
-    if (from > 196 && to == 196) return RefuseWithWarning(" Trips to Fallin must be propelled");
-    if (from == 236 && to > 236) return RefuseWithWarning(" Trips to Polmaise Jn must not be propelled");
-  }
-  if (from == 195 && to == 196 && v.locoEnd == 2) return RefuseWithWarning(" Trips from Fallin must not be propelled");
-  return true;
+  return CheckBranchTrips(v);
 }
 
 // ----------------------------------------------- a train onto a road
 
 // The portions that move with the loco: the rear coupled group when the
-// move goes up (its head is given), the front coupled run when it goes down.
-int32_t MovingStockPortionCount(int32_t head) {
-  if (MoveFlags.MovingUp) return PortionChainCount(head);
+// move leaves up (its head is given), the front coupled run when it leaves down.
+int32_t MovingStockPortionCount(int32_t head, bool leavesUp) {
+  if (leavesUp) return PortionChainCount(head);
   int32_t n = 0;
   ForEachPortionInChain(head, [&](int32_t p) {
     ++n;
@@ -470,15 +524,14 @@ bool CheckTrainLength(const TMoveInHand& v) {
 bool CheckTrainOntoRoad(const TMoveInHand& v) {
   const int32_t from = v.from;
   const int32_t to = v.to;
-  const bool up = MoveFlags.MovingUp;
   const bool join = JoinsDestination(v);
 
   if (join && Roads.RoadState[to] == rsStock) {
     int32_t moving = 0;
     if (v.earlyDeparture != 0) {
-      moving = MovingStockPortionCount(v.earlyStockHead);
+      moving = MovingStockPortionCount(v.earlyStockHead, v.leavesUp);
     } else if (v.state == rsStock) {
-      moving = MovingStockPortionCount(v.item);
+      moving = MovingStockPortionCount(v.item, v.leavesUp);
     } else {
       moving = PortionChainCount(Arrivals.ArrFirstPortion[v.item]);
     }
@@ -507,21 +560,23 @@ bool CheckTrainOntoRoad(const TMoveInHand& v) {
   const bool joinsPlatformDeparture =
       MoveFlags.JoinIntoDeparture && Roads.RoadState[to] == rsDeparture && KindOf(to) == rkPlatform;
   if (join) {
-    const bool leadingInnerTaken = SlotTaken(fromSlots, up ? 3 : 2);
-    if ((leadingInnerTaken && !joinsPlatformDeparture) || SlotTaken(to, up ? 2 : 3)) return RefuseRouteNotClear();
+    const bool leadingInnerTaken = SlotTaken(fromSlots, v.leavesUp ? 3 : 2);
+    if ((leadingInnerTaken && !joinsPlatformDeparture) || SlotTaken(to, v.entersUp ? 2 : 3)) {
+      return RefuseRouteNotClear();
+    }
   }
   if (v.Propelling()) {
     if (EitherSlotTaken(fromSlots, v.leadingEnd)) return RefuseRouteNotClear();
   } else {
     const bool noRoom =
-        BothSlotsTaken(to, v.leadingEnd) || (MoveCommand.SecondLoco != 0 && EitherSlotTaken(to, v.leadingEnd));
+        BothSlotsTaken(to, v.farEnd) || (MoveCommand.SecondLoco != 0 && EitherSlotTaken(to, v.farEnd));
     if (noRoom && !joinsPlatformDeparture) return RefuseRouteNotClear();
   }
   if (Roads.RoadOccupant[to] != 0 && !join) {
     if (Roads.RoadState[to] == rsTurning) return RefuseWithError("Please wait until work is completed");
     return RefuseRouteNotClear();
   }
-  if (EitherSlotTaken(to, 3 - v.leadingEnd)) return RefuseRouteNotClear();
+  if (EitherSlotTaken(to, 3 - v.farEnd)) return RefuseRouteNotClear();
   if (KindOf(to) == rkRunningLine && !RoadIsClear(to)) return RefuseRouteNotClear();
   return CheckTrainLength(v);
 }
@@ -537,7 +592,6 @@ bool IsLightEngineOrWorkTrain(const TMoveInHand& v) {
 bool CheckCommon(const TMoveInHand& v) {
   const int32_t from = v.from;
   const int32_t to = v.to;
-  const bool up = MoveFlags.MovingUp;
   if (!v.coupled) MoveFlags.IsShuntMove = true;
 
   if (v.rawState == rsApproaching && v.state == rsArrival) {
@@ -548,8 +602,8 @@ bool CheckCommon(const TMoveInHand& v) {
   if (!v.coupled && IsTrainRoad(KindOf(from)) && !v.terminatingLightEngine) {
     const bool occupied = Roads.RoadOccupant[from] != 0;
     bool blocked = false;
-    if (v.locoEnd == 2 && !up) blocked = occupied || EitherSlotTaken(from, 1);
-    if (v.locoEnd == 1 && up) blocked = occupied || EitherSlotTaken(from, 2);
+    if (v.locoEnd == 2 && !v.leavesUp) blocked = occupied || EitherSlotTaken(from, 1);
+    if (v.locoEnd == 1 && v.leavesUp) blocked = occupied || EitherSlotTaken(from, 2);
     if (blocked) return RefuseRouteNotClear();
   }
 
@@ -571,13 +625,15 @@ bool CheckCommon(const TMoveInHand& v) {
       return RoadIsClear(to) || RefuseRouteNotClear();
     case rkShedRoad:
       if (v.coupled) return RefuseNotPossible();
-      return (up ? RoadHasRoomAtFront(to, true) : RoadHasRoomAtBack(to, true)) || RefuseRouteNotClear();
+      return (v.entersUp ? RoadHasRoomAtFront(to, true) : RoadHasRoomAtBack(to, true)) || RefuseRouteNotClear();
     default:
       break;
   }
   if (v.coupled) return CheckTrainOntoRoad(v);
   const bool single = MoveCommand.SecondLoco == 0;
-  bool room = up && !MoveFlags.ReversingMove ? RoadHasRoomAtFront(to, single) : RoadHasRoomAtBack(to, single);
+  // The leg that comes onto to decides the end the engine needs room at.
+  const bool lastLegTurns = LegTurnsTrain(v.way[v.way.size() - 2], to);
+  bool room = v.entersUp && !lastLegTurns ? RoadHasRoomAtFront(to, single) : RoadHasRoomAtBack(to, single);
   if (KindOf(to) == rkRunningLine && !RoadIsClear(to)) room = false;
   return room || RefuseRouteNotClear();
 }
@@ -625,7 +681,7 @@ bool ValidateMove(int32_t from, int32_t to, int32_t item) {
   if (!CheckCommon(v)) return false;
 
   if (v.earlyDeparture != 0) {
-    if (MoveFlags.MovingUp) {
+    if (v.leavesUp) {
       FormDepartureFromRearPart(from, v.earlyDeparture);
     } else {
       FormDepartureFromFrontPart(from, v.earlyDeparture);

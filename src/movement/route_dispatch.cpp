@@ -78,6 +78,23 @@ constexpr int16_t kNoRoutine[] = {
 };
 // clang-format on
 
+// The legs whose line turns a train end for end. The colliery branch's
+// single line leaves FM1 and enters MM1 both at their left ends, round the
+// U at the screen's edge; the plan test finds these legs from the drawing
+// and fails when this list differs.
+struct TTurningLeg {
+  int16_t From;
+  int16_t To;
+};
+
+// clang-format off
+constexpr TTurningLeg kTurningLegs[] = {
+    // From  To
+    {195,  196},  // FM1 to MM1
+    {196,  195},  // MM1 to FM1
+};
+// clang-format on
+
 bool ElementsFree(std::span<const int16_t> elements) {
   for (int16_t e : elements) {
     if (e == 0) break;
@@ -220,6 +237,24 @@ std::optional<TArea> MoveRoutineArea(int32_t origin, int32_t destination) {
     if (origin >= range.First && origin <= range.Last) return range.Area;
   }
   return std::nullopt;
+}
+
+std::vector<int32_t> WayOfMove(int32_t origin, int32_t destination) {
+  const std::optional<TArea> area = MoveRoutineArea(origin, destination);
+  if (area) {
+    const TAreaRouteTable table = AreaRouteTable(*area);
+    for (const TRouteWay& way : table.Ways) {
+      if (way.Origin != origin || way.Destination != destination) continue;
+      std::vector<int32_t> roads = WayRoads(way);
+      if (WayTabled(table, roads)) return roads;
+    }
+  }
+  return {origin, destination};
+}
+
+bool LegTurnsTrain(int32_t from, int32_t to) {
+  return std::any_of(std::begin(kTurningLegs), std::end(kTurningLegs),
+                     [&](const TTurningLeg& leg) { return leg.From == from && leg.To == to; });
 }
 
 bool RouteClear(const TAreaRouteTable& table, int32_t from, int32_t to) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/tables/game_state.h"
 #include "movement/route_legs.h"
@@ -46,6 +47,19 @@ void SetRoute(const TAreaRouteTable& table, int32_t from, int32_t to);
 // holds is set; none holding costs a point ("That route is not clear"); a
 // destination the table does not list is "That isn't possible".
 void MoveByRouteTable(const TAreaRouteTable& table, int32_t origin, int32_t destination);
+
+// The roads of the way a command from origin to destination takes, origin
+// first and destination last: the first way the tables can run (where a
+// destination has alternatives, they pass the same lines that turn a train
+// or carry a trip rule, which a test holds). Just the two roads when no
+// routine lists the pair; the command is then refused when it is dispatched.
+std::vector<int32_t> WayOfMove(int32_t origin, int32_t destination);
+
+// The leg from road from to road to runs over a line that brings the train
+// onto the to-road the other way round: it leaves the from-road and enters
+// the to-road by the same side of the screen, so the loco that led is at
+// the far end from where it started.
+bool LegTurnsTrain(int32_t from, int32_t to);
 
 // One move command, once validation has let it through: the move routine
 // of origin's area for destination, or "That isn't possible" where there is

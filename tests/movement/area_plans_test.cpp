@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "movement/area_legs.h"
+#include "movement/route_dispatch.h"
 #include "movement/track_graph.h"
 #include "movement/track_tables_text.h"
 
@@ -406,6 +407,25 @@ TEST_P(AreaPlanTest, EveryLegRunsOverOneConnectedPathInRunningOrder) {
     if (!IsGiven(leg)) {
       EXPECT_TRUE(std::equal(path.begin(), path.end(), leg.Free.begin()));
     }
+  }
+}
+
+// A leg turns a train when its path leaves the from-road and enters the
+// to-road by the same side of the screen: the end that led is then the far
+// one. The move rules read the turning legs from their own list.
+TEST_P(AreaPlanTest, ExactlyTheLegsDrawnLeavingAndEnteringByOneSideTurnATrain) {
+  const auto leavesLeft = [&](int32_t road, const TTrackNode& node) {
+    const auto cell = std::find_if(Plan().Cells.begin(), Plan().Cells.end(),
+                                   [&](const TRoadCell& c) { return c.Road == road; });
+    EXPECT_NE(cell, Plan().Cells.end()) << "road " << road;
+    return cell != Plan().Cells.end() && node.Col == RoadCellSpan(*cell).First;
+  };
+  for (const TRouteLeg& leg : Built().Legs) {
+    SCOPED_TRACE(::testing::Message() << "leg " << leg.From << " to " << leg.To);
+    const std::vector<TTrackNode>& nodes = PathOf(leg).Nodes;
+    ASSERT_GE(nodes.size(), 2u);
+    const bool turns = leavesLeft(leg.From, nodes.front()) == leavesLeft(leg.To, nodes.back());
+    EXPECT_EQ(LegTurnsTrain(leg.From, leg.To), turns);
   }
 }
 

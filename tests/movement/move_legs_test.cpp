@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -1394,3 +1395,105 @@ TEST_F(MoveLegsTest, ASecondLocoStaysBesideItsLocoWhenAReversingMoveTurnsItsSlot
 }
 
 }  // namespace
+
+// ------------------------------------------- the colliery branch's ways
+
+// A light engine or a train of three wagons over each way between Fallin's
+// roads and the Millhall side, moved by the player as one command and, from
+// the same start, as the legs of its way one command each. Every way runs
+// over the single line once, so it ends turned once either way.
+class BranchWaysTest : public MoveLegsTest {
+ protected:
+  struct TStart {
+    int32_t loco = 0;
+    std::vector<int32_t> wagons;
+  };
+
+  TStart Begin(int32_t road, int32_t slot, bool train) {
+    FreshDay();
+    TStart start;
+    start.loco = Loco();
+    Locos.LocoFacing[start.loco] = true;
+    if (train) {
+      start.wagons = Wagons(3);
+      Stock(road, start.wagons);
+      Roads.RoadEndCoupled.Write(road)[slot <= 2 ? 1 : 2] = true;
+    }
+    PutLoco(road, slot, start.loco);
+    return start;
+  }
+
+  // What the player moves from road to to, taken as the command cycle
+  // takes it: the loco where it stands, coupled when its end is; then the
+  // move run until it has landed. False when the move was refused.
+  static bool Order(int32_t from, int32_t to, int32_t loco) {
+    int32_t slot = 0;
+    for (int32_t k = 1; k <= 4; ++k) {
+      if (Roads.RoadLocoSlots[from][k] == loco) slot = k;
+    }
+    const bool coupled = Roads.RoadState[from] == rsStock && Roads.RoadEndCoupled[from][slot <= 2 ? 1 : 2];
+    Command(from, to, loco, slot, coupled);
+    if (!ValidateMove(from, to, Roads.RoadOccupant[from])) return false;
+    DispatchMove(from, to);
+    RunUntilSettled();
+    return true;
+  }
+
+  struct TEnd {
+    std::vector<int32_t> slots;
+    bool facing = false;
+    std::vector<int32_t> chain;
+    std::array<bool, 3> coupled{};
+    friend bool operator==(const TEnd&, const TEnd&) = default;
+  };
+
+  static TEnd EndOn(int32_t road, int32_t loco) {
+    return {Slots(road), Locos.LocoFacing[loco], Chain(Roads.RoadOccupant[road]),
+            {false, Roads.RoadEndCoupled[road][1], Roads.RoadEndCoupled[road][2]}};
+  }
+};
+
+TEST_F(BranchWaysTest, AWayOverTheSingleLineEndsAsItsLegsGivenOneByOne) {
+  struct Case {
+    int32_t from, to;
+    int32_t slot;  // the loco's on from: a train leaves Fallin drawn and comes back propelled
+  };
+  const Case cases[] = {
+      {195, 196, 2}, {195, 225, 2}, {195, 233, 2}, {195, 234, 2}, {202, 196, 2}, {202, 225, 2}, {202, 233, 2},
+      {202, 234, 2}, {203, 196, 2}, {203, 225, 2}, {203, 234, 2}, {196, 195, 3}, {196, 202, 3}, {196, 203, 3},
+      {225, 195, 3}, {225, 202, 3}, {225, 203, 3},
+  };
+  for (const bool train : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(train ? "train " : "light engine ") + std::to_string(c.from) + " to " +
+                   std::to_string(c.to));
+      TStart start = Begin(c.from, c.slot, train);
+      ASSERT_TRUE(Order(c.from, c.to, start.loco));
+      EXPECT_EQ(TakeShown(), Texts{});
+      const TEnd whole = EndOn(c.to, start.loco);
+      EXPECT_EQ(LocoFaults(), "");
+
+      start = Begin(c.from, c.slot, train);
+      const std::vector<int32_t> way = WayOfMove(c.from, c.to);
+      ASSERT_GT(way.size(), 1u);
+      for (size_t i = 0; i + 1 < way.size(); ++i) {
+        SCOPED_TRACE("leg to " + std::to_string(way[i + 1]));
+        ASSERT_TRUE(Order(way[i], way[i + 1], start.loco));
+      }
+      EXPECT_EQ(TakeShown(), Texts{});
+      EXPECT_EQ(EndOn(c.to, start.loco), whole);
+      EXPECT_EQ(LocoFaults(), "");
+
+      // Turned once: the loco faces the other way, and a train comes in with
+      // its loco at the other end and its wagons end for end.
+      EXPECT_FALSE(whole.facing);
+      if (train) {
+        const int32_t endSlot = 5 - c.slot;
+        EXPECT_EQ(whole.slots[static_cast<size_t>(endSlot - 1)], start.loco);
+        EXPECT_EQ(whole.chain, (std::vector<int32_t>(start.wagons.rbegin(), start.wagons.rend())));
+        EXPECT_TRUE(whole.coupled[endSlot <= 2 ? 1 : 2]);
+      }
+      EXPECT_EQ(Scoring.Score, 0);
+    }
+  }
+}

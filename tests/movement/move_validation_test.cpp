@@ -206,8 +206,10 @@ TEST_F(MoveValidationTest, TheDirectionFlagsFollowTheRoadsOfTheMove) {
     bool up, reversing;
   };
   const Case cases[] = {
-      {195, 196, true, true}, {196, 195, false, true}, {202, 233, true, true},  {234, 203, false, true},
+      {195, 196, true, true}, {196, 195, false, true}, {202, 233, true, true},  {225, 203, false, true},
       {195, 225, true, true}, {195, 199, true, false}, {196, 225, true, false}, {90, 85, false, false},
+      // The way decides: MM3 to MM1 runs by MM2 and never over the single line.
+      {234, 196, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
@@ -1080,6 +1082,28 @@ TEST_F(MoveValidationTest, CollieryTripsRunWithTheEngineAtTheRightEnd) {
       {236, 3, 241, nullptr},
       {195, 3, 196, " Trips from Fallin must not be propelled"},
       {195, 2, 196, nullptr},
+      // A command meets the rule of every leg its way runs over: FWM and FM2
+      // reach the single line through FM1, drawn down to it with the loco at
+      // end 1; the Millhall roads reach MM1 through MM2; the Junction roads
+      // reach PMC through PMB.
+      {202, 2, 196, nullptr},
+      {202, 3, 196, " Trips from Fallin must not be propelled"},
+      {203, 2, 196, nullptr},
+      {203, 3, 196, " Trips from Fallin must not be propelled"},
+      {195, 3, 225, " Trips from Fallin must not be propelled"},
+      {202, 3, 234, " Trips from Fallin must not be propelled"},
+      {203, 2, 233, nullptr},
+      {225, 3, 196, nullptr},
+      {233, 2, 196, " Trips to Fallin must be propelled"},
+      {234, 3, 196, nullptr},
+      {225, 2, 195, " Trips to Fallin must be propelled"},
+      {225, 3, 202, nullptr},
+      {196, 2, 195, nullptr},
+      {196, 3, 195, nullptr},
+      {244, 2, 236, " Trips to Millhall must be propelled"},
+      {242, 2, 236, " Trips to Millhall must be propelled"},
+      {236, 2, 244, " Trips to Polmaise Jn must not be propelled"},
+      {236, 3, 244, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " slot " + std::to_string(c.slot) + " to " + std::to_string(c.to));
@@ -1090,6 +1114,38 @@ TEST_F(MoveValidationTest, CollieryTripsRunWithTheEngineAtTheRightEnd) {
     EXPECT_EQ(TakeShown(), c.shown == nullptr ? Texts{} : Texts{c.shown});
     EXPECT_EQ(Scoring.Score, 0);
     ClearRoad(c.from);
+  }
+}
+
+// Over the loop a way's legs run both ways; the end of the destination a
+// train comes onto is the one its last leg brings it to, as when that leg
+// is a command of its own.
+TEST_F(MoveValidationTest, ATrainNeedsTheNearEndOfItsDestinationClearWhereItsLastLegComesIn) {
+  struct Case {
+    int32_t from, slot, to;
+    int32_t standing;  // the slot of to a loco stands in
+    bool refused;
+  };
+  const Case cases[] = {
+      {195, 2, 196, 1, true},  {195, 2, 196, 4, false},  // the single line comes onto MM1 at end 1
+      {202, 2, 196, 1, true},  {202, 2, 196, 4, false},  // and so it does at the end of FWM to MM1
+      {195, 3, 202, 1, true},  {195, 3, 202, 4, false},  // FM1 up to FWM comes onto its end 1
+      {225, 3, 202, 1, true},  {225, 3, 202, 4, false},  // and so does MM2 to FWM after the single line
+      {196, 3, 225, 1, true},  {196, 3, 225, 4, false},
+      {203, 2, 225, 1, true},  {203, 2, 225, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to) + ", a loco in slot " +
+                 std::to_string(c.standing));
+    const std::vector<int32_t> wagons = Wagons(2);
+    Stock(c.from, wagons);
+    PutLoco(c.to, c.standing, Loco());
+    Engine(c.from, c.slot, true, c.to);
+    EXPECT_EQ(ValidateMove(c.from, c.to, wagons.front()), !c.refused);
+    EXPECT_EQ(TakeShown(), c.refused ? Texts{"That route is not clear"} : Texts{});
+    ClearRoad(c.from);
+    ClearRoad(c.to);
+    Scoring.Score = 0;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "core/rules/game_reset.h"
 #include "core/rules/route_queries.h"
 #include "core/tables/game_state.h"
+#include "core/tables/number_sets.h"
 #include "core/tables/random.h"
 #include "movement/move_rules_fixture.h"
 
@@ -206,6 +207,43 @@ TEST_F(RouteDispatchTest, EveryBuiltInTableAgreesWithTheDispatchAndHoldsEveryLeg
       }
     }
   }
+}
+
+// The move rules read the way of a command from its first way: the
+// alternatives must turn a train alike and come to MM1 and PMC, where the
+// branch's trip rules lie, over the same legs.
+TEST_F(RouteDispatchTest, TheAlternativesOfADestinationTurnATrainAlikeAndMeetTheSameTripRules) {
+  using TLegs = std::set<std::pair<int32_t, int32_t>>;
+  const auto branchLegs = [](const TRouteWay& way) {
+    TLegs legs;
+    int32_t from = way.Origin;
+    for (int32_t to : {way.Via[0], way.Via[1], way.Via[2], static_cast<int16_t>(way.Destination)}) {
+      if (to == 0) continue;
+      if (LegTurnsTrain(from, to) || OneOf(from, {196, 236}) || OneOf(to, {196, 236})) legs.insert({from, to});
+      from = to;
+    }
+    return legs;
+  };
+  int32_t alternatives = 0;
+  for (TArea area : {arNorth, arMiddle, arSouth, arJunction, arCollieries}) {
+    const TAreaRouteTable table = AreaRouteTable(area);
+    for (const TRouteWay& way : table.Ways) {
+      const std::vector<int32_t> first = WayOfMove(way.Origin, way.Destination);
+      std::vector<int32_t> roads{way.Origin};
+      for (int16_t via : way.Via) {
+        if (via != 0) roads.push_back(via);
+      }
+      roads.push_back(way.Destination);
+      if (roads == first) continue;
+      SCOPED_TRACE(std::to_string(way.Origin) + " to " + std::to_string(way.Destination));
+      ++alternatives;
+      TRouteWay chosen{way.Origin, way.Destination, {}};
+      for (size_t i = 1; i + 1 < first.size(); ++i) chosen.Via[i - 1] = static_cast<int16_t>(first[i]);
+      EXPECT_EQ(branchLegs(way), branchLegs(chosen));
+    }
+  }
+  // The tables do have alternatives, so the loop above has read some.
+  EXPECT_GT(alternatives, 0);
 }
 
 TEST_F(RouteDispatchTest, AtABorderRoadEachSideOfTheOriginHasItsOwnTable) {

@@ -51,7 +51,7 @@ bool NeedMetWhereItStands(int32_t loco) {
   switch (Locos.LocoCondition[loco]) {
     case lcNeedsService:
     case lcNeedsRepair:
-      return std::find(kServiceRoads.begin(), kServiceRoads.end(), where) != kServiceRoads.end();
+      return IsServiceRoad(where);
     case lcNeedsCoal:
       for (const TCoalingPoint& point : kCoalingPoints) {
         if (where == point.Spot) return LocoCoalBeingWorked(point.CoalRoad);
@@ -94,6 +94,15 @@ int32_t ServiceTimerFor(int32_t condition, int32_t outForDaySteps) {
     case lcOutForDay: return outForDaySteps;
     default: return 0;
   }
+}
+
+bool IsServiceRoad(int32_t road) {
+  return std::find(kServiceRoads.begin(), kServiceRoads.end(), road) != kServiceRoads.end();
+}
+
+bool IsCoalingSpot(int32_t road) {
+  return std::any_of(kCoalingPoints.begin(), kCoalingPoints.end(),
+                     [road](const TCoalingPoint& point) { return point.Spot == road; });
 }
 
 bool LocoCoalBeingWorked(int32_t road) { return Roads.RoadState[road] == rsTrafficWork && HoldsLocoCoal(road); }

@@ -19,6 +19,12 @@ int32_t EndOfDutySteps();
 // start of the day are out for different spans); none for any other.
 int32_t ServiceTimerFor(int32_t condition, int32_t outForDaySteps);
 
+// The shed roads where locos are serviced and repaired, and the coaling
+// spots: the servicing, the command that would move a loco off and the
+// loco's description all ask these.
+bool IsServiceRoad(int32_t road);
+bool IsCoalingSpot(int32_t road);
+
 // Road is working loco coal (traffic of type 6 under work).
 bool LocoCoalBeingWorked(int32_t road);
 

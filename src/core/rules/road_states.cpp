@@ -187,8 +187,8 @@ void CompleteLocoSpot(int32_t r, int32_t a, int32_t M) {
       StartCoalingOnArrival(M, r);
       return;
     case rsTurning:
-      if (Roads.RoadKind[r] == rkTurntable && IsRosterLoco(Roads.RoadLocoSlots[r][1])) {
-        Locos.LocoFacing[Roads.RoadLocoSlots[r][1]] = !Locos.LocoFacing[Roads.RoadLocoSlots[r][1]];
+      if (const int32_t loco = RoadSlotLoco(r, 1); Roads.RoadKind[r] == rkTurntable && loco != 0) {
+        Locos.LocoFacing[loco] = !Locos.LocoFacing[loco];
       }
       Roads.RoadState.Write(r) = rsEmpty;
       return;

@@ -455,6 +455,27 @@ void ApplyLocoNeedEvents() {
   }
 }
 
+// A light-engine reminder gives its place, time and destination in at most
+// 40 characters, counted with the words that follow them where the reminder
+// counts those too.
+constexpr size_t kReminderLength = 40;
+
+// Place, time and destination of a reminder, joined by joint, in at most room
+// characters. Mended: the longer of the two names gives up its last character
+// (blanks left at its end go with it) until they fit, so that the time stays
+// whole and the cut never falls in the words after them (" due soon: " was cut
+// to " due s" when both names were long).
+std::string ReminderNames(std::string place, const std::string& time, const std::string& joint, std::string dest,
+                          size_t room) {
+  const auto length = [&] { return place.size() + 1 + time.size() + joint.size() + dest.size(); };
+  while (length() > room && !(place.empty() && dest.empty())) {
+    std::string& longer = place.size() >= dest.size() ? place : dest;
+    longer.pop_back();
+    while (!longer.empty() && longer.back() == ' ') longer.pop_back();
+  }
+  return (place + " " + time + joint + dest).substr(0, room);
+}
+
 void RemindLightEngineDepartures() {
   for (int32_t i = 1; i <= LightEngineDeps.LightEngineDepCount; ++i) {
     const int32_t d = LightEngineDeps.LightEngineDep[i];
@@ -463,24 +484,27 @@ void RemindLightEngineDepartures() {
     const int32_t now = Clock.GameTime;
     // Nothing is said of a departure fifteen minutes or more off.
     if (time - 15 >= now) continue;
-    const std::string W = std::string(PlaceNames[Departures.DepFromPlace[d]]) + " " + FormatTimetableTime(time, 5);
+    const std::string place(PlaceNames[Departures.DepFromPlace[d]]);
+    const std::string when = FormatTimetableTime(time, 5);
+    const std::string& dest = Departures.DepDestName[d];
     const int32_t loco = Departures.DepLoco[d];
     if (LocalPlaces.Contains(Departures.DepToPlace[d])) {
       PlaySoundEffect(seNormal);
-      const std::string text =
-          ((W + " to " + Departures.DepDestName[d]).substr(0, 40) + (time < now ? " overdue: " : " due soon: "))
-              .substr(0, 40);
-      ReportWarning("Local light engine departure " + text + Locos.LocoShed[loco] + " " +
-                    std::string(LocoClassNames[Locos.LocoClass[loco]]));
+      const std::string words = time < now ? " overdue: " : " due soon: ";
+      ReportWarning("Local light engine departure " +
+                    ReminderNames(place, when, " to ", dest, kReminderLength - words.size()) + words +
+                    Locos.LocoShed[loco] + " " + std::string(LocoClassNames[Locos.LocoClass[loco]]));
       if (time + 15 < now) Departures.DepState.Write(d) = dsGone;
     } else if (OutsidePlaces.Contains(Departures.DepToPlace[d])) {
       if (time < now) {
         PlaySoundEffect(seUrgent);
-        ReportWarning("Light engine departure " + (W + " to " + Departures.DepDestName[d]).substr(0, 40) +
+        ReportWarning("Light engine departure " + ReminderNames(place, when, " to ", dest, kReminderLength) +
                       " overdue");
       } else {
         PlaySoundEffect(seNormal);
-        ReportWarning("Light engine departure " + (W + " " + Departures.DepDestName[d] + " due soon").substr(0, 40));
+        const std::string words = " due soon";
+        ReportWarning("Light engine departure " +
+                      ReminderNames(place, when, " ", dest, kReminderLength - words.size()) + words);
       }
     }
   }

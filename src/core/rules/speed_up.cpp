@@ -9,6 +9,8 @@ void CancelSpeedUp() {
   Clock.SpeededUp = false;
   Clock.SpeedUpCountdown = kSpeedUpSteps;
   if (ShellHooks.StepTimer != nullptr) {
-    ShellHooks.StepTimer->SetInterval(StepSeconds[Settings.Speed] * 1000);
+    // Mended: the speed was read unclamped here, the one arming of the timer
+    // that did not bring it into range first.
+    ShellHooks.StepTimer->SetInterval(StepIntervalMs(Settings.Speed));
   }
 }

@@ -14,6 +14,8 @@ std::string SettingsPath() { return SystemInfo.ProgramDir + kSettingsFileName; }
 
 int32_t ClampSpeed(int32_t speed) { return std::clamp(speed, kFastestSpeed, kSlowestSpeed); }
 
+int32_t StepIntervalMs(int32_t speed) { return StepSeconds[ClampSpeed(speed)] * 1000; }
+
 void ReadSettings() {
   const platform::IniFile ini(SettingsPath());
   SettingsFileReadWhole = ini.State() == platform::IniFile::ReadState::Whole;

@@ -38,6 +38,10 @@ inline constexpr const char* kSettingsFileName = "VORT.INI";
 // StepSeconds.
 int32_t ClampSpeed(int32_t speed);
 
+// The step timer's interval at speed, in milliseconds, the speed brought
+// into range first: every arming of the timer at the game's speed reads it.
+int32_t StepIntervalMs(int32_t speed);
+
 // Reads the eight settings from section SimCode of the settings file in the
 // program directory; a missing file, a file that cannot be read whole or is
 // too large, a missing section or key, or an unreadable value gives the

@@ -142,8 +142,15 @@ class HeadlessDialogs : public Dialogs {
   std::optional<std::string> OpenFile(const FileDialogOptions& options) override;
   std::optional<std::string> SaveFile(const FileDialogOptions& options) override;
 
-  void QueueBoxAnswer(BoxAnswer answer) { answers_.push_back(Answer{false, answer, std::nullopt}); }
-  void QueueText(std::optional<std::string> text) { answers_.push_back(Answer{true, BoxAnswer::Ok, std::move(text)}); }
+  void QueueBoxAnswer(BoxAnswer answer) { answers_.emplace_back().box = answer; }
+  // Made in place, the text moved in only when there is one: an empty
+  // optional is never moved, which an optimising g++ 12 reads as a string
+  // used uninitialized.
+  void QueueText(std::optional<std::string> text) {
+    Answer& queued = answers_.emplace_back();
+    queued.isText = true;
+    if (text) queued.text = std::move(*text);
+  }
   // Runs while the next modal call is shown, as the player acting inside it.
   void WhileShown(std::function<void()> action) { whileShown_ = std::move(action); }
   const std::vector<ModalCall>& Calls() const { return calls_; }

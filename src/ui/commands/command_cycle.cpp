@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rules/forming_trains.h"
+#include "core/rules/loco_servicing.h"
 #include "core/rules/loco_slots.h"
 #include "core/rules/roads.h"
 #include "core/rules/scoring.h"
@@ -126,7 +127,7 @@ class TCommandPass {
   void ArmStepTimer() {
     platform::StepTimer* timer = ShellHooks.StepTimer;
     if (timer != nullptr) {
-      timer->SetInterval(Clock.SpeededUp ? kSpeededUpIntervalMs : StepSeconds[ClampSpeed(Settings.Speed)] * 1000);
+      timer->SetInterval(Clock.SpeededUp ? kSpeededUpIntervalMs : StepIntervalMs(Settings.Speed));
     }
     Input.TickDue = false;
     if (timer != nullptr) timer->SetEnabled(Settings.ClockRunning);
@@ -279,19 +280,11 @@ class TCommandPass {
       }
     }
     if (!holdsTrain && !MoveCommand.MoveFromApproach) return;
-    for (int32_t slot = 1; slot <= 4; ++slot) {
-      const int32_t loco = Roads.RoadLocoSlots[approach][slot];
-      Origin.Slot[slot] = loco == kNoLocoYet ? 0 : loco;
+    if (!MoveCommand.MoveFromApproach) {
+      TakeApproachIntoSnapshot(approach, TApproachPart::kSlotsOnly);
+      return;
     }
-    if (!MoveCommand.MoveFromApproach) return;
-    for (int32_t end = 1; end <= 2; ++end) {
-      Origin.Coupled[end] = Roads.RoadEndCoupled[approach][end];
-      Origin.OuterCoupled[end] = Roads.RoadEndOuterCoupled[approach][end];
-    }
-    Origin.Item = Roads.RoadOccupant[approach];
-    Origin.Item2 = Roads.RoadOccupant2[approach];
-    Origin.State = Roads.RoadState[approach];
-    Origin.State2 = Roads.RoadState2[approach];
+    TakeApproachIntoSnapshot(approach, TApproachPart::kWhatMovesOn);
     if (Origin.State == rsArrival && IsPlatformOrLoop(kind) &&
         Arrivals.ArrAtPlace[Origin.Item] == Roads.RoadPlace[road]) {
       // An arrival at its own place moves on as the departure it wholly
@@ -435,7 +428,7 @@ class TCommandPass {
       return false;
     }
     if (IsScreenLinkRange(to)) {
-      if (IsScreenLinkId(to)) SelectScreen(ScreenOfLinkId(to), ScreenHelpContextOf(ScreenOfLinkId(to)));
+      if (IsScreenLinkId(to)) SelectScreen(ScreenOfLinkId(to));
       Loop.RedrawAll = true;
       return false;
     }
@@ -592,12 +585,11 @@ class TCommandPass {
       ReportCompletionTime(StepsAsWholeMinutes(timer), "Watering");
       return false;
     }
-    if (timer > 0 && condition == lcNeedsCoal && (road == 20 || road == 118)) {
+    if (timer > 0 && condition == lcNeedsCoal && IsCoalingSpot(road)) {
       ReportCompletionTime(StepsAsWholeMinutes(timer), "Coaling");
       return false;
     }
-    const bool serviceRoad = road == 39 || road == 40 || (road >= 135 && road <= 138);
-    if (timer > 0 && serviceRoad && (condition == lcNeedsService || condition == lcNeedsRepair)) {
+    if (timer > 0 && IsServiceRoad(road) && (condition == lcNeedsService || condition == lcNeedsRepair)) {
       ReportCompletionTime(StepsAsWholeMinutes(timer), "Repair/Service");
       return false;
     }

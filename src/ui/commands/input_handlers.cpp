@@ -1,8 +1,5 @@
 #include "ui/commands/input_handlers.h"
 
-#include <algorithm>
-
-#include "core/services/settings.h"
 #include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
 #include "core/tables/input_state.h"
@@ -118,17 +115,12 @@ void FormKeyDown(int32_t key, platform::ShiftState shift) {
 }
 
 void Button1Click() {
-  if (Settings.ClockRunning) Settings.Speed = std::min(ClampSpeed(Settings.Speed) + 1, kSlowestSpeed);
+  Slower();
   FocusMainWindow();
 }
 
 void Button2Click() {
-  if (Settings.ClockRunning) {
-    Settings.Speed = std::max(ClampSpeed(Settings.Speed) - 1, kFastestSpeed);
-  } else {
-    Clock.StepRequested = true;
-    Loop.CycleDone = true;
-  }
+  Faster();
   FocusMainWindow();
 }
 

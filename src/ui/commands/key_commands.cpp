@@ -76,11 +76,10 @@ const TWaterColumn* WaterColumnAt(int32_t road) {
   return nullptr;
 }
 
-// A loco number as an index into the loco tables: "none" (0 or 999) and
-// anything outside the roster read the sentinel.
-int32_t LocoIndex(int32_t loco) { return loco >= 1 && loco <= Locos.LocoCount ? loco : 0; }
-
-int32_t NoneIf999(int32_t loco) { return loco == kNoLocoYet ? 0 : loco; }
+// A loco number as an index into the loco tables: "none" (0, or the
+// kNoLocoYet of a loco not yet fixed) and anything outside the roster read
+// the sentinel.
+int32_t LocoIndex(int32_t loco) { return IsRosterLoco(loco) ? loco : 0; }
 
 int32_t Power(int32_t loco, bool passenger) {
   const uint8_t cls = Locos.LocoClass[LocoIndex(loco)];
@@ -136,19 +135,14 @@ void ExecuteKeyCommand() {
       Loop.CycleDone = true;
       break;
     case kcSlower:
-      if (Settings.ClockRunning) Settings.Speed = std::min(ClampSpeed(Settings.Speed) + 1, kSlowestSpeed);
+      Slower();
       break;
     case kcFaster:
-      if (Settings.ClockRunning) {
-        Settings.Speed = std::max(ClampSpeed(Settings.Speed) - 1, kFastestSpeed);
-      } else {
-        Clock.StepRequested = true;
-        Loop.CycleDone = true;
-      }
+      Faster();
       break;
     default:
       if (command >= kcNorthScreen && command <= kcCollieriesScreen) {
-        SelectScreen(command - kcNorthScreen, command + 110);
+        SelectScreen(command - kcNorthScreen);
         Loop.RedrawAll = true;
       }
       break;
@@ -156,20 +150,30 @@ void ExecuteKeyCommand() {
   Loop.ScreenMode = 0;
 }
 
-void SelectScreen(int32_t screen, int32_t helpContext) {
+void Slower() {
+  if (Settings.ClockRunning) Settings.Speed = ClampSpeed(ClampSpeed(Settings.Speed) + 1);
+}
+
+void Faster() {
+  if (Settings.ClockRunning) {
+    Settings.Speed = ClampSpeed(ClampSpeed(Settings.Speed) - 1);
+  } else {
+    Clock.StepRequested = true;
+    Loop.CycleDone = true;
+  }
+}
+
+void SelectScreen(int32_t screen) {
   Loop.CurrentScreen = screen;
   Loop.ScreenMode = 0;
-  Loop.ScreenHelpContext = helpContext;
-  Loop.WindowHelpContext = helpContext;
+  Loop.ScreenHelpContext = ScreenHelpContextOf(screen);
+  Loop.WindowHelpContext = Loop.ScreenHelpContext;
   PaintMainWindow();
 }
 
 void FollowScreenLink() {
   const int32_t id = MoveCommand.CurrentRoad;
-  if (IsScreenLinkId(id)) {
-    const int32_t screen = ScreenOfLinkId(id);
-    SelectScreen(screen, ScreenHelpContextOf(screen));
-  }
+  if (IsScreenLinkId(id)) SelectScreen(ScreenOfLinkId(id));
   Loop.RedrawAll = true;
   Loop.CycleDone = false;
   MoveCommand.CurrentRoad = 0;
@@ -187,7 +191,7 @@ void SelectMovingLocosEnd2() {
   if (kind == rkShedRoad) {
     // The queue is closed up from slot 1, so its last loco is at the count.
     const int32_t n = RoadLocoCount(road);
-    ChooseMovingLoco(NoneIf999(Roads.RoadLocoSlots[road][n]), n, 2, 0, false);
+    ChooseMovingLoco(RoadSlotLoco(road, n), n, 2, 0, false);
     return;
   }
   const bool secondCoupled = Origin.OuterCoupled[2];
@@ -220,10 +224,10 @@ void ComposeDepartureHint(int32_t a, int32_t d, int32_t loco, int32_t pilot) {
   if (d <= 0) return;
   const auto& arr = Arrivals;
   const auto& dep = Departures;
-  loco = NoneIf999(loco);
-  pilot = NoneIf999(pilot);
-  const int32_t trainLoco = loco != 0 ? loco : NoneIf999(arr.ArrLoco[a]);
-  const int32_t trainPilot = pilot != 0 ? pilot : NoneIf999(arr.ArrPilot[a]);
+  loco = LocoIndex(loco);
+  pilot = LocoIndex(pilot);
+  const int32_t trainLoco = loco != 0 ? loco : LocoIndex(arr.ArrLoco[a]);
+  const int32_t trainPilot = pilot != 0 ? pilot : LocoIndex(arr.ArrPilot[a]);
 
   bool judged = true;
   if (loco == 0) {
@@ -278,15 +282,15 @@ void Water() {
 
 bool CanWaterLocoAtSlot(int32_t slot) {
   const int32_t road = MoveCommand.CurrentRoad;
-  if (slot < 1 || slot > kLocoSlotCount) return false;
-  const int32_t loco = LocoIndex(Roads.RoadLocoSlots[road][slot]);
+  const int32_t loco = RoadSlotLoco(road, slot);
   const TRoadState state = Roads.RoadState[road];
   return loco != 0 && Locos.LocoCondition[loco] == lcNeedsWater && !Locos.LocoWatering[loco] &&
          state != rsApproaching && state != rsLocoArriving;
 }
 
 void StartWateringLocoAtSlot(int32_t slot) {
-  const int32_t loco = Roads.RoadLocoSlots[MoveCommand.CurrentRoad][slot];
+  const int32_t loco = RoadSlotLoco(MoveCommand.CurrentRoad, slot);
+  if (loco == 0) return;
   // Three minutes; the simulation step ends the watering when it runs out.
   Locos.LocoServiceTimer[loco] = 9;
   Locos.LocoWatering[loco] = true;

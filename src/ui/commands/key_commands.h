@@ -27,16 +27,24 @@ enum TKeyCommand : uint8_t {
   kcCollieriesScreen = 15,
 };
 
-// The help topic of diagram screen s (0..4).
-constexpr int32_t ScreenHelpContextOf(int32_t screen) { return 121 + screen; }
+// The help topic of diagram screen s (0..4): the screens' topics follow one
+// another from North's. Every reader of a screen's topic goes through this.
+inline constexpr int32_t kFirstScreenHelpContext = 121;
+constexpr int32_t ScreenHelpContextOf(int32_t screen) { return kFirstScreenHelpContext + screen; }
 
 // Turns the pending click into ClickedItem (a road, link or board of the
 // screen shown) or into a pending key command; clears the click.
 void DecodeMouseClick();
 // Carries out KeyCommand; the diagram screen is shown again afterwards.
 void ExecuteKeyCommand();
-// Shows diagram screen s (0..4) with help context h.
-void SelectScreen(int32_t screen, int32_t helpContext);
+// The Slower and Faster commands, from their keys and their buttons alike:
+// while the clock runs, one speed step from the speed brought into range,
+// never past kSlowestSpeed or kFastestSpeed; Faster with the clock stopped
+// asks for one step instead.
+void Slower();
+void Faster();
+// Shows diagram screen s (0..4) with its help context.
+void SelectScreen(int32_t screen);
 // Follows a screen-link click (CurrentRoad 601..605).
 void FollowScreenLink();
 
@@ -47,8 +55,8 @@ void SelectMovingLocosEnd1();
 void SelectMovingLocosEnd2();
 
 // The snapshot's hint for departure d formed by arrival a (0 = none), with
-// loco and pilot the locos that would work it (0: the arrival's own; 999
-// counts as none).
+// loco and pilot the locos that would work it (0: the arrival's own; any
+// number not of the roster, such as kNoLocoYet, counts as none).
 void ComposeDepartureHint(int32_t a, int32_t d, int32_t loco, int32_t pilot);
 
 // The Water command on the origin road (CurrentRoad).

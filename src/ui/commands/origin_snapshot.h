@@ -17,7 +17,8 @@ struct TOriginSnapshot {
   int32_t State2 = 0;
   int32_t Item = 0;
   int32_t Item2 = 0;
-  // Slots s1..s4 (entry 0 unused); 0 = no loco (a kNoLocoYet is taken as none).
+  // Slots s1..s4 (entry 0 unused): roster locos only, 0 = none (a kNoLocoYet
+  // is taken as none).
   std::array<int32_t, 5> Slot{};
   // Ends 1 and 2 (entry 0 unused): c1, c2 and o1, o2.
   std::array<bool, 3> Coupled{};
@@ -46,6 +47,14 @@ inline TOriginSnapshot Origin;
 // more than four locos, s3 and s4 are the last two of the queue), couplings
 // and loco count; nothing chosen yet and no texts.
 void TakeOriginSnapshot(int32_t road);
+
+// What is still on its way onto the snapshot's road, as its approach entry
+// approach records it, in place of what the road itself holds: only the
+// slots (a train at the road whose locos are what the approach lists), or
+// the slots, couplings, items and states (what moves on from the approach).
+// The road and its loco count stay the road's.
+enum class TApproachPart { kSlotsOnly, kWhatMovesOn };
+void TakeApproachIntoSnapshot(int32_t approach, TApproachPart part);
 
 // The command moves loco, from slot at end (1 or 2), with second (0: none)
 // moving beside it, coupled to what stands on the road or not: the choice

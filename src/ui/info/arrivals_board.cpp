@@ -105,7 +105,9 @@ void WritePanelNext(int32_t a, int32_t d) {
   WriteText("Next: ");
   const int32_t p = Arrivals.ArrFirstPortion[a];
   const int32_t t = Portions.PortionTraffic[p];
-  if (d == 0 && (p == 0 || (t != 0 && TrafficGroups.TrafficType[t] == 0))) {
+  // Empty stock only when nothing else goes on with it: coaches for a train
+  // behind the empty ones make it a train divided, as its detail line says.
+  if (d == 0 && (p == 0 || (t != 0 && TrafficGroups.TrafficType[t] == 0 && PortionChainCount(p) == 1))) {
     WriteText("Empty stock");
   } else if (d > 0) {
     WriteTimetableTime(Departures.DepTime[d]);

@@ -168,23 +168,36 @@ void DrawCouplingPage(int32_t road) {
   InfoClearPage();
   int32_t line = 1;
 
-  // An end-1 loco above the mark of its link to what follows it.
-  const auto writeEnd1Loco = [&](int32_t slot, int32_t& markLine, bool pending, int32_t timer) {
-    InfoGotoColRow(7, line);
+  // The loco of slot and the mark of its link to what stands inward of it,
+  // the mark on line markAt: an end-1 loco on the line above its mark, an
+  // end-2 loco beside it. Answers whether the slot holds a loco.
+  const auto writeLoco = [&](int32_t slot, int32_t markAt, int32_t& markLine, bool pending, int32_t timer) {
     markLine = 0;
     const int32_t loco = RoadSlotLoco(road, slot);
-    if (loco == 0) return;
-    InfoHalfLineDown();
-    WriteLocoLine(loco);
-    line += 1;
-    InfoGotoColRow(2, line);
-    markLine = line;
-    page.CoupleLastLine = line;
+    if (loco == 0) return false;
+    const bool atEnd1 = slot <= 2;
+    if (atEnd1) {
+      InfoGotoColRow(7, markAt - 1);
+      InfoHalfLineDown();
+      WriteLocoLine(loco);
+    }
+    InfoGotoColRow(2, markAt);
+    markLine = markAt;
+    page.CoupleLastLine = markAt;
     WriteCouplingMark(pending, timer);
-    line += 1;
+    if (!atEnd1) {
+      InfoGotoColRow(6, markAt);
+      InfoHalfLineDown();
+      WriteLocoLine(loco);
+    }
+    return true;
   };
-  writeEnd1Loco(1, page.CoupleLineOuter1, page.CouplePendingOuter1, Roads.RoadEndOuterCoupleTimer[road][1]);
-  writeEnd1Loco(2, page.CoupleLineInner1, page.CouplePendingInner1, Roads.RoadEndCoupleTimer[road][1]);
+  if (writeLoco(1, line + 1, page.CoupleLineOuter1, page.CouplePendingOuter1, Roads.RoadEndOuterCoupleTimer[road][1])) {
+    line += 2;
+  }
+  if (writeLoco(2, line + 1, page.CoupleLineInner1, page.CouplePendingInner1, Roads.RoadEndCoupleTimer[road][1])) {
+    line += 2;
+  }
 
   WriteFirstOccupant(road, line);
   WriteSecondOccupant(road, line);
@@ -192,28 +205,8 @@ void DrawCouplingPage(int32_t road) {
   page.CoupleLastLine = line - 1;
   line += 1;
 
-  page.CoupleLineInner2 = 0;
-  if (const int32_t loco = RoadSlotLoco(road, 3); loco != 0) {
-    InfoGotoColRow(2, line);
-    page.CoupleLineInner2 = line;
-    page.CoupleLastLine = line;
-    WriteCouplingMark(page.CouplePendingInner2, Roads.RoadEndCoupleTimer[road][2]);
-    InfoGotoColRow(6, line);
-    InfoNormalColours();
-    InfoHalfLineDown();
-    WriteLocoLine(loco);
-  }
-  page.CoupleLineOuter2 = 0;
-  if (const int32_t loco = RoadSlotLoco(road, 4); loco != 0) {
-    line += 1;
-    InfoGotoColRow(2, line);
-    page.CoupleLineOuter2 = line;
-    page.CoupleLastLine = line;
-    WriteCouplingMark(page.CouplePendingOuter2, Roads.RoadEndOuterCoupleTimer[road][2]);
-    InfoGotoColRow(6, line);
-    InfoHalfLineDown();
-    WriteLocoLine(loco);
-  }
+  writeLoco(3, line, page.CoupleLineInner2, page.CouplePendingInner2, Roads.RoadEndCoupleTimer[road][2]);
+  writeLoco(4, line + 1, page.CoupleLineOuter2, page.CouplePendingOuter2, Roads.RoadEndOuterCoupleTimer[road][2]);
   InfoNormalColours();
 }
 

@@ -348,7 +348,9 @@ void DrawRoadLocosPage(int32_t road) {
   if (!IsRoad(road)) return;
   InfoGotoColRow(2, 2);
   const bool onApproach = LocosOnApproach(road);
+  bool any = false;
   ForEachLocoOfRoad(road, [&](int32_t loco) {
+    any = true;
     InfoWriteLocoSummary(loco);
     if (!Settings.HideLocoData) InfoWriteLocoNextDuties(loco);
     if (Locos.LocoCondition[loco] != lcFit && !onApproach) {
@@ -357,6 +359,9 @@ void DrawRoadLocosPage(int32_t road) {
     }
     InfoGotoColRow(2, InfoWindow.InfoCursorLine + 1);
   });
+  // Mended: a road with no engine showed an empty page; it says so in the
+  // words the contents page uses for a road with no train.
+  if (!any) InfoWrite("No engine present");
 }
 
 void DrawRoadContentsPage(int32_t road) {

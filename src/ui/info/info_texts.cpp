@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/rules/builders.h"
+#include "core/rules/loco_servicing.h"
 #include "core/rules/loco_slots.h"
 #include "core/rules/motive_power.h"
 #include "core/rules/onward_trips.h"
@@ -93,9 +94,6 @@ int32_t PortionStandsAtPlace(int32_t p) {
   return PlaceOfPortionRoad(where);
 }
 
-bool IsShedServiceRoad(int32_t road) { return road == 39 || road == 40 || (road >= 135 && road <= 138); }
-bool IsCoalingSpot(int32_t road) { return road == 20 || road == 118; }
-
 }  // namespace
 
 void InfoWriteTime(int32_t t) { InfoWrite(FormatTimetableTime(t, 5)); }
@@ -184,7 +182,7 @@ void InfoWriteLocoCondition(int32_t loco, int32_t road) {
   const int32_t l = LocoRecord(loco);
   const TLocoCondition condition = Locos.LocoCondition[l];
   if (condition == lcNeedsService) {
-    if (IsShedServiceRoad(road)) {
+    if (IsServiceRoad(road)) {
       InfoWrite(" being serviced");
       InfoWriteLocoReadyIn(l);
     } else {
@@ -192,7 +190,7 @@ void InfoWriteLocoCondition(int32_t loco, int32_t road) {
     }
   }
   if (condition == lcNeedsRepair) {
-    if (IsShedServiceRoad(road)) {
+    if (IsServiceRoad(road)) {
       InfoWrite(" under repair");
       InfoWriteLocoReadyIn(l);
     } else {

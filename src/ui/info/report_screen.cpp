@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/rules/arrivals.h"
+#include "core/rules/loco_slots.h"
 #include "core/rules/scoring.h"
 #include "core/rules/through_working.h"
 #include "core/services/messages.h"
@@ -29,11 +30,12 @@ using platform::FormLayoutError;
 
 // ------------------------------------------------------------ the grid
 
-// A loco in a slot of road r is listed where it stands, and every loco in the
-// slots of an entry road with no move in progress (an arrival's engines wait
-// there before they are admitted).
+// A loco in a slot of road r (c, as RoadSlotLoco gives it: 0 for none) is
+// listed where it stands, and every loco in the slots of an entry road with
+// no move in progress (an arrival's engines wait there before they are
+// admitted).
 bool ListedOnRoad(int32_t c, int32_t r) {
-  if (c == 0 || c > Locos.LocoCount) return false;
+  if (c == 0) return false;
   return Locos.LocoLocation[c] == r || (Roads.RoadKind[r] == rkEntry && Roads.RoadTimer[r] == 0);
 }
 
@@ -44,7 +46,7 @@ int32_t BuildReportGrid() {
   int32_t count = 0;
   for (int32_t r = 1; r <= kRoadEntryCount; ++r) {
     for (int32_t slot = 1; slot <= kLocoSlotCount; ++slot) {
-      const int32_t c = Roads.RoadLocoSlots[r][slot];
+      const int32_t c = RoadSlotLoco(r, slot);
       if (!ListedOnRoad(c, r)) continue;
       // The grid has room for 110 engines; any more are counted in the total
       // line but not listed.

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "ui/commands/command_cycle.h"
 #include "ui/commands/input_handlers.h"
+#include "ui/commands/key_commands.h"
 #include "ui/files/saved_game.h"
 #include "ui/info/arrivals_board.h"
 #include "ui/info/departure_board.h"
@@ -116,7 +117,7 @@ int32_t PassSound() {
 
 void StartStepTimer() {
   if (MainForm.Timer == nullptr) return;
-  MainForm.Timer->SetInterval(StepSeconds[ClampSpeed(Settings.Speed)] * 1000);
+  MainForm.Timer->SetInterval(StepIntervalMs(Settings.Speed));
   MainForm.Timer->SetEnabled(true);
 }
 
@@ -173,7 +174,7 @@ void FormPaint() {
         ClearScreen();
         Loop.LastDrawnScreen = static_cast<uint8_t>(Loop.CurrentScreen);
       }
-      Loop.ScreenHelpContext = kFirstScreenHelpContext + Loop.CurrentScreen;
+      Loop.ScreenHelpContext = ScreenHelpContextOf(Loop.CurrentScreen);
       Loop.WindowHelpContext = Loop.ScreenHelpContext;
       DrawDiagramScreen(Loop.CurrentScreen);
       RedrawMessageLines();

@@ -38,7 +38,6 @@ inline constexpr int32_t kTopicsHelpContext = 4;
 inline constexpr int32_t kIntroductionHelpContext = 75;
 inline constexpr int32_t kLocosHelpContext = 250;
 inline constexpr int32_t kBonusesHelpContext = 300;
-inline constexpr int32_t kFirstScreenHelpContext = 121;
 
 // ------------------------------------------------------------ the program
 

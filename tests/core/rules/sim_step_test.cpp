@@ -527,11 +527,14 @@ TEST_F(SimStepTest, WaitingStockIsAskedAgainOnceItsPortionsChange) {
 
 class LightEngineReminderTest : public SimStepTest {
  protected:
-  // A booked light engine from the Station at minute time to place to, on
+  // A booked light engine from place from (the Station unless given) at
+  // minute time to place to, named dest (Cowpark or Perth unless given), on
   // the reminder list.
-  static int32_t Remind(int32_t to, int32_t time, const std::string& code = "556C") {
+  static int32_t Remind(int32_t to, int32_t time, const std::string& code = "556C", int32_t from = 14,
+                        std::string dest = "") {
     const int32_t loco = Loco(5, "65B");
-    const int32_t d = Departure(to, time, 14, 8, to > 11 && to < 27 ? "Cowpark" : "Perth", Locos.LocoDiagram[loco], code);
+    if (dest.empty()) dest = to > 11 && to < 27 ? "Cowpark" : "Perth";
+    const int32_t d = Departure(to, time, from, 8, dest, Locos.LocoDiagram[loco], code);
     const int32_t i = ++LightEngineDeps.LightEngineDepCount;
     LightEngineDeps.LightEngineDep[i] = d;
     LightEngineDeps.LightEngineDepTime[i] = time;
@@ -589,6 +592,40 @@ TEST_F(LightEngineReminderTest, OutsideOnesAreRepeatedWhileOverdue) {
   }
   EXPECT_EQ(SoundsPlayed("sndurgent.wav"), 3U);
   EXPECT_EQ(Departures.DepState[d], dsScheduled);
+}
+
+TEST_F(LightEngineReminderTest, LongNamesAreShortenedAndTheTimeAndTheWordsAfterThemKeptWhole) {
+  // Burghmuir Shd (21), Cape Asbestos (24) and the Station (14); Polmaise Jn
+  // (26) and Cowpark (13) are local, Dunfermline (11) is outside. At most 40
+  // characters before the engine of a local one, before " overdue" of an
+  // outside one; the longer name gives way first, and the blank it leaves.
+  struct Case {
+    int32_t from;
+    int32_t to;
+    const char* dest;
+    int32_t now;
+    const char* text;  // up to the engine of a local reminder
+  };
+  const Case cases[] = {
+      {21, 26, "Polmaise Jn", 240, "Local light engine departure Burghmuir  4.10 to Polmaise J due soon: "},
+      {21, 26, "Polmaise Jn", 260, "Local light engine departure Burghmuir  4.10 to Polmaise Jn overdue: "},
+      {24, 26, "Polmaise Jn", 240, "Local light engine departure Cape Asbe  4.10 to Polmaise J due soon: "},
+      {14, 26, "Polmaise Jn", 240, "Local light engine departure Station  4.10 to Polmaise Jn due soon: "},
+      {14, 13, "Cowpark", 260, "Local light engine departure Station  4.10 to Cowpark overdue: "},
+      {24, 11, "Dunfermline", 240, "Light engine departure Cape Asbestos  4.10 Dunfermline due soon"},
+      {24, 11, "Dunfermline", 260, "Light engine departure Cape Asbestos  4.10 to Dunfermline overdue"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LightEngineDeps.LightEngineDepCount = 0;
+    const int32_t d = Remind(c.to, 250, "556C", c.from, c.dest);
+    std::string expected = c.text;
+    if (LocalPlaces.Contains(c.to)) {
+      expected += Locos.LocoShed[Departures.DepLoco[d]] + " " +
+                  std::string(LocoClassNames[Locos.LocoClass[Departures.DepLoco[d]]]);
+    }
+    EXPECT_EQ(RemindersAt(c.now), std::vector<std::string>{expected});
+  }
 }
 
 TEST_F(LightEngineReminderTest, LeavingTrainsAndPilotDutiesAreNotReminded) {

@@ -39,6 +39,22 @@ TEST_F(SpeedUpTest, TheStepTimerGetsTheSecondsPerStepOfTheSpeed) {
   }
 }
 
+// A speed outside 1..8 gives the interval of the nearest speed, never a
+// read past the table (the bounds-checked build stops on one).
+TEST_F(SpeedUpTest, ASpeedOutOfRangeGetsTheNearestSpeedsInterval) {
+  struct Case {
+    int32_t speed;
+    int32_t ms;
+  };
+  for (const Case& c : {Case{-3, 1000}, Case{0, 1000}, Case{9, 20000}, Case{12, 20000}}) {
+    SCOPED_TRACE(c.speed);
+    Settings.Speed = c.speed;
+    platform.timer.SetInterval(100);
+    CancelSpeedUp();
+    EXPECT_EQ(platform.timer.Interval(), c.ms);
+  }
+}
+
 TEST_F(SpeedUpTest, NeitherStartsNorStopsTheTimer) {
   CancelSpeedUp();
   EXPECT_FALSE(platform.timer.Enabled());

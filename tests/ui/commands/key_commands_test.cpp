@@ -53,8 +53,49 @@ TEST_F(KeyCommandsTest, EachKeyCommandDoesItsOwnThing) {
   }
 }
 
+// The speed keys and the speed buttons are one command each: from every
+// speed, in range or not, and at both limits, they leave the same speed and
+// the same step request.
+TEST_F(KeyCommandsTest, SpeedKeysAndButtonsChangeTheSpeedAlike) {
+  struct TPair {
+    char key;
+    void (*press)();
+  };
+  struct TOutcome {
+    int32_t speed;
+    bool stepRequested;
+    bool cycleDone;
+    bool operator==(const TOutcome&) const = default;
+  };
+  for (const TPair& pair : {TPair{'-', Button1Click}, TPair{'+', Button2Click}}) {
+    for (const bool clockRunning : {true, false}) {
+      for (const int32_t before : {-3, 0, kFastestSpeed, kFastestSpeed + 1, 5, kSlowestSpeed - 1, kSlowestSpeed, 9, 12}) {
+        SCOPED_TRACE(testing::Message() << pair.key << " speed " << before << " clock " << clockRunning);
+        const auto outcome = [&](const auto& act) {
+          Settings.ClockRunning = clockRunning;
+          Settings.Speed = before;
+          Clock.StepRequested = false;
+          Loop.CycleDone = false;
+          act();
+          return TOutcome{Settings.Speed, Clock.StepRequested, Loop.CycleDone};
+        };
+        const TOutcome byKey = outcome([&] {
+          FormKeyPress(pair.key);
+          ExecuteKeyCommand();
+        });
+        const TOutcome byButton = outcome(pair.press);
+        EXPECT_EQ(byKey, byButton);
+        if (clockRunning) {
+          EXPECT_GE(byKey.speed, kFastestSpeed);
+          EXPECT_LE(byKey.speed, kSlowestSpeed);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(KeyCommandsTest, ZOpensHelpOnTheCurrentScreenAndScreenKeysSwitchScreens) {
-  SelectScreen(arSouth, 123);
+  SelectScreen(arSouth);
   FormKeyPress('z');
   ExecuteKeyCommand();
   EXPECT_EQ(platform.help.Calls(), (std::vector<std::string>{"context 123"}));

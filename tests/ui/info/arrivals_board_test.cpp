@@ -159,6 +159,14 @@ TEST_F(ArrivalsBoardTest, PanelTellsWhatTheTrainBecomes) {
          Arrivals.ArrFirstPortion.Write(a) = NewPortion(a, t, 0);
        },
        " On time", "Next: Empty stock"},
+      // Empty coaches in front of coaches for a train: divided, as the detail line has it.
+      {[](int32_t a) {
+         const int32_t t = TrafficGroups.TrafficCount = 2;
+         TrafficGroups.TrafficType.Write(t) = 0;
+         Arrivals.ArrFirstPortion.Write(a) = NewPortion(a, t, 0);
+         NewDeparturePortion(a, Departure(4, 640, 14, 4));
+       },
+       " On time", "Next: Multiple portions"},
       {[](int32_t a) {
          const int32_t t = TrafficGroups.TrafficCount = 2;
          TrafficGroups.TrafficType.Write(t) = 3;

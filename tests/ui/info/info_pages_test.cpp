@@ -406,6 +406,16 @@ TEST_F(InfoPagesTest, AnEntryRoadSlotWithNoFixedLocoYetIsSkippedLikeAnEmptySlot)
   EXPECT_EQ(Line(3), "");
 }
 
+TEST_F(InfoPagesTest, ARoadWithNoEngineSaysSoOnThePage) {
+  // An empty siding, and an entry road whose train has no fixed engine yet.
+  Roads.RoadLocoSlots.Write(kEntryDU)[1] = kNoLocoYet;
+  for (const int32_t road : {kGoodsSG2, kEntryDU}) {
+    SCOPED_TRACE(Roads.RoadCode[road]);
+    Show(ipLocosInLocation, road);
+    EXPECT_EQ(Lines(1, 3), (std::vector<std::string>{"", " No engine present", ""}));
+  }
+}
+
 // -------------------------------------------------------- road contents
 
 TEST_F(InfoPagesTest, TheContentsCaptionGivesTheCapacityOfPlatformsLoopsAndSidings) {

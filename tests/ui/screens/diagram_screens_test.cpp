@@ -542,6 +542,49 @@ TEST_F(DiagramScreensTest, ARouteSetByAMoveShowsRedUntilItsTimersRunOut) {
   }
 }
 
+// A route is red over the whole of every element its legs lock, and on a
+// ladder or at a crossing that reaches past the points the move itself runs
+// through. The piece beyond is held like the rest: a move over it is not
+// clear until the red goes, as the help's key of set routes says.
+TEST_F(DiagramScreensTest, RedTrackBeyondTheJunctionAMoveUsesIsHeldByItsRoute) {
+  struct Case {
+    TArea Screen;
+    const char* From;  // the leg the move sets
+    const char* To;
+    int32_t Col;  // the diagonal piece beyond the move's own way
+    int32_t Row;
+    bool Rising;
+    const char* HeldFrom;  // a leg over that piece
+    const char* HeldTo;
+  };
+  const Case cases[] = {
+      {arMiddle, "UY1", "UL1", 32, 7, false, "UY3", "UH1"},  // the Up Yard ladder towards UY3
+      {arMiddle, "UY2", "UL1", 32, 7, false, "UY3", "UH1"},
+      {arMiddle, "UY4", "UL1", 29, 5, false, "UY5", "UH2"},  // towards UY5
+      {arNorth, "PL2", "DD2", 58, 21, true, "FU2", "P10"},   // the line from FU2 that PL2 to DU< crosses
+  };
+  const int32_t cw = TextScreen.CellWidth;
+  const int32_t ch = TextScreen.CellHeight;
+  const int32_t h = TextScreen.HalfCellHeight;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.From) + " to " + c.To);
+    const TAreaRouteTable table = AreaRouteTable(c.Screen);
+    const int32_t heldFrom = RoadNamed(c.HeldFrom);
+    const int32_t heldTo = RoadNamed(c.HeldTo);
+    FreeAllElements();
+    ASSERT_TRUE(RouteClear(table, heldFrom, heldTo));
+    SetRoute(table, RoadNamed(c.From), RoadNamed(c.To));
+    Draw(c.Screen);
+    const int32_t x = (c.Col - 1) * cw;
+    const int32_t y = TextScreen.PanelHeight + (c.Row - 1) * ch;
+    const DrawnLine* piece = c.Rising ? TrackLine({x + 1, y + h}, {x + cw, y + h - ch + 1})
+                                      : TrackLine({x + 1, y - h}, {x + cw, y - h + ch - 1});
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->colour, kRed);
+    EXPECT_FALSE(RouteClear(table, heldFrom, heldTo));
+  }
+}
+
 // The columns of a road's cell that show its state: the status cell without
 // the code, the whole compact cell, a loco spot's marker; and the code.
 struct TShownParts {
