@@ -118,16 +118,16 @@ constexpr TRoadStates kEngineLeaves =
     StatesOf({rsDeparture, rsStock, rsTrafficWork, rsVacating, rsJoinedDeparture});
 // clang-format off
 constexpr TKindHolds kKindHolds[] = {
-    //                   settled                         timed                                      second own locos lands             takes off                              clears
-    /* rkEntry       */ {StatesOf({rsEmpty, rsArrival}), StatesOf({rsArrival, rsVacating}),         false, true,     0,                0,                                     kEveryState},
-    /* rkExit        */ {StatesOf({rsEmpty}),            kArrivingStates,                           false, false,    kArrivingStates,  0,                                     kEveryState},
-    /* rkPlatform    */ {kTrackRoad,                     kTrackRoad,                                true,  true,     kTrackLands,      kTrackTakesOff,                        kTrackClears},
-    /* rkLoop        */ {kTrackRoad,                     kTrackRoad,                                true,  true,     kTrackLands,      kTrackTakesOff,                        kTrackClears},
-    /* rkShedRoad    */ {StatesOf({rsEmpty}),            kLocoRoadMoves,                            false, true,     kShedLands,       kShedTakesOff,                         kShedClears},
-    /* rkLocoSpot    */ {StatesOf({rsEmpty}),            kLocoRoadMoves,                            false, true,     kArrivingStates,  0,                                     kSpotClears},
-    /* rkSiding      */ {kTrackRoad,                     kTrackRoad,                                true,  true,     kTrackLands,      kTrackTakesOff,                        kTrackClears},
-    /* rkTurntable   */ {StatesOf({rsEmpty}),            kLocoRoadMoves | StatesOf({rsTurning}),    false, true,     kArrivingStates,  0,                                     kSpotClears},
-    /* rkRunningLine */ {kTrackRoad,                     kTrackRoad,                                true,  true,     kTrackLands,      kTrackTakesOff,                        kTrackClears},
+    //                   settled                          timed                                   second own    lands            takes off       clears
+    /* rkEntry       */ {StatesOf({rsEmpty, rsArrival}),  StatesOf({rsArrival, rsVacating}),      false, true,  0,               0,              kEveryState},
+    /* rkExit        */ {StatesOf({rsEmpty}),             kArrivingStates,                        false, false, kArrivingStates, 0,              kEveryState},
+    /* rkPlatform    */ {kTrackRoad,                      kTrackRoad,                             true,  true,  kTrackLands,     kTrackTakesOff, kTrackClears},
+    /* rkLoop        */ {kTrackRoad,                      kTrackRoad,                             true,  true,  kTrackLands,     kTrackTakesOff, kTrackClears},
+    /* rkShedRoad    */ {StatesOf({rsEmpty}),             kLocoRoadMoves,                         false, true,  kShedLands,      kShedTakesOff,  kShedClears},
+    /* rkLocoSpot    */ {StatesOf({rsEmpty}),             kLocoRoadMoves,                         false, true,  kArrivingStates, 0,              kSpotClears},
+    /* rkSiding      */ {kTrackRoad,                      kTrackRoad,                             true,  true,  kTrackLands,     kTrackTakesOff, kTrackClears},
+    /* rkTurntable   */ {StatesOf({rsEmpty}),             kLocoRoadMoves | StatesOf({rsTurning}), false, true,  kArrivingStates, 0,              kSpotClears},
+    /* rkRunningLine */ {kTrackRoad,                      kTrackRoad,                             true,  true,  kTrackLands,     kTrackTakesOff, kTrackClears},
 };
 // clang-format on
 static_assert(std::size(kKindHolds) == rkRunningLine + 1, "a row for every road kind");
