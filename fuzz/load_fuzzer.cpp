@@ -48,13 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return 0;
 }
 
-// Half the mutations swap a whole number of the file for a boundary value;
-// the rest are libFuzzer's own byte mutations.
+// A third of the mutations swap a whole number of the file for a boundary
+// value, a third edit a road and its approach as a move in flight leaves
+// them, and the rest are libFuzzer's own byte mutations.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
   std::mt19937 random(seed);
-  if (random() % 2 == 0) {
+  const uint32_t kind = random() % 3;
+  if (kind == 0) {
     const size_t swapped = fuzzing::SwapNumericField(data, size, maxSize, random);
     if (swapped != 0) return swapped;
+  } else if (kind == 1) {
+    const size_t edited = fuzzing::EditRoadMoveInFlight(data, size, maxSize, random);
+    if (edited != 0) return edited;
   }
   return LLVMFuzzerMutate(data, size, maxSize);
 }

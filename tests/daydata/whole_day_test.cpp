@@ -242,6 +242,22 @@ class InvariantCheckerTest : public NewGameTest {
     }
     return r;
   }
+  // The first road of a kind with nothing on it, no loco either, and nothing timed.
+  static int32_t BareRoadOfKind(TRoadKind kind) {
+    int32_t r = 1;
+    while (r <= kLastRoad && (Roads.RoadKind[r] != kind || Roads.RoadState[r] != rsEmpty ||
+                              Roads.RoadTimer[r] != 0 || RoadLocoCount(r) != 0)) {
+      ++r;
+    }
+    return r;
+  }
+  // The loco of the first standing, taken off its road to be put elsewhere.
+  static int32_t TakeStandingLoco() {
+    const TSlot at = StandingLoco();
+    const int32_t v = Roads.RoadLocoSlots[at.Road][at.Slot];
+    Roads.RoadLocoSlots.Write(at.Road)[at.Slot] = 0;
+    return v;
+  }
   // The first road of a kind with a loco standing on it and nothing timed.
   static int32_t RoadOfKindWithLoco(TRoadKind kind) {
     int32_t r = 1;
@@ -440,6 +456,67 @@ TEST_F(InvariantCheckerTest, FindsEachKindOfFault) {
          Roads.RoadTimer.Write(r) = 3;
        },
        "is timed for a loco arriving that its approach does not record"},
+      // What the end of any timed move clears, lands or takes off without
+      // looking where the engines stand.
+      {"an entry timed to clear its arrival, the arrival's engine still on it",
+       [] {
+         const int32_t r = BareRoadOfKind(rkEntry);
+         const int32_t v = TakeStandingLoco();
+         Roads.RoadLocoSlots.Write(r)[2] = v;
+         Locos.LocoLocation.Write(v) = r;
+         Roads.RoadState.Write(r) = rsArrival;
+         Roads.RoadOccupant.Write(r) = 1;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "clears its slots when the timer runs out, and loco"},
+      {"a siding with an engine landing that stands on another road",
+       [] {
+         const TSlot at = StandingLoco();
+         const int32_t r = BareRoadOfKind(rkSiding);
+         Roads.RoadLocoSlots.Write(ApproachEntryOf(r))[2] = Roads.RoadLocoSlots[at.Road][at.Slot];
+         Roads.RoadState.Write(r) = rsApproaching;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "and again in slot 2 of approach of road"},
+      {"a turntable turning an engine that stands on another road",
+       [] {
+         const TSlot at = StandingLoco();
+         const int32_t v = Roads.RoadLocoSlots[at.Road][at.Slot];
+         const int32_t r = BareRoadOfKind(rkTurntable);
+         Roads.RoadLocoSlots.Write(r)[1] = v;
+         Roads.RoadLocoSlots.Write(ApproachEntryOf(r))[1] = v;
+         Roads.RoadState.Write(r) = rsTurning;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "slot 1 of road"},
+      {"a siding timed for its engine to leave its train, no engine recorded",
+       [] {
+         const int32_t r = BareRoadOfKind(rkSiding);
+         Roads.RoadState.Write(r) = rsVacating;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "records no engine leaving"},
+      {"a track road timed for an engine leaving that still stands on it",
+       [] {
+         int32_t r = RoadOfKindWithLoco(rkPlatform);
+         for (const TRoadKind kind : {rkLoop, rkSiding, rkRunningLine}) {
+           if (r > kLastRoad) r = RoadOfKindWithLoco(kind);
+         }
+         int32_t k = 1;
+         while (k < 4 && !IsRosterLoco(Roads.RoadLocoSlots[r][k])) ++k;
+         Roads.RoadLocoSlots.Write(ApproachEntryOf(r))[k] = Roads.RoadLocoSlots[r][k];
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "when the timer runs out, where loco"},
+      {"a colliery load timed on a road its portion does not stand on",
+       [] {
+         const int32_t r = BareRoadOfKind(rkSiding);
+         const int32_t p = TwoLonePortions();
+         Roads.RoadState.Write(r) = rsCollieryLoading;
+         Roads.RoadOccupant.Write(r) = p;
+         Roads.RoadTimer.Write(r) = 3;
+       },
+       "of the stock on"},
       {"a portion count that is not the formation's",
        [] {
          int32_t d = 1;
@@ -495,11 +572,13 @@ TEST_F(InvariantCheckerTest, OnlyAShedRoadsRecordHoldsItsLeaverBeyondFourSlots) 
       v = Roads.RoadLocoSlots[at.Road][at.Slot];
       Roads.RoadLocoSlots.Write(at.Road)[at.Slot] = 0;
     }
-    // On its way from that slot of from to the approach of to, both timed.
+    // On its way from that slot of from to the approach of to, both timed,
+    // to with a loco arriving as the move leg leaves it.
     Roads.RoadLocoSlots.Write(ApproachEntryOf(from))[slot] = v;
     Roads.RoadTimer.Write(from) = 5;
     Roads.RoadLocoSlots.Write(ApproachEntryOf(to))[1] = v;
     Roads.RoadTimer.Write(to) = 5;
+    Roads.RoadState.Write(to) = rsLocoArriving;
     Locos.LocoLocation.Write(v) = ApproachEntryOf(to);
     const std::string found = invariants::FirstViolation();
     if (std::string(c.Found).empty()) {

@@ -61,20 +61,108 @@ bool Lists(int32_t entry, int32_t l) {
   return false;
 }
 
+// What a road of one kind is ever left holding between two steps by the
+// rules that act on it: its states while settled and while a move or work is
+// timed on it, whether it takes a second content, and whether locos stand in
+// its own slots; and what the end of a timed move does with the locos, by
+// the state the road is timed in (CompleteRoadTimer), without looking where
+// they stand: puts the locos its approach records onto the road (the record
+// is an incoming one; at an exit, off the layout), takes the locos its
+// approach records off the road (an outgoing one), or clears the road's own
+// slots whole. A state in none of the three leaves the road's slots as they
+// are and reads no record.
+struct TKindHolds {
+  TRoadStates Settled;
+  TRoadStates Timed;
+  bool SecondContent;
+  bool OwnLocos;
+  TRoadStates Lands;
+  TRoadStates TakesOff;
+  TRoadStates Clears;
+};
+
+// An entry holds the arrival admitted to it: waiting, moving off or leaving
+// its engine to go, the last two timed; when the timer runs out the entry is
+// cleared and its occupant taken for the arrival that has gone, so it is
+// always an arrival. An exit holds something only while a run onto it is
+// timed, a train approaching or a light engine arriving, listed on its
+// approach; the step clears a settled exit at once, moving none of its locos
+// and judging none of its trains. Shed roads, loco spots and turntables hold
+// locos and no train; each of their states but the empty one ends with its
+// timer, and only a turntable turns a loco. A track road may hold anything
+// but a turn, whose end clears the road whole.
+//
+// What lands: a train approaching and locos arriving; on a track road also a
+// loco that has changed ends, whose new places its approach holds after the
+// road's slots are cleared. What is taken off: on a track road, the locos
+// that left it, with a train or from one (a train standing after an arrival
+// at its place has a cleared approach, which takes nothing); on a shed road,
+// the loco at the front or back that left. What is cleared: an entry, after
+// the arrival moved off it; a road passed over; a loco spot or turntable the
+// loco left.
+constexpr TRoadStates kLocoRoadMoves = StatesOf({rsEmpty, rsApproaching, rsLocoArriving, rsThroughMove});
+constexpr TRoadStates kTrackRoad = kEveryState & ~StatesOf({rsTurning});
+constexpr TRoadStates kArrivingStates = StatesOf({rsApproaching, rsLocoArriving});
+constexpr TRoadStates kTrackLands = kArrivingStates | StatesOf({rsLocoChangingEnds});
+constexpr TRoadStates kTrackTakesOff =
+    StatesOf({rsEmpty, rsArrival, rsDeparture, rsStock, rsTrafficWork, rsVacating, rsJoinedDeparture});
+constexpr TRoadStates kTrackClears = StatesOf({rsLocoChangingEnds, rsTurning, rsThroughMove});
+constexpr TRoadStates kShedLands = StatesOf({rsLocoArriving});
+constexpr TRoadStates kShedClears = StatesOf({rsThroughMove});
+constexpr TRoadStates kShedTakesOff = kEveryState & ~(kShedLands | kShedClears);
+constexpr TRoadStates kSpotClears = kEveryState & ~(kArrivingStates | StatesOf({rsTurning}));
+// A track road's states whose end takes a train off the road, or an engine
+// off its train, with an engine that leaves: a move started them, and its
+// outgoing record lists that engine.
+constexpr TRoadStates kEngineLeaves =
+    StatesOf({rsDeparture, rsStock, rsTrafficWork, rsVacating, rsJoinedDeparture});
+// clang-format off
+constexpr TKindHolds kKindHolds[] = {
+    //                   settled                          timed                                   second own    lands            takes off       clears
+    /* rkEntry       */ {StatesOf({rsEmpty, rsArrival}),  StatesOf({rsArrival, rsVacating}),      false, true,  0,               0,              kEveryState},
+    /* rkExit        */ {StatesOf({rsEmpty}),             kArrivingStates,                        false, false, kArrivingStates, 0,              kEveryState},
+    /* rkPlatform    */ {kTrackRoad,                      kTrackRoad,                             true,  true,  kTrackLands,     kTrackTakesOff, kTrackClears},
+    /* rkLoop        */ {kTrackRoad,                      kTrackRoad,                             true,  true,  kTrackLands,     kTrackTakesOff, kTrackClears},
+    /* rkShedRoad    */ {StatesOf({rsEmpty}),             kLocoRoadMoves,                         false, true,  kShedLands,      kShedTakesOff,  kShedClears},
+    /* rkLocoSpot    */ {StatesOf({rsEmpty}),             kLocoRoadMoves,                         false, true,  kArrivingStates, 0,              kSpotClears},
+    /* rkSiding      */ {kTrackRoad,                      kTrackRoad,                             true,  true,  kTrackLands,     kTrackTakesOff, kTrackClears},
+    /* rkTurntable   */ {StatesOf({rsEmpty}),             kLocoRoadMoves | StatesOf({rsTurning}), false, true,  kArrivingStates, 0,              kSpotClears},
+    /* rkRunningLine */ {kTrackRoad,                      kTrackRoad,                             true,  true,  kTrackLands,     kTrackTakesOff, kTrackClears},
+};
+// clang-format on
+static_assert(std::size(kKindHolds) == rkRunningLine + 1, "a row for every road kind");
+
+const TKindHolds& HoldsOf(int32_t r) { return kKindHolds[Roads.RoadKind[r]]; }
+
+// A platform, loop, siding or running line: the roads trains and stock stand on.
+bool IsTrackRoad(int32_t r) {
+  const TRoadKind kind = Roads.RoadKind[r];
+  return kind == rkPlatform || kind == rkLoop || kind == rkSiding || kind == rkRunningLine;
+}
+
 // A loco on the move: the road it leaves (its origin, or a road it moves on
 // from) keeps listing it until its own timer runs out, while its location is
 // already where it goes: the incoming record of the road it goes to, which
 // lists it with the move onto that road timed, or, once landed there before
 // the origin's timer ran out, that road, which lists it while the origin's
-// outgoing record still records its leaving. Such a listing is not a place.
+// outgoing record still records its leaving. Such a listing is not a place,
+// as long as the end of the origin's timer never puts the loco anywhere: a
+// listing on an incoming record is landed on the road, and one in a road's
+// own slots stays there unless the road's timer takes the loco off or
+// clears the road.
 bool LeaverStillListed(int32_t l, int32_t r) {
+  const int32_t road = RoadOfEntry(r);
   if (Settled(r)) return false;
   const int32_t at = Locos.LocoLocation[l];
-  if (at == r || at < 1 || at > kRoadEntryCount || at == RoadOfEntry(r) || at == ApproachEntryOf(RoadOfEntry(r))) {
-    return false;
-  }
+  if (at == r || at < 1 || at > kRoadEntryCount || at == road || at == ApproachEntryOf(road)) return false;
+  const TKindHolds& holds = HoldsOf(road);
+  const TRoadState state = Roads.RoadState[road];
+  const bool endTakesItAway = r > kLastRoad ? !InStates(holds.Lands, state)
+                                            : InStates(holds.Clears, state) ||
+                                                  (InStates(holds.TakesOff, state) && Lists(ApproachEntryOf(road), l));
+  if (!endTakesItAway) return false;
   if (at > kLastRoad) return !Settled(at) && Lists(at, l);
-  return Lists(at, l) && Lists(ApproachEntryOf(RoadOfEntry(r)), l);
+  return Lists(at, l) && Lists(ApproachEntryOf(road), l);
 }
 
 // A parked state: while locos arrive on a road (state 7) or leave it (state
@@ -133,44 +221,6 @@ std::string CheckPortionList(const char* what, const int32_t* next, const int32_
   return {};
 }
 
-// What a road of one kind is ever left holding between two steps by the
-// rules that act on it: its states while settled and while a move or work is
-// timed on it, whether it takes a second content, and whether locos stand in
-// its own slots.
-struct TKindHolds {
-  TRoadStates Settled;
-  TRoadStates Timed;
-  bool SecondContent;
-  bool OwnLocos;
-};
-
-// An entry holds the arrival admitted to it: waiting, moving off or leaving
-// its engine to go, the last two timed; when the timer runs out the entry is
-// cleared and its occupant taken for the arrival that has gone, so it is
-// always an arrival. An exit holds something only while a run onto it is
-// timed, a train approaching or a light engine arriving, listed on its
-// approach; the step clears a settled exit at once, moving none of its locos
-// and judging none of its trains. Shed roads, loco spots and turntables hold
-// locos and no train; each of their states but the empty one ends with its
-// timer, and only a turntable turns a loco. A track road may hold anything
-// but a turn, whose end clears the road whole.
-constexpr TRoadStates kLocoRoadMoves = StatesOf({rsEmpty, rsApproaching, rsLocoArriving, rsThroughMove});
-constexpr TRoadStates kTrackRoad = kEveryState & ~StatesOf({rsTurning});
-// clang-format off
-constexpr TKindHolds kKindHolds[] = {
-    //                   settled                         timed                                      second own locos
-    /* rkEntry       */ {StatesOf({rsEmpty, rsArrival}), StatesOf({rsArrival, rsVacating}),         false, true},
-    /* rkExit        */ {StatesOf({rsEmpty}),            StatesOf({rsApproaching, rsLocoArriving}), false, false},
-    /* rkPlatform    */ {kTrackRoad,                     kTrackRoad,                                true,  true},
-    /* rkLoop        */ {kTrackRoad,                     kTrackRoad,                                true,  true},
-    /* rkShedRoad    */ {StatesOf({rsEmpty}),            kLocoRoadMoves,                            false, true},
-    /* rkLocoSpot    */ {StatesOf({rsEmpty}),            kLocoRoadMoves,                            false, true},
-    /* rkSiding      */ {kTrackRoad,                     kTrackRoad,                                true,  true},
-    /* rkTurntable   */ {StatesOf({rsEmpty}),            kLocoRoadMoves | StatesOf({rsTurning}),    false, true},
-    /* rkRunningLine */ {kTrackRoad,                     kTrackRoad,                                true,  true},
-};
-// clang-format on
-static_assert(std::size(kKindHolds) == rkRunningLine + 1, "a row for every road kind");
 
 }  // namespace
 
@@ -338,47 +388,66 @@ std::string CheckTimers() {
   return {};
 }
 
+namespace {
+
+// What stands on road r in state s with occupant o agrees with where it
+// says it stands: stock is a whole chain from its head, every portion of it
+// on the road; a departure's train and traffic under work name the road.
+std::string StandingContentFault(int32_t r, TRoadState s, int32_t o) {
+  switch (s) {
+    case rsStock:
+    case rsCollieryLoading:
+      if (Portions.PortionPrevInChain[o] != 0) {
+        return Entry(r) + " holds portion " + std::to_string(o) + ", which is not the head of its chain";
+      }
+      // Walked no further than the table, should a chain run round in a circle.
+      for (int32_t q = o, walked = 0; q != 0 && walked <= Portions.PortionCount;
+           q = Portions.PortionNextInChain[q], ++walked) {
+        if (Portions.PortionRoad[q] != r) {
+          return "portion " + std::to_string(q) + " of the stock on " + Entry(r) + " has PortionRoad " +
+                 std::to_string(Portions.PortionRoad[q]);
+        }
+      }
+      return {};
+    case rsDeparture:
+    case rsJoinedDeparture:
+      if (Departures.DepRoad[o] != r) {
+        return Entry(r) + " holds " + Departures.DepCode[o] + ", whose DepRoad is " +
+               std::to_string(Departures.DepRoad[o]);
+      }
+      return {};
+    case rsTrafficWork: {
+      const int32_t t = std::abs(o);
+      const int32_t p = TrafficGroups.TrafficPortion[t];
+      if (p < 1 || p > Portions.PortionCount || Portions.PortionRoad[p] != r) {
+        return Entry(r) + " works " + TrafficGroups.TrafficCode[t] + ", whose portion " + std::to_string(p) +
+               " is not on the road";
+      }
+      return {};
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 // On a road with nothing timed on it, what stands there agrees with where
-// it says it stands: stock is a whole chain from its head, every portion of
-// it on the road; a departure's train and traffic under work name the road.
+// it says it stands. So it does on a track road whose timer runs out with
+// its content left where it is, read as the end reads it: a colliery load,
+// which becomes stock standing there, and a content parked on the approach
+// while locos arrive or leave, which the road takes back.
 std::string CheckStandingContents() {
   for (int32_t r = 1; r <= kLastRoad; ++r) {
-    if (Roads.RoadTimer[r] != 0) continue;
+    const TRoadState state = Roads.RoadState[r];
     const int32_t o = Roads.RoadOccupant[r];
-    switch (Roads.RoadState[r]) {
-      case rsStock:
-      case rsCollieryLoading:
-        if (Portions.PortionPrevInChain[o] != 0) {
-          return Entry(r) + " holds portion " + std::to_string(o) + ", which is not the head of its chain";
-        }
-        // Walked no further than the table, should a chain run round in a circle.
-        for (int32_t q = o, walked = 0; q != 0 && walked <= Portions.PortionCount;
-             q = Portions.PortionNextInChain[q], ++walked) {
-          if (Portions.PortionRoad[q] != r) {
-            return "portion " + std::to_string(q) + " of the stock on " + Entry(r) + " has PortionRoad " +
-                   std::to_string(Portions.PortionRoad[q]);
-          }
-        }
-        break;
-      case rsDeparture:
-      case rsJoinedDeparture:
-        if (Departures.DepRoad[o] != r) {
-          return Entry(r) + " holds " + Departures.DepCode[o] + ", whose DepRoad is " +
-                 std::to_string(Departures.DepRoad[o]);
-        }
-        break;
-      case rsTrafficWork: {
-        const int32_t t = std::abs(o);
-        const int32_t p = TrafficGroups.TrafficPortion[t];
-        if (p < 1 || p > Portions.PortionCount || Portions.PortionRoad[p] != r) {
-          return Entry(r) + " works " + TrafficGroups.TrafficCode[t] + ", whose portion " + std::to_string(p) +
-                 " is not on the road";
-        }
-        break;
-      }
-      default:
-        break;
+    std::string fault;
+    if (Roads.RoadTimer[r] == 0 || (IsTrackRoad(r) && state == rsCollieryLoading)) {
+      fault = StandingContentFault(r, state, o);
+    } else if (IsTrackRoad(r) && (state == rsLocoArriving || state == rsVacating)) {
+      fault = StandingContentFault(r, Roads.RoadState[ApproachEntryOf(r)], o);
     }
+    if (!fault.empty()) return fault;
   }
   return {};
 }
@@ -450,6 +519,58 @@ std::string CheckLocoRoadMoves() {
   return {};
 }
 
+// The end of a timed move acts on the road's slots by the road's kind and
+// state (kKindHolds) without looking where the locos stand, so a loco that
+// stands on the road (its location the road or its approach) must not be in
+// a slot the end clears, unless the end lands it there again, nor in a slot
+// of a track road that the end empties for a loco its approach records as
+// leaving; and a loco recorded as leaving a track road is the one in that
+// slot of the road. (A loco listed on an incoming record stands nowhere
+// else: CheckLocoSlots holds that.)
+std::string CheckMovesInFlight() {
+  for (int32_t r = 1; r <= kLastRoad; ++r) {
+    if (Roads.RoadTimer[r] == 0) continue;
+    const TKindHolds& holds = HoldsOf(r);
+    const TRoadState state = Roads.RoadState[r];
+    const int32_t a = ApproachEntryOf(r);
+    const auto& own = Roads.RoadLocoSlots[r];
+    const auto& record = Roads.RoadLocoSlots[a];
+    const auto standsHere = [r, a](int32_t l) {
+      return IsRosterLoco(l) && (Locos.LocoLocation[l] == r || Locos.LocoLocation[l] == a);
+    };
+    const auto fault = [r, state](const std::string& text) {
+      return Entry(r) + ", timed in state " + std::to_string(state) + ", " + text;
+    };
+    if (InStates(holds.Clears, state)) {
+      for (int32_t k = 1; k <= SlotsOfEntry(r); ++k) {
+        if (standsHere(own[k]) && !(InStates(holds.Lands, state) && Lists(a, own[k]))) {
+          return fault("clears its slots when the timer runs out, and " + Loco(own[k]) + " stands in slot " +
+                       std::to_string(k));
+        }
+      }
+    } else if (InStates(holds.TakesOff, state) && IsTrackRoad(r)) {
+      // A shed road's leaver goes from the front or back of its queue
+      // (CheckLocoRoadMoves); a track road's end empties each slot its
+      // approach records.
+      if (InStates(kEngineLeaves, state) && std::none_of(record.begin() + 1, record.begin() + 5, IsRosterLoco)) {
+        return fault("records no engine leaving, so no move is under way");
+      }
+      for (int32_t k = 1; k <= 4; ++k) {
+        if (record[k] == 0) continue;
+        const std::string slot = "slot " + std::to_string(k);
+        if (standsHere(own[k])) {
+          return fault("empties " + slot + " when the timer runs out, where " + Loco(own[k]) + " stands");
+        }
+        if (record[k] != own[k]) {
+          return fault("records " + std::to_string(record[k]) + " leaving from " + slot + ", which holds " +
+                       std::to_string(own[k]));
+        }
+      }
+    }
+  }
+  return {};
+}
+
 // Every departure's DepPortionCount is the number of portions its formation
 // list holds: the forming rules compare a standing chain's length with it.
 std::string CheckFormationCounts() {
@@ -472,7 +593,7 @@ std::string CheckFormationCounts() {
 // Every check above, in turn; the first violation found.
 std::string FirstViolation() {
   for (std::string (*check)() : {CheckCounts, CheckTimers, CheckOccupants, CheckLocoSlots, CheckPortionChains,
-                                  CheckStandingContents, CheckRoadKinds, CheckLocoRoadMoves,
+                                  CheckStandingContents, CheckRoadKinds, CheckLocoRoadMoves, CheckMovesInFlight,
                                   CheckFormationCounts}) {
     std::string fault = check();
     if (!fault.empty()) return fault;

@@ -24,7 +24,8 @@ std::string CheckCounts();
 std::string CheckOccupants();
 // No countdown runs below 0.
 std::string CheckTimers();
-// What stands on a settled road agrees with where it says it stands.
+// What stands on a settled road agrees with where it says it stands, and so
+// does what a track road's timed end leaves standing there.
 std::string CheckStandingContents();
 // Every road holds only what its kind holds, settled and while timed: the
 // step's rules for each kind act on nothing else.
@@ -32,6 +33,9 @@ std::string CheckRoadKinds();
 // A timed move on a shed road, loco spot or turntable agrees with the loco
 // its approach records, which the move's end takes off or puts on unasked.
 std::string CheckLocoRoadMoves();
+// A timed move on any road agrees with what its end does with the locos
+// of the road's slots: none that stands there is cleared or emptied away.
+std::string CheckMovesInFlight();
 // Every departure's DepPortionCount is the length of its formation list.
 std::string CheckFormationCounts();
 

@@ -20,6 +20,7 @@
 #include "core/rules/game_reset.h"
 #include "core/rules/loco_slots.h"
 #include "core/rules/named_trains.h"
+#include "core/rules/roads.h"
 #include "core/rules/sim_step.h"
 #include "core/rules/speed_up.h"
 #include "core/rules/state_invariants.h"
@@ -34,456 +35,13 @@
 #include "daydata/day_fixture.h"
 #include "daydata/new_session.h"
 #include "support/child_process.h"
+#include "support/held_saves.h"
 #include "support/temp_directory.h"
+#include "ui/files/saved_game_fixture.h"
 
 namespace {
 
-const std::string kUnableToWrite = "Unable to write file";
-const std::string kNotFound = "Saved file not found";
-const std::string kNotInFormat = "Saved file not in correct format";
-const std::string kOtherSimulation = "Can't continue - saved position not for this simulation";
-
-// ------------------------------------------------------ whole-state copies
-
-// Every table and single variable the file carries, copied from the running game.
-struct TGameSnapshot {
-  TScoring Scoring = ::Scoring;
-  TClock Clock = ::Clock;
-  TSession Session = ::Session;
-  TSettings Settings = ::Settings;
-  TArrivals Arrivals = ::Arrivals;
-  TDepartures Departures = ::Departures;
-  TTrafficGroups TrafficGroups = ::TrafficGroups;
-  TPortions Portions = ::Portions;
-  TRoads Roads = ::Roads;
-  TRouteElements RouteElements = ::RouteElements;
-  TLocos Locos = ::Locos;
-  TPlaces Places = ::Places;
-  TLocoNeedEvents LocoNeeds = ::LocoNeeds;
-  TLightEngineDeps LightEngineDeps = ::LightEngineDeps;
-  TReturningLocos ReturningLocos = ::ReturningLocos;
-};
-
-std::unique_ptr<TGameSnapshot> Snapshot() { return std::make_unique<TGameSnapshot>(); }
-
-// Entries first..last of one field array, the first few differences named.
-template <class Array>
-void ExpectSameEntries(const char* name, const Array& want, const Array& got, int32_t first, int32_t last) {
-  int32_t differing = 0;
-  for (int32_t i = first; i <= last; ++i) {
-    if (want[i] == got[i]) continue;
-    if (++differing <= 3) {
-      ADD_FAILURE() << name << "[" << i << "]: " << ::testing::PrintToString(want[i]) << " expected, "
-                    << ::testing::PrintToString(got[i]) << " found";
-    }
-  }
-  EXPECT_EQ(differing, 0) << name;
-}
-
-#define SAME(var) EXPECT_EQ(want.var, var) << #var
-#define SAME_ENTRIES(table, field, last) ExpectSameEntries(#table "." #field, want.table.field, table.field, 1, last)
-
-// Every field of the saved-game file, and the train names given after a
-// load, compared between want and the running game; LogOn is not among them.
-void ExpectSameGame(const TGameSnapshot& want) {
-  SAME(Scoring.Score);
-  SAME(Scoring.PointsTarget);
-  SAME(Scoring.LogLineCount);
-  SAME(Clock.GameTime);
-  SAME(Clock.StepsLeftInMinute);
-  SAME(Clock.SessionStartTime);
-  SAME(Clock.SessionEndTime);
-  SAME(Session.DifficultyLevel);
-  SAME(Session.DayKind);
-  SAME(Session.GameName);
-  SAME(Settings.Speed);
-  SAME(Settings.AutoSaveOn);
-
-  SAME(LocoNeeds.LocoNeedCount);
-  const int32_t needs = want.LocoNeeds.LocoNeedCount;
-  SAME_ENTRIES(LocoNeeds, LocoNeedTime, needs);
-  SAME_ENTRIES(LocoNeeds, LocoNeedPlace, needs);
-  SAME_ENTRIES(LocoNeeds, LocoNeedLoco, needs);
-  SAME_ENTRIES(LocoNeeds, LocoNeedLevel, needs);
-
-  SAME_ENTRIES(Places, PlaceHoldCount, kLastPlace);
-  SAME_ENTRIES(Places, PlaceApproachingArrival, kLastPlace);
-  SAME_ENTRIES(Places, PlaceNextPassArrival, kLastPlace);
-  SAME_ENTRIES(Places, PlaceNextFreightArrival, kLastPlace);
-  SAME_ENTRIES(Places, PlaceLastArrival, kLastPlace);
-
-  SAME(Arrivals.ArrivalCount);
-  const int32_t arrivals = want.Arrivals.ArrivalCount;
-  SAME_ENTRIES(Arrivals, ArrCode, arrivals);
-  SAME_ENTRIES(Arrivals, ArrTime, arrivals);
-  SAME_ENTRIES(Arrivals, ArrDelay, arrivals);
-  SAME_ENTRIES(Arrivals, ArrLoco, arrivals);
-  SAME_ENTRIES(Arrivals, ArrPilot, arrivals);
-  SAME_ENTRIES(Arrivals, ArrLocoCond, arrivals);
-  SAME_ENTRIES(Arrivals, ArrFromPlace, arrivals);
-  SAME_ENTRIES(Arrivals, ArrAtPlace, arrivals);
-  SAME_ENTRIES(Arrivals, ArrCoaches, arrivals);
-  SAME_ENTRIES(Arrivals, ArrType, arrivals);
-  SAME_ENTRIES(Arrivals, ArrFirstPortion, arrivals);
-  SAME_ENTRIES(Arrivals, ArrFromName, arrivals);
-  SAME_ENTRIES(Arrivals, ArrTrainName, arrivals);
-
-  SAME(Departures.DepartureCount);
-  const int32_t departures = want.Departures.DepartureCount;
-  SAME_ENTRIES(Departures, DepCode, departures);
-  SAME_ENTRIES(Departures, DepTime, departures);
-  SAME_ENTRIES(Departures, DepFromPlace, departures);
-  SAME_ENTRIES(Departures, DepToPlace, departures);
-  SAME_ENTRIES(Departures, DepState, departures);
-  SAME_ENTRIES(Departures, DepRoad, departures);
-  SAME_ENTRIES(Departures, DepLoad, departures);
-  SAME_ENTRIES(Departures, DepLoco, departures);
-  SAME_ENTRIES(Departures, DepPilot, departures);
-  SAME_ENTRIES(Departures, DepPortionCount, departures);
-  SAME_ENTRIES(Departures, DepLateAllowance, departures);
-  SAME_ENTRIES(Departures, DepReturnArrival, departures);
-  SAME_ENTRIES(Departures, DepReturnArrival2, departures);
-  SAME_ENTRIES(Departures, DepFirstPortion, departures);
-  SAME_ENTRIES(Departures, DepType, departures);
-  SAME_ENTRIES(Departures, DepDestName, departures);
-  SAME_ENTRIES(Departures, DepSpareCode, departures);
-  SAME_ENTRIES(Departures, DepTrainName, departures);
-
-  SAME(TrafficGroups.TrafficCount);
-  const int32_t traffic = want.TrafficGroups.TrafficCount;
-  SAME_ENTRIES(TrafficGroups, TrafficPlace, traffic);
-  SAME_ENTRIES(TrafficGroups, TrafficDeparture, traffic);
-  SAME_ENTRIES(TrafficGroups, TrafficPortion, traffic);
-  SAME_ENTRIES(TrafficGroups, TrafficWorkTimer, traffic);
-  SAME_ENTRIES(TrafficGroups, TrafficVehicles, traffic);
-  SAME_ENTRIES(TrafficGroups, TrafficType, traffic);
-  SAME_ENTRIES(TrafficGroups, TrafficCode, traffic);
-
-  SAME(Portions.PortionCount);
-  const int32_t portions = want.Portions.PortionCount;
-  SAME_ENTRIES(Portions, PortionArrival, portions);
-  SAME_ENTRIES(Portions, PortionTraffic, portions);
-  SAME_ENTRIES(Portions, PortionDeparture, portions);
-  SAME_ENTRIES(Portions, PortionRoad, portions);
-  SAME_ENTRIES(Portions, PortionLength, portions);
-  SAME_ENTRIES(Portions, PortionNextInChain, portions);
-  SAME_ENTRIES(Portions, PortionPrevInChain, portions);
-  SAME_ENTRIES(Portions, PortionNextOfDeparture, portions);
-  SAME_ENTRIES(Portions, PortionPrevOfDeparture, portions);
-  SAME_ENTRIES(Portions, PortionState, portions);
-  SAME_ENTRIES(Portions, PortionCoupled, portions);
-
-  SAME_ENTRIES(Roads, RoadEndCoupleTimer, kRoadEntryCount);
-  SAME_ENTRIES(Roads, RoadEndCoupled, kRoadEntryCount);
-  SAME_ENTRIES(Roads, RoadEndOuterCoupleTimer, kRoadEntryCount);
-  SAME_ENTRIES(Roads, RoadEndOuterCoupled, kRoadEntryCount);
-  SAME_ENTRIES(Roads, RoadLocoSlots, kRoadEntryCount);
-  SAME_ENTRIES(Roads, RoadOccupant, kRoadEntryCount);
-  SAME_ENTRIES(Roads, RoadOccupant2, kRoadEntryCount);
-  SAME_ENTRIES(Roads, RoadTimer, kRoadEntryCount);
-  SAME_ENTRIES(Roads, RoadLength, kRoadEntryCount);
-  SAME_ENTRIES(Roads, RoadState, kRoadEntryCount);
-  SAME_ENTRIES(Roads, RoadState2, kRoadEntryCount);
-
-  SAME_ENTRIES(RouteElements, ElementTimer, kRouteElementCount);
-  SAME_ENTRIES(RouteElements, StaffTimer, 1);
-
-  SAME(LightEngineDeps.LightEngineDepCount);
-  const int32_t lightEngines = want.LightEngineDeps.LightEngineDepCount;
-  SAME_ENTRIES(LightEngineDeps, LightEngineDep, lightEngines);
-  SAME_ENTRIES(LightEngineDeps, LightEngineDepTime, lightEngines);
-
-  SAME(ReturningLocos.ReturningLocoCount);
-  SAME(ReturningLocos.ReturningLocoArrival);
-  SAME_ENTRIES(ReturningLocos, ReturningLoco, kReturningLocoCapacity);
-  SAME_ENTRIES(ReturningLocos, ReturningLocoTime, kReturningLocoCapacity);
-
-  SAME(Locos.LocoCount);
-  const int32_t locos = want.Locos.LocoCount;
-  SAME_ENTRIES(Locos, LocoDiagram, locos);
-  SAME_ENTRIES(Locos, LocoCondition, locos);
-  SAME_ENTRIES(Locos, LocoLocation, locos);
-  SAME_ENTRIES(Locos, LocoClass, locos);
-  SAME_ENTRIES(Locos, LocoArrivalDelay, locos);
-  SAME_ENTRIES(Locos, LocoServiceTimer, locos);
-  SAME_ENTRIES(Locos, LocoFacing, locos);
-  SAME_ENTRIES(Locos, LocoWatering, locos);
-  SAME_ENTRIES(Locos, LocoNumber, locos);
-  SAME_ENTRIES(Locos, LocoShed, locos);
-}
-
-#undef SAME
-#undef SAME_ENTRIES
-
-// ------------------------------------------------------------ file texts
-
-// The lines of a file; each must end with CR LF.
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "the last line has no CR LF";
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  for (const std::string& line : lines) EXPECT_EQ(line.find('\n'), std::string::npos) << "a bare LF in: " << line;
-  return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-// The line with field index (from 0; fields are separated by blanks) set to value.
-std::string WithField(const std::string& line, int index, const std::string& value) {
-  size_t pos = 0;
-  for (int i = 0;; ++i) {
-    pos = line.find_first_not_of(' ', pos);
-    if (pos == std::string::npos) {
-      ADD_FAILURE() << "no field " << index << " in: " << line;
-      return line;
-    }
-    const size_t end = std::min(line.find(' ', pos), line.size());
-    if (i == index) return line.substr(0, pos) + value + line.substr(end);
-    pos = end;
-  }
-}
-
-// The number in field index (from 0) of a line.
-int32_t FieldOf(const std::string& line, int index) {
-  std::istringstream fields(line);
-  int32_t value = 0;
-  for (int i = 0; i <= index; ++i) fields >> value;
-  return value;
-}
-
-// Writes past bytes fail for as long as the object lives, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-};
-
-
-// The names in a folder.
-std::set<std::string> FolderNames(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
-std::filesystem::perms PermsOf(const std::filesystem::path& path) {
-  return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
-}
-
-// Runs body where permission bits stop writes: in this process for an
-// ordinary user, in a child process that has given up root's privileges
-// (whom permission bits do not stop) when the tests run as root. Answers
-// body's answer, or nothing when root could not become an ordinary user.
-std::optional<bool> WhereBitsCount(const std::function<bool()>& body) {
-  if (::geteuid() != 0) return body();
-  return RunInChild({true, std::nullopt}, body);
-}
-
-// ---------------------------------------------------------------- fixture
-
-class SavedGameTest : public DayFixture {
- protected:
-  SavedGameTest() { SetUpSystem(); }
-
-  void SetUpSystem() {
-    SystemInfo.SimCode = "GV47";
-    SystemInfo.ProgramDate = "15/12/2026";
-    SystemInfo.SaveDir = dir.Dir();
-    SystemInfo.SaveFileName = SavePath();
-  }
-
-  std::string SavePath() const { return dir.File("game.sav").string(); }
-
-  // The program ends and starts again: every global back to its first form,
-  // then what the program builds once per run before any game.
-  void StartProgramAgain() {
-    ResetWholeState();
-    TextScreen.ScreenCanvas = &platform.window.ClientCanvas();
-    TextScreen.ScreenForm = &platform.window;
-    SetScreenSize(32, 100);
-    TextScreen.FontSize = 10;
-    SetUpScreenFont();
-    ClearScreen();
-    InitGameState();
-    SeedRandom(7);
-    Settings.WaitOnError = true;
-    BuildRoadTable();
-    InitAllPlaceArrivals();
-    SetUpSystem();
-    platform.dialogs.ClearCalls();
-  }
-
-  // A weekday at level 15, built as a new game builds it and played
-  // unattended for steps steps from its start.
-  static void PlayWeekday(int32_t steps) {
-    Session.DifficultyLevel = 15;
-    Session.DayKind = dkWeekday;
-    Session.GameName = "Weekday";
-    Clock.GameTime = Clock.SessionStartTime;
-    SetUpNewSession();
-    Clock.GameTime = Clock.SessionStartTime;
-    Clock.StepsLeftInMinute = 3;
-    for (int32_t i = 0; i < steps; ++i) SimulationStep();
-  }
-
-  // A game small enough to write out by hand: one of each record, and two
-  // departures (the second a traffic pseudo-departure marked "spare").
-  static void SetUpSmallGame() {
-    Scoring.Score = -25;
-    Scoring.PointsTarget = 290;
-    Scoring.LogLineCount = 12;
-    Settings.Speed = 3;
-    Settings.LogOn = true;
-    Settings.AutoSaveOn = true;
-    Clock.GameTime = 605;
-    Clock.StepsLeftInMinute = 2;
-    Clock.SessionStartTime = 1;
-    Clock.SessionEndTime = 1440;
-    Session.DifficultyLevel = 15;
-    Session.DayKind = dkWeekday;
-    Session.GameName = "Weekday";
-
-    LocoNeeds.LocoNeedCount = 1;
-    LocoNeeds.LocoNeedTime[1] = 630;
-    LocoNeeds.LocoNeedPlace[1] = 14;
-    LocoNeeds.LocoNeedLoco[1] = 1;
-    LocoNeeds.LocoNeedLevel[1] = 2;
-
-    Places.PlaceLastArrival[1] = 1;
-
-    Arrivals.ArrivalCount = 1;
-    Arrivals.ArrCode.Write(1) = "213A";
-    Arrivals.ArrTime.Write(1) = 612;
-    Arrivals.ArrDelay.Write(1) = -3;
-    Arrivals.ArrLoco.Write(1) = 1;
-    Arrivals.ArrLocoCond.Write(1) = 97;
-    Arrivals.ArrFromPlace.Write(1) = 1;
-    Arrivals.ArrAtPlace.Write(1) = 14;
-    Arrivals.ArrCoaches.Write(1) = 6;
-    Arrivals.ArrType.Write(1) = 4;
-    Arrivals.ArrFirstPortion.Write(1) = 1;
-    Arrivals.ArrFromName.Write(1) = "Dunblane";
-
-    Departures.DepartureCount = 2;
-    Departures.DepCode.Write(1) = "941B";
-    Departures.DepTime.Write(1) = 700;
-    Departures.DepFromPlace.Write(1) = 14;
-    Departures.DepToPlace.Write(1) = 5;
-    Departures.DepState.Write(1) = dsFormed;
-    Departures.DepRoad.Write(1) = 73;
-    Departures.DepLoad.Write(1) = 6;
-    Departures.DepLoco.Write(1) = 1;
-    Departures.DepPortionCount.Write(1) = 1;
-    Departures.DepReturnArrival.Write(1) = 1;
-    Departures.DepFirstPortion.Write(1) = 1;
-    Departures.DepType.Write(1) = 4;
-    Departures.DepDestName.Write(1) = "Dunblane";
-    Departures.DepCode.Write(2) = "29F#";
-    Departures.DepTime.Write(2) = 2880;
-    Departures.DepFromPlace.Write(2) = 15;
-    Departures.DepToPlace.Write(2) = 29;
-    Departures.DepState.Write(2) = dsScheduled;
-    Departures.DepType.Write(2) = 12;
-    Departures.DepDestName.Write(2) = "spare";
-
-    TrafficGroups.TrafficCount = 1;
-    TrafficGroups.TrafficPlace.Write(1) = 15;
-    TrafficGroups.TrafficDeparture.Write(1) = 2;
-    TrafficGroups.TrafficWorkTimer.Write(1) = -1;
-    TrafficGroups.TrafficType.Write(1) = 3;
-    TrafficGroups.TrafficCode.Write(1) = "UpY1";
-
-    Portions.PortionCount = 1;
-    Portions.PortionArrival.Write(1) = 1;
-    Portions.PortionDeparture.Write(1) = 1;
-    Portions.PortionRoad.Write(1) = 73;
-    Portions.PortionLength.Write(1) = 6;
-    Portions.PortionState.Write(1) = psInTrain;
-
-    Roads.RoadState.Write(73) = rsDeparture;
-    Roads.RoadOccupant.Write(73) = 1;
-    Roads.RoadLocoSlots.Write(73)[2] = 1;
-    Roads.RoadEndCoupled.Write(73)[1] = true;
-
-    RouteElements.ElementTimer.Write(174) = 11;
-
-    LightEngineDeps.LightEngineDepCount = 1;
-    LightEngineDeps.LightEngineDep[1] = 1;
-    LightEngineDeps.LightEngineDepTime[1] = 700;
-
-    ReturningLocos.ReturningLocoArrival = 1;
-
-    Locos.LocoCount = 1;
-    Locos.LocoDiagram[1] = 940;
-    Locos.LocoLocation.Write(1) = 73;
-    Locos.LocoClass[1] = 12;
-    Locos.LocoArrivalDelay[1] = 999;
-    Locos.LocoFacing[1] = true;
-    Locos.LocoNumber[1] = "60001";
-    Locos.LocoShed[1] = "64B";
-  }
-
-  // The running game a file is loaded over is not the one in the file.
-  static void ChangeRunningGame() {
-    Scoring.Score = 480;
-    Clock.GameTime = 900;
-    Clock.StepsLeftInMinute = 3;
-    Settings.Speed = 6;
-    Settings.LogOn = false;
-    Settings.AutoSaveOn = false;
-    Arrivals.ArrDelay.Write(1) = 14;
-    Departures.DepState.Write(1) = dsReady;
-    Locos.LocoNumber[1] = "61234";
-    Roads.RoadTimer.Write(73) = 5;
-    RouteElements.ElementTimer.Write(174) = 0;
-  }
-
-  std::vector<std::string> TakeReports() {
-    std::vector<std::string> texts = Reports();
-    platform.dialogs.ClearCalls();
-    return texts;
-  }
-
-  // Whether "Position saved in file " was drawn since the canvas record was cleared.
-  bool SavedNoticeDrawn() {
-    for (const auto& draw : canvas().Texts()) {
-      if (draw.text.rfind("Position saved in file ", 0) == 0) return true;
-    }
-    return false;
-  }
-
-  TempDirectory dir;
-};
-
-// ------------------------------------------------------------------ tests
+using namespace saved_game_fixture;
 
 // A morning's play, saved, the program started again and the file loaded,
 // gives back every field of the file; saved again, the file is the same.
@@ -741,61 +299,6 @@ TEST_F(SavedGameTest, AFaultyFileIsRefusedAndTheRunningGameStaysAsItWas) {
   ExpectSameGame(*running);
 }
 
-// Where the records of a saved file stand, from the counts of the game it
-// was saved from.
-struct TFileLayout {
-  size_t FirstPortion;
-  size_t FirstRoad;
-  size_t FirstLoco;
-
-  static TFileLayout OfRunningGame() {
-    TFileLayout at{};
-    at.FirstPortion = 4 + static_cast<size_t>(LocoNeeds.LocoNeedCount + kLastPlace + 2 * Arrivals.ArrivalCount +
-                                              3 * Departures.DepartureCount + TrafficGroups.TrafficCount);
-    at.FirstRoad = at.FirstPortion + static_cast<size_t>(Portions.PortionCount);
-    at.FirstLoco = at.FirstRoad + static_cast<size_t>(kRoadEntryCount + kRouteElementCount + 1 +
-                                                      LightEngineDeps.LightEngineDepCount + kReturningLocoCapacity);
-    return at;
-  }
-  // The line of an arrival's numbers, and of a departure's.
-  static size_t Arrival(int32_t a) {
-    return 4 + static_cast<size_t>(LocoNeeds.LocoNeedCount + kLastPlace + 2 * (a - 1) + 1);
-  }
-  static size_t Departure(int32_t d) {
-    return 4 + static_cast<size_t>(LocoNeeds.LocoNeedCount + kLastPlace + 2 * Arrivals.ArrivalCount + 3 * (d - 1) + 1);
-  }
-  size_t Road(int32_t r) const { return FirstRoad + static_cast<size_t>(r - 1); }
-  size_t Element(int32_t e) const { return FirstRoad + static_cast<size_t>(kRoadEntryCount + e - 1); }
-  size_t Portion(int32_t p) const { return FirstPortion + static_cast<size_t>(p - 1); }
-  size_t Loco(int32_t l) const { return FirstLoco + static_cast<size_t>(2 * (l - 1)); }
-};
-
-// Fields of a road's line, a loco's first line, an arrival's and a departure's numbers.
-constexpr int kRoadSlotField = 7;  // + the slot
-constexpr int kRoadOccupantField = 15;
-constexpr int kRoadTimerField = 17;
-constexpr int kRoadStateField = 19;
-constexpr int kPortionRoadField = 3;
-constexpr int kLocoLocationField = 2;
-constexpr int kLocoServiceTimerField = 5;
-constexpr int kArrTimeField = 0;
-constexpr int kDepTimeField = 0;
-constexpr int kDepPortionCountField = 8;
-
-// The first settled road 1..254 that passes test.
-int32_t SettledRoad(const std::function<bool(int32_t)>& test) {
-  for (int32_t r = 1; r <= kLastRoad; ++r) {
-    if (Roads.RoadTimer[r] == 0 && test(r)) return r;
-  }
-  return 0;
-}
-
-bool HoldsNoLoco(int32_t r) {
-  for (int32_t k = 1; k <= kLocoSlotCount; ++k) {
-    if (Roads.RoadLocoSlots[r][k] != 0) return false;
-  }
-  return true;
-}
 
 // A game the game's own save wrote, each value within its table, that still
 // breaks a rule no play can break (a loco in two places, a slot and a
@@ -971,6 +474,109 @@ TEST_F(SavedGameTest, RoadLinesSwappedAreRefusedOrPlayByTheRules) {
       SystemInfo.SaveFileName = SavePath();
       ASSERT_TRUE(LoadGame());
     }
+  }
+}
+
+// A move in flight as a file records it, a road's line (and its approach's)
+// of a held day (three of them, at 9.00) edited so that the records disagree with where the engines
+// stand: every value lies within its table, but the move's end would break
+// a rule of play, as the end clears, lands or turns what the records say
+// without looking where the engines are. An entry whose arrival moves off
+// with its engine still standing on it; a loco spot, shed road or track road
+// with an engine arriving that stands settled on another road; a turntable
+// turning an engine that stands elsewhere. Each file is refused whole, the
+// running game and the file staying as they were; the file as saved loads.
+TEST_F(SavedGameTest, AMoveInFlightWhoseRecordsDisagreeWithTheEnginesIsRefused) {
+  for (const char* day : {"random-play-WeekdayLevel15Seed2", "random-play-SaturdayLevel25Seed6",
+                          "random-play-SundayLevel5Seed7"}) {
+    SCOPED_TRACE(day);
+    const std::filesystem::path held = held_saves::KeptDir() / day / (held_saves::HourName(9) + ".sav");
+    const std::string text = ReadWholeFile(held);
+    WriteWholeFile(SavePath(), text);
+    StartProgramAgain();
+    Clock.GameTime = -1;
+    ASSERT_TRUE(LoadGame());
+    ASSERT_EQ(invariants::FirstViolation(), "");
+    const auto running = Snapshot();
+    TakeReports();
+    const std::vector<std::string> good = SplitLines(text);
+    const TFileLayout at = TFileLayout::OfRunningGame();
+    // An entry holding an arrival with its engine, and an engine standing
+    // settled on a road.
+    int32_t entry = 0;
+    for (int32_t r = 1; r <= kLastRoad && entry == 0; ++r) {
+      if (Roads.RoadKind[r] != rkEntry || Roads.RoadState[r] != rsArrival || Roads.RoadTimer[r] != 0) continue;
+      for (int32_t k = 1; k <= Roads.RoadSlotCount[r]; ++k) {
+        const int32_t l = Roads.RoadLocoSlots[r][k];
+        if (IsRosterLoco(l) && Locos.LocoLocation[l] == r) entry = r;
+      }
+    }
+    ASSERT_NE(entry, 0) << "an entry holds an arrival and its engine";
+    int32_t elsewhere = 1;
+    const auto standsSettled = [](int32_t l) {
+      const int32_t where = Locos.LocoLocation[l];
+      return where >= 1 && where <= kLastRoad && Roads.RoadTimer[where] == 0;
+    };
+    while (elsewhere <= Locos.LocoCount && !standsSettled(elsewhere)) ++elsewhere;
+    ASSERT_LE(elsewhere, Locos.LocoCount);
+    // The first settled road of a kind with nothing on it.
+    const auto bare = [](TRoadKind kind) {
+      const int32_t r = SettledRoad([kind](int32_t r) {
+        return Roads.RoadKind[r] == kind && Roads.RoadState[r] == rsEmpty && HoldsNoLoco(r);
+      });
+      EXPECT_NE(r, 0) << "a bare road of kind " << static_cast<int>(kind);
+      return r;
+    };
+    // A shed road takes an engine in at its front or back while it has room.
+    const int32_t shedWithRoom = SettledRoad([](int32_t r) {
+      return Roads.RoadKind[r] == rkShedRoad && RoadLocoCount(r) < Roads.RoadSlotCount[r];
+    });
+
+    // Where the edited move's engine is written: none (the road's own records
+    // stand), slot 1 of the approach's record, or slot 1 of both.
+    enum TEngine { kNoEngine, kOnApproach, kOnRoadAndApproach };
+    struct TCase {
+      const char* name;
+      int32_t road;
+      TRoadState state;
+      TEngine engine;
+    };
+    const TCase cases[] = {
+        {"an entry's arrival moving off, its engine still on it", entry, rsArrival, kNoEngine},
+        {"an entry's arrival leaving its engine to go, the engine still on it", entry, rsVacating, kNoEngine},
+        {"a loco spot with an engine arriving from another road", bare(rkLocoSpot), rsLocoArriving, kOnApproach},
+        {"a shed road with an engine arriving from another road", shedWithRoom, rsLocoArriving, kOnApproach},
+        {"a siding with an engine landing from another road", bare(rkSiding), rsApproaching, kOnApproach},
+        {"a running line with an engine landing from another road", bare(rkRunningLine), rsApproaching, kOnApproach},
+        {"a turntable turning an engine of another road", bare(rkTurntable), rsTurning, kOnRoadAndApproach},
+    };
+    const std::string bad = dir.File("in-flight.sav").string();
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      const int32_t r = c.road;
+      ASSERT_NE(r, 0);
+      ASSERT_NE(Locos.LocoLocation[elsewhere], r);
+      std::vector<std::string> lines = good;
+      const auto setField = [&lines](size_t line, int field, int32_t value) {
+        lines[line] = WithField(lines[line], field, std::to_string(value));
+      };
+      setField(at.Road(r), kRoadTimerField, 3);
+      setField(at.Road(r), kRoadStateField, c.state);
+      if (c.engine != kNoEngine) setField(at.Road(r + kLastRoad), kRoadSlotField + 1, elsewhere);
+      if (c.engine == kOnRoadAndApproach) setField(at.Road(r), kRoadSlotField + 1, elsewhere);
+      const std::string edited = JoinLines(lines);
+      WriteWholeFile(bad, edited);
+      SystemInfo.SaveFileName = bad;
+      EXPECT_FALSE(LoadGame());
+      EXPECT_EQ(TakeReports(), std::vector<std::string>{kNotInFormat});
+      ExpectSameGame(*running);
+      EXPECT_EQ(ReadWholeFile(bad), edited);
+    }
+
+    SCOPED_TRACE("the file as saved");
+    SystemInfo.SaveFileName = SavePath();
+    ASSERT_TRUE(LoadGame());
+    ExpectSameGame(*running);
   }
 }
 
