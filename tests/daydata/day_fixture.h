@@ -65,9 +65,12 @@ inline TDayTables DayTables(TDayKind day) {
 // first activation, a fixed seed and errors shown as boxes (no waits).
 class DayFixture : public HeadlessScreenTest {
  protected:
-  DayFixture() {
+  DayFixture() { StartProgram(1947); }
+
+  // What the constructor does after the screen is bound, with the seed given.
+  void StartProgram(uint64_t seed) {
     InitGameState();
-    SeedRandom(1947);
+    SeedRandom(seed);
     Settings.WaitOnError = true;
     BuildRoadTable();
     InitAllPlaceArrivals();

@@ -4,7 +4,9 @@
 #include "core/services/text_screen.h"
 #include "core/tables/game_state.h"
 
-HeadlessScreenTest::HeadlessScreenTest() {
+HeadlessScreenTest::HeadlessScreenTest() { StartScreen(); }
+
+void HeadlessScreenTest::StartScreen() {
   ResetWholeState();
   TextScreen.ScreenCanvas = &platform.window.ClientCanvas();
   TextScreen.ScreenForm = &platform.window;

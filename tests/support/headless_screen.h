@@ -14,6 +14,10 @@ class HeadlessScreenTest : public ::testing::Test {
   HeadlessScreenTest();
   ~HeadlessScreenTest() override;
 
+  // What the constructor does: the whole state put back to its start and the
+  // text screen bound to the window, for a test that starts the program again.
+  void StartScreen();
+
   platform::headless::RecordingCanvas& canvas() { return platform.canvas(); }
   // The screen's characters on row row, trailing blanks removed.
   std::string Row(int row) { return canvas().TrimmedRow(row); }

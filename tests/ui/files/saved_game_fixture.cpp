@@ -262,18 +262,8 @@ std::optional<bool> WhereBitsCount(const std::function<bool()>& body) {
 }
 
 void SavedGameTest::StartProgramAgain() {
-  ResetWholeState();
-  TextScreen.ScreenCanvas = &platform.window.ClientCanvas();
-  TextScreen.ScreenForm = &platform.window;
-  SetScreenSize(32, 100);
-  TextScreen.FontSize = 10;
-  SetUpScreenFont();
-  ClearScreen();
-  InitGameState();
-  SeedRandom(7);
-  Settings.WaitOnError = true;
-  BuildRoadTable();
-  InitAllPlaceArrivals();
+  StartScreen();
+  StartProgram(7);
   SetUpSystem();
   platform.dialogs.ClearCalls();
 }
